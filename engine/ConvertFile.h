@@ -1,0 +1,70 @@
+// Converting one input file with the options of a record: output naming, the overwrite rule,
+// the size decision, ImageMagick's convert command, and the input's times on the output.
+// Runs on the batch worker thread; talks to the front end only through ConvertObserver.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/ProjectConfig.h"
+#include "platform/FileSystem.h"
+
+namespace scalindo {
+
+// What the front end of a batch (progress dialog, command-line tool, tests) answers. Both
+// calls come from the worker thread, which waits until they return.
+class ConvertObserver {
+public:
+    virtual ~ConvertObserver() = default;
+    // A file starts: show the output path, the count and the progress.
+    virtual void OnFileStarted(const std::string& outputPath, int index) = 0;
+    // The output exists: ask the user and store the answer in OverwriteState() before
+    // returning.
+    virtual void OnAskOverwrite(const std::string& outputPath) = 0;
+};
+
+enum class ConvertOutcome {
+    Converted,   // the output was written
+    Skipped,     // the overwrite rule left an existing output alone
+    NotAnImage,  // the input cannot be read as a picture; nothing was written
+    Failed,      // ImageMagick could not convert it; any existing output is unchanged
+};
+
+struct ConvertResult {
+    ConvertOutcome outcome = ConvertOutcome::Failed;
+    std::string outputPath;
+    std::string reason;  // why, for NotAnImage and Failed
+    // The file was handled: converted, skipped, or at least attempted as a picture.
+    bool Handled() const { return outcome != ConvertOutcome::NotAnImage; }
+    bool Succeeded() const {
+        return outcome == ConvertOutcome::Converted || outcome == ConvertOutcome::Skipped;
+    }
+};
+
+// What the conversion of one picture is to do, with the real paths.
+struct ConvertPlan {
+    std::string inputPath;
+    std::string outputPath;
+    Size original;
+    TargetSize target;
+};
+
+// The argument list of the convert command: "convert", the input, "-resize" and "!WxH" when
+// a resize is requested, and the output.
+std::vector<std::string> ConvertArguments(const std::string& input, const TargetSize& target,
+                                          const std::string& output);
+// Pings the input and decides the output size; false with a reason when it is no picture.
+bool PlanConversion(const std::string& inputPath, const ProjectConfig& config, ConvertPlan& plan,
+                    std::string* reason);
+// Writes the planned output (through staging, so a failure leaves any existing file alone).
+bool WriteOutput(const ConvertPlan& plan, std::string* reason);
+
+ConvertResult ConvertFile(const std::string& inputPath, const ProjectConfig& config,
+                          ConvertObserver& observer, int index);
+
+// Gives the output the input's times and read-only state; when the output itself cannot take
+// them (a picture written one file per frame), each frame file "base-N.ext" from 0 on.
+void CopyFileStatus(const platform::FileStatus& status, const std::string& outputPath);
+
+}  // namespace scalindo

@@ -1,0 +1,27 @@
+// The output format table, cut from string-table text 107. Choosing an entry only decides the
+// extension the output gets: the written format follows from that extension alone.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ProjectConfig.h"
+
+namespace scalindo {
+
+struct OutputFormatTable {
+    std::vector<std::string> names;     // as shown in the "Output Format:" box
+    std::vector<OutputFormat> entries;  // index-parallel to names
+};
+
+// Cuts a "name/name/.../" text into names; a '/' directly after a '/' is never a separator,
+// and text after the last separator is dropped.
+std::vector<std::string> SplitFormatNames(const std::string& text);
+// The extension of a name: after its last '.', up to (not including) its last ')'.
+OutputFormat MakeOutputFormat(const std::string& name);
+// The table built from text 107: seven entries, "jpg" to "ico".
+OutputFormatTable LoadOutputFormats();
+// The shared table, built once.
+const OutputFormatTable& OutputFormats();
+
+}  // namespace scalindo

@@ -1,0 +1,148 @@
+#include "platform/FileSystem.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace scalindo::platform {
+namespace {
+
+constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
+
+bool SetMode(const std::string& path, mode_t mode) {
+    return chmod(path.c_str(), mode & 07777) == 0;
+}
+
+}  // namespace
+
+std::optional<FileStatus> ReadFileStatus(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) {
+        return std::nullopt;
+    }
+    FileStatus status;
+    status.modified = info.st_mtim;
+    status.accessed = info.st_atim;
+    status.mode = info.st_mode;
+    status.size = info.st_size;
+    status.readOnly = (info.st_mode & S_IWUSR) == 0;
+    return status;
+}
+
+bool ApplyFileStatus(const FileStatus& status, const std::string& path) {
+    auto current = ReadFileStatus(path);
+    if (!current) {
+        return false;
+    }
+    // A read-only file first becomes writable, so that its times can be set.
+    if (current->readOnly && !status.readOnly && !SetMode(path, current->mode | S_IWUSR)) {
+        return false;
+    }
+    const timespec times[2] = {status.accessed, status.modified};
+    if (utimensat(AT_FDCWD, path.c_str(), times, 0) != 0) {
+        return false;
+    }
+    if (!current->readOnly && status.readOnly && !SetMode(path, current->mode & ~kWriteBits)) {
+        return false;
+    }
+    return true;
+}
+
+bool PathExists(const std::string& path) {
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0;
+}
+
+bool IsDirectory(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool MakeDirectories(const std::string& path) {
+    if (path.empty()) {
+        return false;
+    }
+    for (size_t slash = path.find('/', 1); slash != std::string::npos;
+         slash = path.find('/', slash + 1)) {
+        std::string parent = path.substr(0, slash);
+        if (!IsDirectory(parent) && mkdir(parent.c_str(), 0777) != 0 && errno != EEXIST) {
+            return false;
+        }
+    }
+    if (!IsDirectory(path) && mkdir(path.c_str(), 0777) != 0 && errno != EEXIST) {
+        return false;
+    }
+    return IsDirectory(path);
+}
+
+std::string TempRoot() {
+    const char* tmp = std::getenv("TMPDIR");
+    if (tmp != nullptr && tmp[0] == '/' && IsDirectory(tmp)) {
+        return tmp;
+    }
+    return "/tmp";
+}
+
+std::string HomeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] != '\0') {
+        return home;
+    }
+    const passwd* user = getpwuid(getuid());
+    return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : "/";
+}
+
+std::string CurrentFolder() {
+    std::string buffer(4096, '\0');
+    while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE) {
+            return "/";
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+    return buffer.c_str();
+}
+
+std::vector<std::string> ListFolder(const std::string& path) {
+    std::vector<std::string> names;
+    DIR* dir = opendir(path.c_str());
+    if (dir == nullptr) {
+        return names;
+    }
+    while (const dirent* entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name != "." && name != "..") {
+            names.push_back(name);
+        }
+    }
+    closedir(dir);
+    return names;
+}
+
+void RemoveTree(const std::string& path) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0) {
+        return;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        for (const auto& name : ListFolder(path)) {
+            RemoveTree(path + "/" + name);
+        }
+        rmdir(path.c_str());
+    } else {
+        unlink(path.c_str());
+    }
+}
+
+std::string ErrnoText(int error) {
+    char buffer[256];
+    return strerror_r(error, buffer, sizeof buffer);  // the GNU form returns the text
+}
+
+}  // namespace scalindo::platform

@@ -1,0 +1,44 @@
+// The file-system services the program needs, in POSIX terms. Paths are UTF-8 byte strings.
+#pragma once
+
+#include <sys/types.h>
+
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace scalindo::platform {
+
+// What keep-time copies from an input onto its output: the last-modification and last-access
+// times at full precision, and whether the file is read-only (the owner cannot write it).
+struct FileStatus {
+    timespec modified{};
+    timespec accessed{};
+    mode_t mode = 0;
+    off_t size = 0;
+    bool readOnly = false;
+};
+
+std::optional<FileStatus> ReadFileStatus(const std::string& path);
+// Gives `path` the times and the read-only state of `status`. False when the path does not
+// exist or a step fails. A read-only status removes every write permission bit.
+bool ApplyFileStatus(const FileStatus& status, const std::string& path);
+
+// A file, folder or link (even a dangling one) of that name exists.
+bool PathExists(const std::string& path);
+bool IsDirectory(const std::string& path);
+// Creates the folder and every missing parent; true when the folder exists afterwards.
+bool MakeDirectories(const std::string& path);
+
+// The folder for private temporary files: $TMPDIR when it is a plain absolute path, else /tmp.
+std::string TempRoot();
+std::string HomeFolder();
+std::string CurrentFolder();
+// Names of the entries of a folder (no "." or ".."); empty when it cannot be read.
+std::vector<std::string> ListFolder(const std::string& path);
+// Removes a folder and everything in it (links are removed, never followed).
+void RemoveTree(const std::string& path);
+std::string ErrnoText(int error);
+
+}  // namespace scalindo::platform

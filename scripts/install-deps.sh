@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package that building, running and testing Scalindo needs.
+# Quick when everything is already there.
+set -euo pipefail
+
+packages=(
+    # build tools
+    g++ cmake ninja-build pkg-config
+    # the window: Qt 6 Widgets
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    # ImageMagick 6: headers, and the coders of every format read and written (JPEG 2000 too)
+    libmagickwand-6.q16-dev libmagickcore-6.q16-6-extra
+    # tests and benchmarks
+    libgtest-dev libgmock-dev imagemagick libvips-tools
+    # fonts for the dialogs
+    fonts-liberation fonts-dejavu-core
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -q
+$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,102 @@
+#include "support/Fixtures.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Magick.h"
+#include "platform/FileSystem.h"
+
+namespace scalindo::test {
+
+TempFolder::TempFolder() {
+    std::string pattern = platform::TempRoot() + "/scalindo-test-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) {
+        ADD_FAILURE() << "cannot make a temporary folder";
+    }
+    path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+    // Read-only files made by a test must not stop the clean-up.
+    platform::RemoveTree(path_);
+}
+
+void RunMagick(const std::vector<std::string>& arguments) {
+    std::string reason;
+    ASSERT_TRUE(RunConvertCommand(arguments, nullptr, &reason)) << reason;
+}
+
+namespace {
+
+std::string PlainName(const std::string& path) {
+    auto dot = path.rfind('.');
+    auto slash = path.rfind('/');
+    std::string extension =
+        dot == std::string::npos || (slash != std::string::npos && dot < slash)
+            ? ""
+            : path.substr(dot + 1);
+    return MakePrivateName("fixture", extension);
+}
+
+void MoveInto(const std::string& from, const std::string& to) {
+    ASSERT_EQ(std::rename(from.c_str(), to.c_str()), 0) << to;
+}
+
+}  // namespace
+
+void MakePicture(const std::string& path, int width, int height, const std::string& canvas) {
+    std::string plain = PlainName(path);
+    RunMagick({"convert", "-size", std::to_string(width) + "x" + std::to_string(height), canvas,
+               plain});
+    MoveInto(plain, path);
+}
+
+void MakeFrames(const std::string& path, int width, int height, int frames) {
+    std::string plain = PlainName(path);
+    std::vector<std::string> arguments = {"convert", "-size",
+                                          std::to_string(width) + "x" + std::to_string(height)};
+    const char* colours[] = {"xc:red", "xc:green", "xc:blue", "xc:yellow"};
+    for (int i = 0; i < frames; ++i) {
+        arguments.push_back(colours[i % 4]);
+    }
+    arguments.push_back(plain);
+    RunMagick(arguments);
+    MoveInto(plain, path);
+}
+
+Size PingSize(const std::string& path) {
+    ImagePtr image = OpenImage(path, OpenMode::Ping);
+    if (!image) {
+        return {};
+    }
+    return {static_cast<int32_t>(image->columns), static_cast<int32_t>(image->rows)};
+}
+
+std::string PingFormat(const std::string& path) {
+    ImagePtr image = OpenImage(path, OpenMode::Ping);
+    return image ? std::string(image->magick) : std::string();
+}
+
+std::string ReadFileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteFileBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::vector<std::string> FolderEntries(const std::string& path) {
+    auto names = platform::ListFolder(path);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace scalindo::test

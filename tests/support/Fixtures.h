@@ -1,0 +1,44 @@
+// Test helpers: a temporary folder per test, pictures drawn by ImageMagick, and pinging.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+namespace scalindo::test {
+
+// A fresh folder under the temporary root, removed with everything in it.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+// Draws a picture of the given size at `path` (any name: it is drawn under a plain name and
+// moved). `canvas` is an ImageMagick canvas spec such as "xc:red" or "gradient:red-blue".
+void MakePicture(const std::string& path, int width, int height,
+                 const std::string& canvas = "gradient:red-blue");
+// Draws a picture of several frames (written as one file, e.g. GIF or TIFF).
+void MakeFrames(const std::string& path, int width, int height, int frames);
+// Runs ImageMagick's convert command on plain arguments; fails the test on an error.
+void RunMagick(const std::vector<std::string>& arguments);
+
+// The first frame's size, or 0x0 when the file is no picture.
+Size PingSize(const std::string& path);
+// ImageMagick's format name of the file ("JPEG", "PNG", ...), empty when unreadable.
+std::string PingFormat(const std::string& path);
+
+std::string ReadFileBytes(const std::string& path);
+void WriteFileBytes(const std::string& path, const std::string& bytes);
+std::vector<std::string> FolderEntries(const std::string& path);  // sorted
+
+}  // namespace scalindo::test
