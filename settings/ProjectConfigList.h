@@ -1,0 +1,53 @@
+// The options records kept in the profile for the whole run, with the current record that
+// the window, the batch and the settings-file commands work on.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ProjectConfig.h"
+#include "settings/ProfileStore.h"
+
+namespace scalindo {
+
+inline constexpr char kProfileSection[] = "PROJECT_CONFIG";
+inline constexpr char kDefaultRecordName[] = "__sys__";
+
+// "item_0000", "item_0001", ...: the profile entry of the record at that position.
+std::string ProfileEntryName(size_t position);
+
+// Loaded once when the window is set up, saved and cleared once when it closes; in between
+// no record is added or removed. Used on the UI thread only.
+class ProjectConfigList {
+public:
+    // Appends every stored record up to the first missing entry or the first entry that is
+    // not exactly one record long (later entries stay untouched in the profile). Adds the
+    // "__sys__" default record when none was stored; the first record becomes current.
+    bool LoadFromProfile(ProfileStore& profile);
+    // Writes each record as item_NNNN by position; entries beyond the list are left alone.
+    bool SaveToProfile(ProfileStore& profile) const;
+
+    // The current record, or nullptr before loading (and after Clear).
+    ProjectRecord* Current();
+    const ProjectRecord* Current() const;
+
+    // Appends a record of defaults with an empty input list and the given name. False (and
+    // nothing appended) when the name does not fit the record's name field.
+    bool AddDefault(const std::string& name);
+    // Drops every record with its input list; there is no current record afterwards.
+    void Clear();
+
+    size_t size() const { return records_.size(); }
+    const ProjectRecord& at(size_t position) const { return records_.at(position); }
+
+    // The settings-file operations on the current record; false when there is none.
+    bool SaveCurrentToFile(const std::string& path) const;
+    bool LoadCurrentFromFile(const std::string& path);
+
+private:
+    std::vector<ProjectRecord> records_;
+    std::optional<size_t> current_;
+};
+
+}  // namespace scalindo

@@ -1,0 +1,32 @@
+// The per-user profile on Linux: QSettings under organisation "Vandrel Scalndo 1.1" and
+// application "Scalindo" (~/.config/Vandrel Scalndo 1.1/Scalindo.conf). Each section is a
+// settings group; each entry a QByteArray value.
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+#include "settings/ProfileStore.h"
+
+namespace scalindo {
+
+inline constexpr char kProfileOrganization[] = "Vandrel Scalndo 1.1";
+inline constexpr char kProfileApplication[] = "Scalindo";
+
+class QSettingsProfileStore : public ProfileStore {
+public:
+    // The user's own profile.
+    QSettingsProfileStore();
+    // A profile kept in the given file (INI format), so tests can use a temporary folder.
+    explicit QSettingsProfileStore(const QString& filePath);
+
+    std::optional<ProfileBytes> ReadBinary(const std::string& section,
+                                           const std::string& entry) override;
+    void WriteBinary(const std::string& section, const std::string& entry,
+                     const ProfileBytes& bytes) override;
+
+private:
+    QSettings settings_;
+};
+
+}  // namespace scalindo

@@ -1,0 +1,252 @@
+#include "settings/SettingsFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <random>
+
+#include "resources/Strings.h"
+
+namespace scalindo {
+namespace {
+
+// A file descriptor closed on every path out.
+class FileHandle {
+public:
+    explicit FileHandle(int fd) : fd_(fd) {}
+    ~FileHandle() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    // Closes now, so that a failing close (a late write error) can be seen.
+    bool Close() {
+        int fd = fd_;
+        fd_ = -1;
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+std::string FolderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A link is written through to the file it names, as opening the link would have done.
+std::string ResolvedTarget(const std::string& path) {
+    struct stat status;
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+        return path;
+    }
+    char resolved[PATH_MAX];
+    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+}
+
+// A new, empty file of the program's own naming in `folder`, created with the usual mode
+// (0666 less the umask) like any file the program makes.
+FileHandle CreateTempFile(const std::string& folder, std::string* tempPath) {
+    std::random_device seed;
+    std::mt19937 random(seed());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *tempPath = folder + "/.scalindo-settings-" + std::to_string(::getpid()) + "-" +
+                    std::to_string(random());
+        int fd = ::open(tempPath->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            return FileHandle(fd);
+        }
+    }
+    return FileHandle(-1);
+}
+
+bool WriteAll(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// Reads up to `size` bytes, stopping early only at the end of the file; the count read, or
+// -1 on a read error.
+ssize_t ReadUpTo(int fd, uint8_t* data, size_t size) {
+    size_t total = 0;
+    while (total < size) {
+        ssize_t got = ::read(fd, data + total, size - total);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return -1;
+        }
+        if (got == 0) {
+            break;
+        }
+        total += static_cast<size_t>(got);
+    }
+    return static_cast<ssize_t>(total);
+}
+
+bool WriteNewFile(const ConfigBytes& bytes, const std::string& target,
+                  const struct stat* existing) {
+    std::string tempPath;
+    FileHandle file = CreateTempFile(FolderOf(target), &tempPath);
+    if (!file.valid()) {
+        return false;
+    }
+    bool written = WriteAll(file.get(), bytes.data(), bytes.size()) && ::fsync(file.get()) == 0;
+    if (written && existing != nullptr) {
+        written = ::fchmod(file.get(), existing->st_mode & 07777) == 0;  // keep its mode
+    }
+    written = file.Close() && written;
+    if (written && ::rename(tempPath.c_str(), target.c_str()) == 0) {
+        return true;
+    }
+    ::unlink(tempPath.c_str());
+    return false;
+}
+
+std::string LowerAscii(std::string text) {
+    // Bytes of multi-byte UTF-8 characters are all >= 0x80 and stay as they are.
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+bool SaveCurrentToFile(const ProjectConfig& current, const std::string& path) {
+    if (path.empty() || current.dwMagic != kConfigMagic) {
+        return false;
+    }
+    const std::string target = ResolvedTarget(path);
+    struct stat existing;
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    // Only a plain file is replaced, and only one the user may write: the rename would
+    // otherwise get past a read-only file or swap out a device or folder.
+    if (exists && (!S_ISREG(existing.st_mode) || ::access(target.c_str(), W_OK) != 0)) {
+        return false;
+    }
+    return WriteNewFile(ToBytes(current), target, exists ? &existing : nullptr);
+}
+
+bool LoadCurrentFromFile(ProjectConfig& current, const std::string& path) {
+    if (path.empty() || current.dwMagic != kConfigMagic) {
+        return false;
+    }
+    // Non-blocking, so that a pipe given by name cannot hang the window.
+    FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status;
+    if (!file.valid() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return false;
+    }
+    ConfigBytes bytes{};
+    const ssize_t count = ReadUpTo(file.get(), bytes.data(), bytes.size());
+    if (count < 0) {
+        return false;
+    }
+    // The magic is judged on a scratch record, so a foreign file changes nothing.
+    ProjectConfig scratch;
+    InitDefaults(scratch);
+    ReadBytes(scratch, bytes.data(), static_cast<size_t>(count));
+    if (scratch.dwMagic != kConfigMagic) {
+        return false;
+    }
+    const uint32_t files = current.pFiles;
+    ReadBytes(current, &scratch, static_cast<size_t>(count));
+    current.pFiles = files;
+    return true;
+}
+
+SettingsFilter PrepareFilter(const std::string& filterText) {
+    SettingsFilter filter;
+    filter.filterList = filterText;
+    for (char& c : filter.filterList) {
+        if (c == '/') {
+            c = '\0';
+        }
+    }
+    // The first pattern is "*.ext": its extension starts two characters after the first "/".
+    const size_t slash = filterText.find('/');
+    if (slash != std::string::npos && slash + 2 < filter.filterList.size()) {
+        const size_t start = slash + 2;
+        const size_t end = filter.filterList.find('\0', start);
+        filter.defaultExtension = LowerAscii(filter.filterList.substr(start, end - start));
+    }
+    return filter;
+}
+
+SettingsFilter PrepareSettingsFilter() {
+    return PrepareFilter(LoadStringText(IDS_SETTINGS_FILTER));
+}
+
+std::string QtFilterText(const std::string& filterText) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t slash; (slash = filterText.find('/', start)) != std::string::npos;
+         start = slash + 1) {
+        parts.push_back(filterText.substr(start, slash - start));
+    }
+    parts.push_back(filterText.substr(start));
+
+    std::string result;
+    for (size_t i = 0; i + 1 < parts.size() && !parts[i].empty(); i += 2) {
+        std::string patterns = parts[i + 1];
+        for (char& c : patterns) {
+            if (c == ';') {
+                c = ' ';
+            }
+        }
+        const std::string bracketed = "(" + patterns + ")";
+        const std::string& description = parts[i];
+        const bool named = description.size() >= bracketed.size() &&
+                           description.compare(description.size() - bracketed.size(),
+                                               bracketed.size(), bracketed) == 0;
+        if (!result.empty()) {
+            result += ";;";
+        }
+        result += named ? description : description + " " + bracketed;
+    }
+    return result;
+}
+
+std::string SettingsFileFilter() {
+    return QtFilterText(LoadStringText(IDS_SETTINGS_FILTER));
+}
+
+std::string AddDefaultExtension(const std::string& path, const std::string& extension) {
+    if (LowerAscii(path).find(extension) != std::string::npos) {
+        return path;
+    }
+    return path + extension;
+}
+
+std::string WithSettingsExtension(const std::string& path) {
+    return AddDefaultExtension(path, PrepareSettingsFilter().defaultExtension);
+}
+
+}  // namespace scalindo
