@@ -25,6 +25,9 @@ public:
     void WriteBinary(const std::string& section, const std::string& entry,
                      const ProfileBytes& bytes) override;
 
+    // Where the profile is kept.
+    QString fileName() const { return settings_.fileName(); }
+
 private:
     QSettings settings_;
 };

@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+
+#include "engine/ProjectConfig.h"
+#include "platform/FileSystem.h"
+#include "settings/ProjectConfigList.h"
+#include "settings/SettingsFile.h"
+#include "support/Fixtures.h"
+
+namespace scalindo {
+namespace {
+
+using test::FolderEntries;
+using test::ReadFileBytes;
+using test::TempFolder;
+using test::WriteFileBytes;
+
+const std::string kMagicBytes("\x72\x83\x61\x73", 4);
+
+// A record unlike the defaults in every field, with a live input-list slot.
+ProjectConfig CurrentRecord() {
+    ProjectConfig config = DefaultConfig();
+    config.pFiles = 0x12345678;
+    config.bPreview = 0;
+    config.nWidth = 800;
+    config.nHeight = 600;
+    config.fScale = 0.75f;
+    SetFieldText(config.szOutputFolder, "/srv/pictures/out");
+    SetFieldText(config.szFolderHistory[7], "/srv/older");
+    return config;
+}
+
+std::string RawBytes(const ProjectConfig& config) {
+    return std::string(reinterpret_cast<const char*>(&config), sizeof config);
+}
+
+std::string StoredBytes(const ProjectConfig& config) {
+    ConfigBytes bytes = ToBytes(config);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// A settings file of `length` bytes: the magic, then a counting pattern.
+std::string FileWithMagic(size_t length) {
+    std::string bytes;
+    for (size_t i = 0; i < length; ++i) {
+        bytes += i < 4 ? kMagicBytes[i] : static_cast<char>(i * 7 + 1);
+    }
+    return bytes;
+}
+
+// The record `current` becomes after a successful load of `file`.
+std::string AfterLoad(const ProjectConfig& current, const std::string& file) {
+    std::string expected = RawBytes(current);
+    expected.replace(0, std::min(file.size(), kConfigSize), file.substr(0, kConfigSize));
+    std::memcpy(&expected[offsetof(ProjectConfig, pFiles)], &current.pFiles, 4);
+    return expected;
+}
+
+struct LoadCase {
+    const char* name;
+    std::string file;
+    bool loads;
+};
+
+const LoadCase kLoadCases[] = {
+    {"empty file changes nothing", "", true},
+    {"magic alone", FileWithMagic(4), true},
+    {"short file replaces its leading bytes", FileWithMagic(1000), true},
+    {"whole record", FileWithMagic(kConfigSize), true},
+    {"longer file uses its first record", FileWithMagic(5000), true},
+    {"other bytes", std::string(kConfigSize, 'x'), false},
+    {"magic byte-swapped", "\x73\x61\x83\x72" + FileWithMagic(kConfigSize).substr(4), false},
+    {"two foreign bytes", "ab", false},
+};
+
+TEST(SettingsFile, LoadsEveryFileCase) {
+    TempFolder folder;
+    for (const LoadCase& c : kLoadCases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder / "case.bsx";
+        WriteFileBytes(path, c.file);
+        const ProjectConfig before = CurrentRecord();
+        ProjectConfig current = before;
+        EXPECT_EQ(LoadCurrentFromFile(current, path), c.loads);
+        const std::string expected = c.loads ? AfterLoad(before, c.file) : RawBytes(before);
+        ASSERT_EQ(RawBytes(current), expected);
+    }
+}
+
+// Paths that cannot be read as a settings file; each leaves the record as it was.
+TEST(SettingsFile, UnreadablePathsFailAndChangeNothing) {
+    TempFolder folder;
+    const struct {
+        const char* name;
+        std::string path;
+    } cases[] = {
+        {"empty path", ""},
+        {"missing file", folder / "missing.bsx"},
+        {"a folder", folder.path()},
+        {"read error", "/proc/self/mem"},  // a plain file whose first read fails with EIO
+    };
+    for (const auto& c : cases) {
+        ProjectConfig current = CurrentRecord();
+        EXPECT_FALSE(LoadCurrentFromFile(current, c.path)) << c.name;
+        EXPECT_EQ(RawBytes(current), RawBytes(CurrentRecord())) << c.name;
+    }
+}
+
+TEST(SettingsFile, RecordWithWrongMagicIsNeitherSavedNorLoaded) {
+    TempFolder folder;
+    const std::string good = folder / "good.bsx";
+    WriteFileBytes(good, FileWithMagic(kConfigSize));
+    ProjectConfig current = CurrentRecord();
+    current.dwMagic = 0;
+    EXPECT_FALSE(LoadCurrentFromFile(current, good));
+    EXPECT_EQ(current.nWidth, 800);
+    EXPECT_FALSE(SaveCurrentToFile(current, folder / "new.bsx"));
+    EXPECT_FALSE(platform::PathExists(folder / "new.bsx"));
+}
+
+TEST(SettingsFile, SavedFileIsTheRecordByteForByte) {
+    TempFolder folder;
+    const std::string path = folder / "saved.bsx";
+    ASSERT_TRUE(SaveCurrentToFile(CurrentRecord(), path));
+    const std::string bytes = ReadFileBytes(path);
+    ASSERT_EQ(bytes.size(), kConfigSize);
+    EXPECT_EQ(bytes.substr(0, 4), kMagicBytes);
+    EXPECT_EQ(bytes, StoredBytes(CurrentRecord()));
+    EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"saved.bsx"});
+}
+
+TEST(SettingsFile, SaveReplacesAnExistingFileAndKeepsItsMode) {
+    TempFolder folder;
+    const std::string path = folder / "old.bsx";
+    WriteFileBytes(path, std::string(5000, 'o'));
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    ASSERT_TRUE(SaveCurrentToFile(CurrentRecord(), path));
+    EXPECT_EQ(ReadFileBytes(path), StoredBytes(CurrentRecord()));
+    struct stat status;
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"old.bsx"});
+}
+
+TEST(SettingsFile, SaveThroughALinkWritesTheLinkedFile) {
+    TempFolder folder;
+    const std::string real = folder / "real.bsx";
+    const std::string link = folder / "link.bsx";
+    WriteFileBytes(real, "old");
+    ASSERT_EQ(::symlink(real.c_str(), link.c_str()), 0);
+    ASSERT_TRUE(SaveCurrentToFile(CurrentRecord(), link));
+    struct stat status;
+    ASSERT_EQ(::lstat(link.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    EXPECT_EQ(ReadFileBytes(real), StoredBytes(CurrentRecord()));
+}
+
+// Raises the file-size limit so that writes past `bytes` fail with EFBIG instead of
+// stopping the process; puts everything back on destruction.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+// A save that cannot complete reports failure and leaves a good file as it was, with no
+// temporary file left beside it.
+TEST(SettingsFile, FailedWriteLeavesTheOldFileByteForByte) {
+    TempFolder folder;
+    const std::string path = folder / "a.bsx";
+    const std::string good = FileWithMagic(kConfigSize);
+    WriteFileBytes(path, good);
+    {
+        FileSizeLimit limit(1000);  // the write stops after 1000 bytes
+        EXPECT_FALSE(SaveCurrentToFile(CurrentRecord(), path));
+    }
+    EXPECT_EQ(ReadFileBytes(path), good);
+    EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"a.bsx"});
+}
+
+TEST(SettingsFile, UnwritableTargetsFailAndLeaveNoTrace) {
+    TempFolder folder;
+    ASSERT_TRUE(platform::MakeDirectories(folder / "folder.bsx"));
+    const struct {
+        const char* name;
+        std::string path;
+    } cases[] = {
+        {"empty path", ""},
+        {"target is a folder", folder / "folder.bsx"},
+        {"folder missing", folder / "missing/a.bsx"},
+        {"target is a device", "/dev/null"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(SaveCurrentToFile(CurrentRecord(), c.path)) << c.name;
+    }
+    EXPECT_TRUE(platform::IsDirectory(folder / "folder.bsx"));
+    EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"folder.bsx"});
+    struct stat status;
+    ASSERT_EQ(::stat("/dev/null", &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+}
+
+TEST(SettingsFile, ReadOnlyFileIsNotReplaced) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "the superuser may write any file";
+    }
+    TempFolder folder;
+    const std::string path = folder / "locked.bsx";
+    const std::string good = FileWithMagic(kConfigSize);
+    WriteFileBytes(path, good);
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    EXPECT_FALSE(SaveCurrentToFile(CurrentRecord(), path));
+    EXPECT_EQ(ReadFileBytes(path), good);
+}
+
+TEST(SettingsFile, SaveThenLoadBringsTheSavedValuesBackAndKeepsTheInputList) {
+    TempFolder folder;
+    const std::string path = folder / "mine.bsx";
+    ProjectConfigList list;
+    ASSERT_TRUE(list.AddDefault("ignored"));
+    MemoryProfileStore profile;
+    ASSERT_TRUE(list.LoadFromProfile(profile));  // makes the first record current
+    ProjectRecord& current = *list.Current();
+    current.config.nWidth = 1024;
+    SetFieldText(current.config.szOutputFolder, "/saved/folder");
+    current.files = {"/in/a.jpg"};
+    ASSERT_TRUE(list.SaveCurrentToFile(path));
+
+    current.config.nWidth = 1;
+    SetFieldText(current.config.szOutputFolder, "/changed");
+    current.config.pFiles = 77;
+    current.files.push_back("/in/b.png");
+    ASSERT_TRUE(list.LoadCurrentFromFile(path));
+    EXPECT_EQ(current.config.nWidth, 1024);
+    EXPECT_EQ(FieldText(current.config.szOutputFolder), "/saved/folder");
+    EXPECT_EQ(current.config.pFiles, 77u);
+    EXPECT_EQ(current.files, (PathList{"/in/a.jpg", "/in/b.png"}));
+}
+
+TEST(SettingsFile, ExtensionIsAddedOnlyWhenThePathLacksItAnywhere) {
+    const struct {
+        const char* typed;
+        const char* saved;
+    } cases[] = {
+        {"/a/b", "/a/b.bsx"},         {"/a/B.BSX", "/a/B.BSX"},     {"/a/b.Bsx", "/a/b.Bsx"},
+        {"/x.bsx.d/f", "/x.bsx.d/f"}, {"/a/b.bs", "/a/b.bs.bsx"},   {"/a/bsx", "/a/bsx.bsx"},
+        {"/a/Été", "/a/Été.bsx"},     {"/a/été.bsx", "/a/été.bsx"}, {"b", "b.bsx"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WithSettingsExtension(c.typed), c.saved) << c.typed;
+    }
+}
+
+TEST(SettingsFile, FilterListAndDefaultExtension) {
+    SettingsFilter filter = PrepareSettingsFilter();
+    EXPECT_EQ(filter.filterList, std::string("BSX File (*.bsx)\0*.bsx\0\0", 24));
+    EXPECT_EQ(filter.defaultExtension, ".bsx");
+    EXPECT_EQ(SettingsFileFilter(), "BSX File (*.bsx)");
+
+    EXPECT_EQ(PrepareFilter("Text (*.TXT)/*.TXT//").defaultExtension, ".txt");
+    EXPECT_EQ(PrepareFilter("").defaultExtension, "");
+    EXPECT_EQ(PrepareFilter("no slash").defaultExtension, "");
+    EXPECT_EQ(QtFilterText("Pictures/*.jpg;*.png/All Files (*.*)/*.*//"),
+              "Pictures (*.jpg *.png);;All Files (*.*)");
+}
+
+}  // namespace
+}  // namespace scalindo
