@@ -10,7 +10,8 @@ namespace {
 // wins ties and unordered comparisons: these rules decide results at the last pixel.
 double CommonRatio(Size size, Box box) {
     double rx = static_cast<double>(size.cx) / static_cast<double>(box.Width());
-    double ry = static_cast<float>(static_cast<double>(size.cy) / static_cast<double>(box.Height()));
+    double ry =
+        static_cast<float>(static_cast<double>(size.cy) / static_cast<double>(box.Height()));
     return rx > ry ? rx : ry;
 }
 

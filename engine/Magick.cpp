@@ -58,9 +58,7 @@ std::string MakePrivateFolder() {
 // configuration path, the folder named by MAGICK_CONFIGURE_PATH first.
 void StartWithPolicy(const char* programPath) {
     std::string policyPath = g_privateFolder + "/policy.xml";
-    {
-        std::ofstream(policyPath) << kPolicy;
-    }
+    { std::ofstream(policyPath) << kPolicy; }
     const char* old = std::getenv("MAGICK_CONFIGURE_PATH");
     std::string previous = old != nullptr ? old : "";
     std::string withOurs = g_privateFolder + (previous.empty() ? "" : ":" + previous);
@@ -151,7 +149,8 @@ ImagePtr OpenSafely(const std::string& path, OpenMode mode, const std::string& s
     auto dot = name.rfind('.');
     SafeName link(path, dot == std::string::npos ? "" : name.substr(dot + 1));
     if (!link.ok()) {
-        if (reason) *reason = "cannot reach the file";
+        if (reason)
+            *reason = "cannot reach the file";
         return nullptr;
     }
     ImageInfoPtr info = NewImageInfo();
@@ -178,8 +177,8 @@ ImagePtr OpenImage(const std::string& path, OpenMode mode, std::string* reason) 
     return OpenSafely(path, mode, {}, reason);
 }
 
-ImagePtr OpenImageWithSizeHint(const std::string& path, OpenMode mode, size_t width,
-                               size_t height, std::string* reason) {
+ImagePtr OpenImageWithSizeHint(const std::string& path, OpenMode mode, size_t width, size_t height,
+                               std::string* reason) {
     return OpenSafely(path, mode, std::to_string(width) + "x" + std::to_string(height), reason);
 }
 
@@ -203,9 +202,9 @@ bool RunConvertCommand(const std::vector<std::string>& arguments, ImageInfo* inf
     }
     ExceptionPtr exception = NewException();
     t_lastMessage.clear();
-    MagickBooleanType status = MagickCommandGenesis(info, ConvertImageCommand,
-                                                    static_cast<int>(argv.size()), argv.data(),
-                                                    nullptr, exception.get());
+    MagickBooleanType status =
+        MagickCommandGenesis(info, ConvertImageCommand, static_cast<int>(argv.size()), argv.data(),
+                             nullptr, exception.get());
     if (reason) {
         std::string text = ExceptionText(exception.get());
         *reason = text.empty() ? t_lastMessage : text;

@@ -29,8 +29,12 @@ using ImagePtr = std::unique_ptr<Image, ImageListDeleter>;
 using ImageInfoPtr = std::unique_ptr<ImageInfo, ImageInfoDeleter>;
 using ExceptionPtr = std::unique_ptr<ExceptionInfo, ExceptionDeleter>;
 
-inline ImageInfoPtr NewImageInfo() { return ImageInfoPtr(AcquireImageInfo()); }
-inline ExceptionPtr NewException() { return ExceptionPtr(AcquireExceptionInfo()); }
+inline ImageInfoPtr NewImageInfo() {
+    return ImageInfoPtr(AcquireImageInfo());
+}
+inline ExceptionPtr NewException() {
+    return ExceptionPtr(AcquireExceptionInfo());
+}
 
 // Starts ImageMagick with the program's own security policy and silent error handlers, and
 // makes the private folder for links; the destructor undoes all of it. One per process.
@@ -75,8 +79,8 @@ enum class OpenMode { Ping, Read };
 // For a file of several frames, the first frame with the others linked behind it.
 ImagePtr OpenImage(const std::string& path, OpenMode mode, std::string* reason = nullptr);
 // Same, with the decoder told the size needed (JPEG decoders can then skip most of the work).
-ImagePtr OpenImageWithSizeHint(const std::string& path, OpenMode mode, size_t width,
-                               size_t height, std::string* reason = nullptr);
+ImagePtr OpenImageWithSizeHint(const std::string& path, OpenMode mode, size_t width, size_t height,
+                               std::string* reason = nullptr);
 
 // Runs ImageMagick's convert command in-process on exactly these arguments; `info` may carry
 // options for the readers (such as a size hint). True when ImageMagick reports success; on

@@ -83,6 +83,12 @@ bool StagedOutput::Commit(std::string* reason) {
         } else {
             continue;
         }
+        // A read-only file stays as it is, as it would if it were written in place.
+        auto existing = platform::ReadFileStatus(target);
+        if (existing && existing->readOnly) {
+            *reason = "\"" + target + "\" is read-only";
+            return false;
+        }
         std::string from = stagingFolder_ + "/" + name;
         if (std::rename(from.c_str(), target.c_str()) != 0) {
             *reason = "cannot replace \"" + target + "\": " + platform::ErrnoText(errno);

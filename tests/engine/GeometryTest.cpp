@@ -68,7 +68,10 @@ TEST(ComputeTargetSize, TableOfResizeRules) {
         {"stretch large", {3000, 2000}, Pixels(false, true), {640, 480}, true},
         {"stretch small kept", {300, 200}, Pixels(false, true), {300, 200}, false},
         {"stretch small enlarged", {300, 200}, Pixels(false, false), {640, 480}, true},
-        {"portrait box, long sides", {800, 600}, Pixels(true, true, true, 480, 640), {640, 480},
+        {"portrait box, long sides",
+         {800, 600},
+         Pixels(true, true, true, 480, 640),
+         {640, 480},
          true},
         {"half", {1001, 751}, Percent(0.5f), {500, 375}, true},
         {"0.01 lies below", {1000, 1000}, Percent(0.01f), {9, 9}, true},
@@ -137,9 +140,8 @@ TEST(Geometry, EmptyOrNegativeExtentsReturnSizeUnchanged) {
         Size size;
         Box box;
     } cases[] = {
-        {{100, 100}, {0, 0, 0, 480}},  {{100, 100}, {0, 0, 640, 0}},
-        {{100, 100}, {0, 0, -5, -5}},  {{0, 0}, {0, 0, 640, 480}},
-        {{-3, 10}, {0, 0, 640, 480}},
+        {{100, 100}, {0, 0, 0, 480}}, {{100, 100}, {0, 0, 640, 0}}, {{100, 100}, {0, 0, -5, -5}},
+        {{0, 0}, {0, 0, 640, 480}},   {{-3, 10}, {0, 0, 640, 480}},
     };
     for (const auto& c : cases) {
         FitResult shrink = ShrinkToFit(c.size, c.box);

@@ -46,8 +46,12 @@ TEST(OutputPath, ExtensionPartsOfTheFileName) {
         const char* without;
         const char* extension;
     } cases[] = {
-        {"/a/b.png", "/a/b", "png"},     {"/a/b", "", ""},          {"/a.d/b", "", ""},
-        {"/a/b.tar.gz", "/a/b.tar", "gz"}, {"/a/.hidden", "/a/", "hidden"}, {"b.", "b", ""},
+        {"/a/b.png", "/a/b", "png"},
+        {"/a/b", "", ""},
+        {"/a.d/b", "", ""},
+        {"/a/b.tar.gz", "/a/b.tar", "gz"},
+        {"/a/.hidden", "/a/", "hidden"},
+        {"b.", "b", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PathWithoutExtension(c.path), c.without) << c.path;

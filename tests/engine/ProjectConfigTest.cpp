@@ -96,9 +96,9 @@ TEST(OutputFormats, TableHasTheSevenEntriesInOrder) {
     const struct {
         const char* name;
         const char* ext;
-    } expected[] = {{"JPEG Format (*.jpg)", "jpg"},      {"BMP Format (*.bmp)", "bmp"},
-                    {"GIF Format (*.gif)", "gif"},       {"JPEG 2000 Format (*.jp2)", "jp2"},
-                    {"TIFF Format (*.tif)", "tif"},      {"PNG Format (*.png)", "png"},
+    } expected[] = {{"JPEG Format (*.jpg)", "jpg"}, {"BMP Format (*.bmp)", "bmp"},
+                    {"GIF Format (*.gif)", "gif"},  {"JPEG 2000 Format (*.jp2)", "jp2"},
+                    {"TIFF Format (*.tif)", "tif"}, {"PNG Format (*.png)", "png"},
                     {"ICON Format (*.ico)", "ico"}};
     const OutputFormatTable& table = OutputFormats();
     ASSERT_EQ(table.names.size(), 7u);

@@ -36,10 +36,9 @@ namespace {
 std::string PlainName(const std::string& path) {
     auto dot = path.rfind('.');
     auto slash = path.rfind('/');
-    std::string extension =
-        dot == std::string::npos || (slash != std::string::npos && dot < slash)
-            ? ""
-            : path.substr(dot + 1);
+    std::string extension = dot == std::string::npos || (slash != std::string::npos && dot < slash)
+                                ? ""
+                                : path.substr(dot + 1);
     return MakePrivateName("fixture", extension);
 }
 
@@ -51,8 +50,8 @@ void MoveInto(const std::string& from, const std::string& to) {
 
 void MakePicture(const std::string& path, int width, int height, const std::string& canvas) {
     std::string plain = PlainName(path);
-    RunMagick({"convert", "-size", std::to_string(width) + "x" + std::to_string(height), canvas,
-               plain});
+    RunMagick(
+        {"convert", "-size", std::to_string(width) + "x" + std::to_string(height), canvas, plain});
     MoveInto(plain, path);
 }
 

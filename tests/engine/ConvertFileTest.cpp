@@ -1,0 +1,197 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "engine/ConvertFile.h"
+#include "engine/OutputFormats.h"
+#include "engine/Overwrite.h"
+#include "support/Fixtures.h"
+
+namespace scalindo {
+namespace {
+
+using test::MakeFrames;
+using test::MakePicture;
+using test::PingSize;
+using test::TempFolder;
+
+// Records the notifications and answers overwrite questions with a fixed answer.
+struct RecordingObserver : ConvertObserver {
+    std::vector<std::string> started;
+    std::vector<std::string> asked;
+    int32_t answer = OverwriteYes;
+    void OnFileStarted(const std::string& output, int) override { started.push_back(output); }
+    void OnAskOverwrite(const std::string& output) override {
+        asked.push_back(output);
+        OverwriteState() = answer;
+    }
+};
+
+ProjectConfig ToFormat(int format, const std::string& folder) {
+    ProjectConfig config = DefaultConfig();
+    config.nFormat = format;
+    config.outFormat = OutputFormats().entries[format];
+    SetFieldText(config.szOutputFolder, folder);
+    return config;
+}
+
+class ConvertFileTest : public testing::Test {
+protected:
+    void SetUp() override { OverwriteState() = OverwriteAsk; }
+    TempFolder dir;
+    RecordingObserver observer;
+};
+
+TEST_F(ConvertFileTest, WritesEveryOutputFormatAtTheTargetSize) {
+    const std::string input = dir / "wide.png";
+    MakePicture(input, 300, 200);
+    TempFolder out;
+    const char* formats[] = {"JPEG", "BMP", "GIF", "JP2", "TIFF", "PNG", "ICO"};
+    for (int format = 0; format < 7; ++format) {
+        ProjectConfig config = ToFormat(format, out.path());
+        config.nWidth = 60;
+        config.nHeight = 60;
+        ConvertResult result = ConvertFile(input, config, observer, format);
+        ASSERT_EQ(result.outcome, ConvertOutcome::Converted) << formats[format] << result.reason;
+        EXPECT_EQ(PingSize(result.outputPath), (Size{60, 40})) << formats[format];
+        EXPECT_EQ(test::PingFormat(result.outputPath), formats[format]);
+    }
+    EXPECT_EQ(observer.started.size(), 7u);
+    EXPECT_TRUE(observer.asked.empty());
+}
+
+TEST_F(ConvertFileTest, ArgumentListHasTheExactShape) {
+    using Args = std::vector<std::string>;
+    EXPECT_EQ(ConvertArguments("/i/a.png", {{640, 427}, true}, "/o/a.jpg"),
+              (Args{"convert", "/i/a.png", "-resize", "!640x427", "/o/a.jpg"}));
+    EXPECT_EQ(ConvertArguments("/i/a.png", {{300, 200}, false}, "/o/a.jpg"),
+              (Args{"convert", "/i/a.png", "/o/a.jpg"}));
+}
+
+TEST_F(ConvertFileTest, SmallPictureIsOnlyConverted) {
+    MakePicture(dir / "small.png", 300, 200);
+    ConvertResult result = ConvertFile(dir / "small.png", ToFormat(0, dir.path()), observer, 0);
+    ASSERT_EQ(result.outcome, ConvertOutcome::Converted) << result.reason;
+    EXPECT_EQ(PingSize(dir / "small.jpg"), (Size{300, 200}));
+}
+
+TEST_F(ConvertFileTest, NonImageWritesNothingAndSaysWhy) {
+    test::WriteFileBytes(dir / "notes.png", "just text, no picture");
+    ConvertResult result = ConvertFile(dir / "notes.png", ToFormat(0, dir.path()), observer, 0);
+    EXPECT_EQ(result.outcome, ConvertOutcome::NotAnImage);
+    EXPECT_FALSE(result.Handled());
+    EXPECT_FALSE(result.reason.empty());
+    EXPECT_EQ(test::FolderEntries(dir.path()), (std::vector<std::string>{"notes.png"}));
+    EXPECT_EQ(observer.started, (std::vector<std::string>{dir / "notes.jpg"}));
+}
+
+TEST_F(ConvertFileTest, OverwriteRuleFollowsTheState) {
+    MakePicture(dir / "a.png", 40, 30);
+    MakePicture(dir / "a.jpg", 10, 10, "xc:white");
+    const std::string before = test::ReadFileBytes(dir / "a.jpg");
+    const struct {
+        int32_t state;
+        int32_t answer;
+        bool asks;
+        ConvertOutcome outcome;
+    } cases[] = {
+        {OverwriteNoToAll, OverwriteYes, false, ConvertOutcome::Skipped},
+        {OverwriteAsk, OverwriteNo, true, ConvertOutcome::Skipped},
+        {OverwriteAsk, OverwriteCancel, true, ConvertOutcome::Skipped},
+        {OverwriteAsk, OverwriteNoToAll, true, ConvertOutcome::Skipped},
+        {OverwriteYesToAll, OverwriteNo, false, ConvertOutcome::Converted},
+        {OverwriteAsk, OverwriteYes, true, ConvertOutcome::Converted},
+    };
+    for (const auto& c : cases) {
+        MakePicture(dir / "a.jpg", 10, 10, "xc:white");
+        OverwriteState() = c.state;
+        observer.asked.clear();
+        observer.answer = c.answer;
+        ConvertResult result = ConvertFile(dir / "a.png", ToFormat(0, dir.path()), observer, 0);
+        EXPECT_EQ(result.outcome, c.outcome) << c.state << "/" << c.answer;
+        EXPECT_EQ(observer.asked.size(), c.asks ? 1u : 0u) << c.state << "/" << c.answer;
+        bool untouched = test::ReadFileBytes(dir / "a.jpg") == before;
+        EXPECT_EQ(untouched, c.outcome == ConvertOutcome::Skipped) << c.state << "/" << c.answer;
+    }
+}
+
+TEST_F(ConvertFileTest, AskOffReplacesWithoutLookingAtTheState) {
+    MakePicture(dir / "a.png", 40, 30);
+    MakePicture(dir / "a.jpg", 10, 10);
+    ProjectConfig config = ToFormat(0, dir.path());
+    config.bAskOverwrite = 0;
+    OverwriteState() = OverwriteNoToAll;
+    EXPECT_EQ(ConvertFile(dir / "a.png", config, observer, 0).outcome, ConvertOutcome::Converted);
+    EXPECT_TRUE(observer.asked.empty());
+    EXPECT_EQ(PingSize(dir / "a.jpg"), (Size{40, 30}));
+}
+
+TEST_F(ConvertFileTest, InPlaceConversionAsksAboutTheInputItself) {
+    MakePicture(dir / "a.png", 800, 600);
+    ProjectConfig config = ToFormat(5, dir.path());
+    config.bChangeFormat = 0;
+    config.bChangeFolder = 0;
+    ConvertResult result = ConvertFile(dir / "a.png", config, observer, 0);
+    EXPECT_EQ(observer.asked, (std::vector<std::string>{dir / "a.png"}));
+    ASSERT_EQ(result.outcome, ConvertOutcome::Converted) << result.reason;
+    EXPECT_EQ(PingSize(dir / "a.png"), (Size{640, 480}));
+    EXPECT_EQ(test::FolderEntries(dir.path()), (std::vector<std::string>{"a.png"}));
+}
+
+bool SameTime(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+void SetTimes(const std::string& path, time_t seconds, long nanoseconds) {
+    const timespec times[2] = {{seconds, nanoseconds}, {seconds + 100, nanoseconds}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+TEST_F(ConvertFileTest, KeepTimeGivesEveryFrameFileTheInputTimes) {
+    const std::string input = dir / "anim.gif";
+    MakeFrames(input, 20, 10, 3);
+    SetTimes(input, 1000000000, 123456789);
+    TempFolder out;
+    ProjectConfig config = ToFormat(0, out.path());
+    config.bKeepTime = 1;
+    ConvertResult result = ConvertFile(input, config, observer, 0);
+    ASSERT_EQ(result.outcome, ConvertOutcome::Converted) << result.reason;
+    EXPECT_EQ(test::FolderEntries(out.path()),
+              (std::vector<std::string>{"anim-0.jpg", "anim-1.jpg", "anim-2.jpg"}));
+    for (const char* name : {"anim-0.jpg", "anim-1.jpg", "anim-2.jpg"}) {
+        auto frame = platform::ReadFileStatus(out / name);
+        ASSERT_TRUE(frame);
+        EXPECT_TRUE(SameTime(frame->accessed, {1000000000, 123456789})) << name;
+        EXPECT_TRUE(SameTime(frame->modified, {1000000100, 123456789})) << name;
+    }
+}
+
+TEST_F(ConvertFileTest, KeepTimeOffLeavesTheWriteTime) {
+    MakePicture(dir / "a.png", 20, 10);
+    SetTimes(dir / "a.png", 1000000000, 0);
+    ConvertFile(dir / "a.png", ToFormat(0, dir.path()), observer, 0);
+    EXPECT_GT(platform::ReadFileStatus(dir / "a.jpg")->modified.tv_sec, 1000000000);
+}
+
+TEST_F(ConvertFileTest, ReadOnlyInputGivesReadOnlyOutputThatLaterFailsToBeReplaced) {
+    MakePicture(dir / "a.png", 20, 10);
+    ASSERT_EQ(chmod((dir / "a.png").c_str(), 0444), 0);
+    TempFolder out;
+    ProjectConfig config = ToFormat(0, out.path());
+    config.bKeepTime = 1;
+    config.bAskOverwrite = 0;
+    ASSERT_EQ(ConvertFile(dir / "a.png", config, observer, 0).outcome, ConvertOutcome::Converted);
+    auto status = platform::ReadFileStatus(out / "a.jpg");
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->mode & 0222, 0u);
+    EXPECT_TRUE(status->readOnly);
+    // Converting it again must not replace the read-only output.
+    const std::string before = test::ReadFileBytes(out / "a.jpg");
+    ConvertResult again = ConvertFile(dir / "a.png", config, observer, 0);
+    EXPECT_EQ(again.outcome, ConvertOutcome::Failed);
+    EXPECT_NE(again.reason.find("read-only"), std::string::npos) << again.reason;
+    EXPECT_EQ(test::ReadFileBytes(out / "a.jpg"), before);
+}
+
+}  // namespace
+}  // namespace scalindo
