@@ -1,0 +1,181 @@
+// Part 2.1: the three display texts and building an entry from a file.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "filelist/FileEntry.h"
+#include "support/Fixtures.h"
+
+namespace scalindo {
+namespace {
+
+const QLocale kEnglishUS(QLocale::English, QLocale::UnitedStates);
+
+TEST(FormatSizeText, ZeroIsZeroKB) {
+    EXPECT_EQ(FormatSizeText(0, kEnglishUS), "0 KB");
+}
+
+TEST(FormatSizeText, CountIsWholeKibibytesPlusOne) {
+    EXPECT_EQ(FormatSizeText(1, kEnglishUS), "1 KB");
+    EXPECT_EQ(FormatSizeText(1023, kEnglishUS), "1 KB");
+    EXPECT_EQ(FormatSizeText(1024, kEnglishUS), "2 KB");
+    EXPECT_EQ(FormatSizeText(2047, kEnglishUS), "2 KB");
+    EXPECT_EQ(FormatSizeText(2048, kEnglishUS), "3 KB");
+    EXPECT_EQ(FormatSizeText(1500000, kEnglishUS), "1,465 KB");
+}
+
+TEST(FormatSizeText, LargeSizesUseTheLocaleGrouping) {
+    EXPECT_EQ(FormatSizeText(1048576, kEnglishUS), "1,025 KB");
+    EXPECT_EQ(FormatSizeText(5368709120ULL, kEnglishUS), "5,242,881 KB");
+    EXPECT_EQ(FormatSizeText(5368709120ULL, QLocale(QLocale::German, QLocale::Germany)),
+              "5.242.881 KB");
+}
+
+TEST(FormatSizeText, GroupsEvenWhenTheLocaleObjectOmitsIt) {
+    QLocale c = QLocale::c();  // QLocale::c() omits the group separator by default
+    EXPECT_EQ(FormatSizeText(1048576, c), "1,025 KB");
+}
+
+class FormatDateTextTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const char* old = std::getenv("TZ");
+        hadTz_ = old != nullptr;
+        if (hadTz_) oldTz_ = old;
+        setenv("TZ", "UTC", 1);
+        tzset();
+    }
+    void TearDown() override {
+        if (hadTz_) {
+            setenv("TZ", oldTz_.c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+    bool hadTz_ = false;
+    std::string oldTz_;
+};
+
+// 2021-03-04 00:00:00 UTC and 2021-03-04 13:05:09 UTC.
+constexpr int64_t kMidnight = 1614816000;
+constexpr int64_t kAfternoon = kMidnight + 13 * 3600 + 5 * 60 + 9;
+
+TEST_F(FormatDateTextTest, MidnightShowsTheDateAlone) {
+    EXPECT_EQ(FormatDateText(kMidnight, kEnglishUS), "3/4/21");
+    EXPECT_EQ(FormatDateText(0, kEnglishUS), "1/1/70");
+}
+
+TEST_F(FormatDateTextTest, OtherTimesShowDateSpaceTime) {
+    const std::string text = FormatDateText(kAfternoon, kEnglishUS);
+    EXPECT_EQ(text.rfind("3/4/21 1:05", 0), 0u) << text;
+    EXPECT_NE(text.find("PM"), std::string::npos) << text;
+    // One second past midnight is not midnight.
+    EXPECT_NE(FormatDateText(kMidnight + 1, kEnglishUS), "3/4/21");
+}
+
+TEST_F(FormatDateTextTest, UsesTheLocalTimeZone) {
+    setenv("TZ", "EST5", 1);  // UTC-5, no daylight saving
+    tzset();
+    // 05:00 UTC is midnight in EST.
+    EXPECT_EQ(FormatDateText(kMidnight + 5 * 3600, kEnglishUS), "3/4/21");
+    const std::string text = FormatDateText(kMidnight, kEnglishUS);
+    EXPECT_EQ(text.rfind("3/3/21 7:00", 0), 0u) << text;
+}
+
+TEST_F(FormatDateTextTest, UsesTheLocaleShortDate) {
+    EXPECT_EQ(FormatDateText(kMidnight, QLocale(QLocale::German, QLocale::Germany)),
+              "04.03.21");
+}
+
+TEST_F(FormatDateTextTest, BeforeNineteenSeventyIsInvalid) {
+    EXPECT_EQ(FormatDateText(-1, kEnglishUS), "Invalid DateTime");
+    EXPECT_EQ(FormatDateText(-86400 * 365, kEnglishUS), "Invalid DateTime");
+}
+
+TEST_F(FormatDateTextTest, BeyondTheYear9999IsInvalid) {
+    EXPECT_EQ(FormatDateText(253402300800LL, kEnglishUS), "Invalid DateTime");  // 10000-01-01
+}
+
+TEST(FormatAttributesText, WidthByHeightAndFormatName) {
+    EXPECT_EQ(FormatAttributesText(640, 480, "JPEG"), "640x480 JPEG");
+    EXPECT_EQ(FormatAttributesText(1, 1, "PNG"), "1x1 PNG");
+}
+
+class MakeFileEntryTest : public testing::Test {
+protected:
+    test::TempFolder folder_;
+};
+
+TEST_F(MakeFileEntryTest, FillsEveryTextFromThePing) {
+    const std::string path = folder_ / "photo.jpg";
+    test::MakePicture(path, 64, 48);
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+
+    auto entry = MakeFileEntry(path, kEnglishUS);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->szPath, path);
+    EXPECT_EQ(entry->szAttributes, "64x48 JPEG");
+    EXPECT_EQ(entry->szSize, FormatSizeText(static_cast<uint64_t>(info.st_size), kEnglishUS));
+    EXPECT_EQ(entry->szModified, FormatDateText(info.st_mtim.tv_sec, kEnglishUS));
+    EXPECT_EQ(entry->nImage, 0);
+    EXPECT_EQ(entry->szMimeType, "image/jpeg");
+}
+
+TEST_F(MakeFileEntryTest, UsesTheFirstFrameAndTheFormatName) {
+    const std::string path = folder_ / "anim.gif";
+    test::MakeFrames(path, 20, 10, 3);
+    auto entry = MakeFileEntry(path, kEnglishUS);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->szAttributes, "20x10 GIF");
+    EXPECT_EQ(entry->szMimeType, "image/gif");
+}
+
+TEST_F(MakeFileEntryTest, KeepsAPathLongerThan259Bytes) {
+    std::string dir = folder_.path();
+    for (int i = 0; i < 4; ++i) {
+        dir += "/" + std::string(80, static_cast<char>('a' + i));
+        ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
+    }
+    const std::string path = dir + "/picture.png";
+    ASSERT_GT(path.size(), 259u);
+    test::MakePicture(path, 5, 7);
+    auto entry = MakeFileEntry(path, kEnglishUS);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->szPath, path);
+    EXPECT_EQ(entry->szAttributes, "5x7 PNG");
+}
+
+TEST_F(MakeFileEntryTest, NamesThatImageMagickWouldExpandAreTakenLiterally) {
+    const std::string path = folder_ / "50% [1] *.png";
+    test::MakePicture(path, 3, 2);
+    auto entry = MakeFileEntry(path, kEnglishUS);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->szAttributes, "3x2 PNG");
+}
+
+TEST_F(MakeFileEntryTest, NoPictureNoEntry) {
+    const std::string text = folder_ / "notes.jpg";
+    test::WriteFileBytes(text, "this is not a picture\n");
+    EXPECT_FALSE(MakeFileEntry(text, kEnglishUS));
+
+    const std::string empty = folder_ / "empty.png";
+    test::WriteFileBytes(empty, "");
+    EXPECT_FALSE(MakeFileEntry(empty, kEnglishUS));
+
+    EXPECT_FALSE(MakeFileEntry(folder_ / "missing.png", kEnglishUS));
+    EXPECT_FALSE(MakeFileEntry(folder_.path(), kEnglishUS));
+}
+
+TEST(PathsOf, KeepsOrder) {
+    std::vector<FileEntry> entries(2);
+    entries[0].szPath = "/b";
+    entries[1].szPath = "/a";
+    EXPECT_EQ(PathsOf(entries), (std::vector<std::string>{"/b", "/a"}));
+}
+
+}  // namespace
+}  // namespace scalindo
