@@ -1,0 +1,199 @@
+// Part 3.1: thumbnails, checked on the placement and on actual pixel values.
+#include <gtest/gtest.h>
+
+#include "engine/Magick.h"
+#include "preview/Thumbnail.h"
+#include "support/Fixtures.h"
+
+namespace scalindo {
+namespace {
+
+// A box 100 wide and 70 high, away from the origin.
+const Box kBox{10, 20, 110, 90};
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb PixelAt(const QImage& image, int x, int y) {
+    const QRgb p = image.pixel(x, y);
+    return {qRed(p), qGreen(p), qBlue(p)};
+}
+
+void ExpectNear(Rgb actual, Rgb expected, int tolerance, const char* where) {
+    EXPECT_NEAR(actual.r, expected.r, tolerance) << where;
+    EXPECT_NEAR(actual.g, expected.g, tolerance) << where;
+    EXPECT_NEAR(actual.b, expected.b, tolerance) << where;
+}
+
+// The 32-bit top-down layout of Part 3.1: 4 x W bytes per row, no padding.
+void ExpectPictureLayout(const PreviewPicture& result) {
+    const QImage& picture = result.picture;
+    EXPECT_TRUE(picture.format() == QImage::Format_RGB32 ||
+                picture.format() == QImage::Format_ARGB32);
+    EXPECT_EQ(picture.depth(), 32);
+    EXPECT_EQ(picture.bytesPerLine(), 4 * picture.width());
+    EXPECT_EQ(picture.width(), result.placement.Width());
+    EXPECT_EQ(picture.height(), result.placement.Height());
+}
+
+class ThumbnailTest : public testing::Test {
+protected:
+    test::TempFolder folder_;
+};
+
+TEST_F(ThumbnailTest, SmallImageKeepsItsSizeAndIsCentred) {
+    const std::string path = folder_ / "small.png";
+    test::MakePicture(path, 40, 30, "xc:rgb(200,40,10)");
+    auto result = RenderThumbnail(path, kBox);
+    ASSERT_TRUE(result);
+    ExpectPictureLayout(*result);
+    EXPECT_EQ(result->picture.size(), QSize(40, 30));
+    EXPECT_EQ(result->placement, (Box{40, 40, 80, 70}));
+    ExpectNear(PixelAt(result->picture, 0, 0), {200, 40, 10}, 0, "corner");
+    ExpectNear(PixelAt(result->picture, 39, 29), {200, 40, 10}, 0, "far corner");
+}
+
+TEST_F(ThumbnailTest, ExactFitIsNotThumbnailedAndFillsTheBox) {
+    const std::string path = folder_ / "exact.png";
+    // One-pixel stripes: any resampling would blur them into grey.
+    test::MakePicture(path, 100, 70, "pattern:vertical");
+    auto result = RenderThumbnail(path, kBox);
+    ASSERT_TRUE(result);
+    ExpectPictureLayout(*result);
+    EXPECT_EQ(result->placement, kBox);
+    ImagePtr source = OpenImage(path, OpenMode::Read);
+    ASSERT_TRUE(source);
+    for (int x = 0; x < 8; ++x) {
+        const PixelPacket* p = GetVirtualPixels(source.get(), x, 5, 1, 1, &source->exception);
+        ASSERT_NE(p, nullptr);
+        ExpectNear(PixelAt(result->picture, x, 5),
+                   {ScaleQuantumToChar(GetPixelRed(p)), ScaleQuantumToChar(GetPixelGreen(p)),
+                    ScaleQuantumToChar(GetPixelBlue(p))},
+                   0, "stripe");
+    }
+}
+
+TEST_F(ThumbnailTest, WideImageTakesTheBoxWidthAndIsCentredVertically) {
+    const std::string path = folder_ / "wide.png";
+    test::MakePicture(path, 300, 100, "xc:blue");
+    auto result = RenderThumbnail(path, kBox);
+    ASSERT_TRUE(result);
+    ExpectPictureLayout(*result);
+    EXPECT_EQ(result->picture.size(), QSize(100, 33));
+    EXPECT_EQ(result->placement, (Box{10, 38, 110, 71}));  // the worked example of Part 3.1
+    ExpectNear(PixelAt(result->picture, 50, 16), {0, 0, 255}, 0, "middle");
+}
+
+TEST_F(ThumbnailTest, TallImageTakesTheBoxHeightAndIsCentredHorizontally) {
+    const std::string path = folder_ / "tall.jpg";
+    test::MakePicture(path, 100, 300, "xc:lime");
+    auto result = RenderThumbnail(path, kBox);
+    ASSERT_TRUE(result);
+    ExpectPictureLayout(*result);
+    EXPECT_EQ(result->picture.size(), QSize(23, 70));
+    EXPECT_EQ(result->placement, (Box{48, 20, 71, 90}));
+    ExpectNear(PixelAt(result->picture, 11, 35), {0, 255, 0}, 3, "middle");
+}
+
+TEST_F(ThumbnailTest, LargeJpegIsDecodedSmallerButFitsExactly) {
+    const std::string path = folder_ / "large.jpg";
+    test::MakePicture(path, 2000, 1500, "xc:rgb(30,120,220)");
+    auto result = RenderThumbnail(path, kBox);
+    ASSERT_TRUE(result);
+    ExpectPictureLayout(*result);
+    EXPECT_EQ(result->picture.size(), QSize(93, 70));
+    EXPECT_EQ(result->placement, (Box{13, 20, 106, 90}));
+    ExpectNear(PixelAt(result->picture, 46, 35), {30, 120, 220}, 3, "middle");
+}
+
+TEST_F(ThumbnailTest, TransparentPartsShowTheDialogGrey) {
+    const std::string path = folder_ / "clear.png";
+    test::MakePicture(path, 20, 10, "xc:none");
+    auto result = RenderThumbnail(path, kBox);
+    ASSERT_TRUE(result);
+    ExpectPictureLayout(*result);
+    ExpectNear(PixelAt(result->picture, 0, 0), {189, 189, 189}, 0, "transparent");
+    ExpectNear(PixelAt(result->picture, 19, 9), {189, 189, 189}, 0, "transparent");
+}
+
+TEST_F(ThumbnailTest, HalfTransparentPixelsAreMixedWithTheGrey) {
+    const std::string path = folder_ / "half.png";
+    test::MakePicture(path, 20, 10, "xc:rgba(255,0,0,0.5)");
+    auto result = RenderThumbnail(path, kBox);
+    ASSERT_TRUE(result);
+    ExpectPictureLayout(*result);
+    // 0.5 * (255, 0, 0) + 0.5 * (189, 189, 189), with the alpha as stored in 8 bits (128).
+    ExpectNear(PixelAt(result->picture, 10, 5), {222, 94, 94}, 1, "half");
+    EXPECT_EQ(qAlpha(result->picture.pixel(10, 5)), 255);
+}
+
+TEST_F(ThumbnailTest, ShrunkTransparentImageIsFlattenedToo) {
+    const std::string path = folder_ / "wideclear.png";
+    test::MakePicture(path, 400, 100, "xc:none");
+    auto result = RenderThumbnail(path, kBox);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->picture.size(), QSize(100, 25));
+    ExpectNear(PixelAt(result->picture, 50, 12), {189, 189, 189}, 0, "transparent");
+}
+
+TEST_F(ThumbnailTest, AnimatedGifShowsItsFirstFrame) {
+    const std::string path = folder_ / "anim.gif";
+    test::MakeFrames(path, 30, 20, 3);  // red, green, blue
+    auto result = RenderThumbnail(path, kBox);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->picture.size(), QSize(30, 20));
+    ExpectNear(PixelAt(result->picture, 15, 10), {255, 0, 0}, 0, "first frame");
+}
+
+TEST_F(ThumbnailTest, MultiPageTiffShowsItsFirstPage) {
+    const std::string path = folder_ / "pages.tif";
+    test::MakeFrames(path, 300, 200, 3);
+    auto result = RenderThumbnail(path, kBox);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->picture.size(), QSize(100, 67));
+    ExpectNear(PixelAt(result->picture, 50, 33), {255, 0, 0}, 0, "first page");
+}
+
+TEST_F(ThumbnailTest, GreyscaleAndCmykPicturesGiveRgb) {
+    const std::string grey = folder_ / "grey.png";
+    test::MakePicture(grey, 10, 10, "xc:gray(50%)");
+    auto result = RenderThumbnail(grey, kBox);
+    ASSERT_TRUE(result);
+    ExpectNear(PixelAt(result->picture, 5, 5), {128, 128, 128}, 1, "grey");
+
+    const std::string cmyk = folder_ / "cmyk.jpg";
+    const std::string plain = MakePrivateName("cmyk", "jpg");
+    test::RunMagick({"convert", "-size", "10x10", "xc:red", "-colorspace", "CMYK", plain});
+    ASSERT_EQ(std::rename(plain.c_str(), cmyk.c_str()), 0);
+    result = RenderThumbnail(cmyk, kBox);
+    ASSERT_TRUE(result);
+    ExpectNear(PixelAt(result->picture, 5, 5), {255, 0, 0}, 4, "cmyk");
+}
+
+TEST_F(ThumbnailTest, NoPictureNoResult) {
+    const std::string text = folder_ / "text.png";
+    test::WriteFileBytes(text, "just some words\n");
+    EXPECT_FALSE(RenderThumbnail(text, kBox));
+    EXPECT_FALSE(RenderThumbnail(folder_ / "missing.jpg", kBox));
+    const std::string empty = folder_ / "empty.jpg";
+    test::WriteFileBytes(empty, "");
+    EXPECT_FALSE(RenderThumbnail(empty, kBox));
+}
+
+TEST_F(ThumbnailTest, NamesThatImageMagickWouldExpandAreTakenLiterally) {
+    const std::string path = folder_ / "xc:red [0] %d.png";
+    test::MakePicture(path, 10, 10, "xc:blue");
+    auto result = RenderThumbnail(path, kBox);
+    ASSERT_TRUE(result);
+    ExpectNear(PixelAt(result->picture, 5, 5), {0, 0, 255}, 0, "the file, not the canvas");
+}
+
+TEST_F(ThumbnailTest, AnEmptyBoxGivesNothing) {
+    const std::string path = folder_ / "any.png";
+    test::MakePicture(path, 10, 10, "xc:blue");
+    EXPECT_FALSE(RenderThumbnail(path, Box{0, 0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace scalindo
