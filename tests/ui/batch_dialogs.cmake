@@ -1,0 +1,4 @@
+# The checks before a batch, the progress and overwrite dialogs, the settings-file commands
+# and the About box.
+add_scalindo_test(validate_convert_test ${CMAKE_CURRENT_LIST_DIR}/ValidateConvertTest.cpp
+    LIBS engine)
