@@ -142,6 +142,15 @@ SafeName::~SafeName() {
 
 namespace {
 
+// ImageMagick's messages name the private link; the user knows the real file.
+std::string NameRealFile(std::string text, const std::string& link, const std::string& real) {
+    for (size_t at = text.find(link); at != std::string::npos; at = text.find(link, at)) {
+        text.replace(at, link.size(), real);
+        at += real.size();
+    }
+    return text;
+}
+
 ImagePtr OpenSafely(const std::string& path, OpenMode mode, const std::string& sizeHint,
                     std::string* reason) {
     auto slash = path.rfind('/');
@@ -166,7 +175,7 @@ ImagePtr OpenSafely(const std::string& path, OpenMode mode, const std::string& s
     }
     if (reason) {
         std::string text = ExceptionText(exception.get());
-        *reason = text.empty() ? "not a readable picture" : text;
+        *reason = text.empty() ? "not a readable picture" : NameRealFile(text, link.path(), path);
     }
     return nullptr;
 }
