@@ -49,16 +49,6 @@ void AddSizeHint(ImageInfo* info, const ConvertPlan& plan) {
     SetImageOption(info, "jpeg:size", SizeText(hint, "%dx%d").c_str());
 }
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    if (from.empty()) {
-        return;
-    }
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
-        text.replace(at, from.size(), to);
-        at += to.size();
-    }
-}
-
 }  // namespace
 
 std::vector<std::string> ConvertArguments(const std::string& input, const TargetSize& target,
@@ -101,8 +91,8 @@ bool WriteOutput(const ConvertPlan& plan, std::string* reason) {
     auto arguments = ConvertArguments(input.path(), plan.target, output.magickPath());
     bool converted = RunConvertCommand(arguments, info.get(), reason);
     // ImageMagick's messages name the private paths; the user knows the real ones.
-    ReplaceAll(*reason, input.path(), plan.inputPath);
-    ReplaceAll(*reason, output.magickPath(), plan.outputPath);
+    *reason = NameRealFile(*reason, input.path(), plan.inputPath);
+    *reason = NameRealFile(*reason, output.magickPath(), plan.outputPath);
     if (!converted) {
         if (reason->empty()) {
             *reason = "ImageMagick could not convert the file";

@@ -105,6 +105,19 @@ void MagickRuntime::LimitThreads(unsigned threads) {
     SetMagickResourceLimit(ThreadResource, threads);
 }
 
+std::string NameRealFile(std::string text, const std::string& privateName,
+                         const std::string& realName) {
+    if (privateName.empty()) {
+        return text;
+    }
+    for (size_t at = text.find(privateName); at != std::string::npos;
+         at = text.find(privateName, at)) {
+        text.replace(at, privateName.size(), realName);
+        at += realName.size();
+    }
+    return text;
+}
+
 bool IsPlainExtension(const std::string& extension) {
     if (extension.empty() || extension.size() > 16) {
         return false;
@@ -141,15 +154,6 @@ SafeName::~SafeName() {
 }
 
 namespace {
-
-// ImageMagick's messages name the private link; the user knows the real file.
-std::string NameRealFile(std::string text, const std::string& link, const std::string& real) {
-    for (size_t at = text.find(link); at != std::string::npos; at = text.find(link, at)) {
-        text.replace(at, link.size(), real);
-        at += real.size();
-    }
-    return text;
-}
 
 ImagePtr OpenSafely(const std::string& path, OpenMode mode, const std::string& sizeHint,
                     std::string* reason) {

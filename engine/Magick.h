@@ -72,6 +72,9 @@ private:
 // A unique name inside the private folder: prefix + number + ".ext" (or no extension).
 std::string MakePrivateName(const std::string& prefix, const std::string& extension);
 bool IsPlainExtension(const std::string& extension);
+// ImageMagick's messages name the private names; the user knows the real ones.
+std::string NameRealFile(std::string text, const std::string& privateName,
+                         const std::string& realName);
 
 enum class OpenMode { Ping, Read };
 
