@@ -1,6 +1,10 @@
 // Part 3.1: thumbnails, checked on the placement and on actual pixel values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/Magick.h"
 #include "preview/Thumbnail.h"
 #include "support/Fixtures.h"
@@ -105,6 +109,46 @@ TEST_F(ThumbnailTest, LargeJpegIsDecodedSmallerButFitsExactly) {
     EXPECT_EQ(result->picture.size(), QSize(93, 70));
     EXPECT_EQ(result->placement, (Box{13, 20, 106, 90}));
     ExpectNear(PixelAt(result->picture, 46, 35), {30, 120, 220}, 3, "middle");
+}
+
+// The size hint must not change the look: compare with a thumbnail of the full decode.
+TEST_F(ThumbnailTest, HintedDecodeLooksLikeTheFullDecode) {
+    const std::string path = folder_ / "detail.jpg";
+    const std::string plain = MakePrivateName("detail", "jpg");
+    test::RunMagick({"convert", "-size", "1600x1200", "gradient:yellow-navy", "-swirl", "300",
+                     "-quality", "92", plain});
+    ASSERT_EQ(std::rename(plain.c_str(), path.c_str()), 0);
+
+    auto result = RenderThumbnail(path, kBox);
+    ASSERT_TRUE(result);
+    const QImage& hinted = result->picture;
+    ASSERT_EQ(hinted.size(), QSize(93, 70));
+
+    ImagePtr full = OpenImage(path, OpenMode::Read);
+    ASSERT_TRUE(full);
+    ExceptionPtr exception = NewException();
+    ImagePtr reference(ThumbnailImage(full.get(), 93, 70, exception.get()));
+    ASSERT_TRUE(reference);
+    double total = 0;
+    int worst = 0;
+    for (int y = 0; y < 70; ++y) {
+        const PixelPacket* p =
+            GetVirtualPixels(reference.get(), 0, y, 93, 1, &reference->exception);
+        ASSERT_NE(p, nullptr);
+        for (int x = 0; x < 93; ++x) {
+            const Rgb got = PixelAt(hinted, x, y);
+            const int d[3] = {std::abs(got.r - ScaleQuantumToChar(GetPixelRed(p + x))),
+                              std::abs(got.g - ScaleQuantumToChar(GetPixelGreen(p + x))),
+                              std::abs(got.b - ScaleQuantumToChar(GetPixelBlue(p + x)))};
+            for (int c : d) {
+                total += c;
+                worst = std::max(worst, c);
+            }
+        }
+    }
+    const double mean = total / (93.0 * 70.0 * 3.0);
+    EXPECT_LT(mean, 1.0) << "worst " << worst;
+    EXPECT_LE(worst, 8);
 }
 
 TEST_F(ThumbnailTest, TransparentPartsShowTheDialogGrey) {
