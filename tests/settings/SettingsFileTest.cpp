@@ -218,7 +218,7 @@ TEST(SettingsFile, UnwritableTargetsFailAndLeaveNoTrace) {
     EXPECT_TRUE(S_ISCHR(status.st_mode));
 }
 
-TEST(SettingsFile, ReadOnlyFileIsNotReplaced) {
+TEST(SettingsFile, ReadOnlyFileOrFolderIsNotReplaced) {
     if (::geteuid() == 0) {
         GTEST_SKIP() << "the superuser may write any file";
     }
@@ -229,6 +229,14 @@ TEST(SettingsFile, ReadOnlyFileIsNotReplaced) {
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
     EXPECT_FALSE(SaveCurrentToFile(CurrentRecord(), path));
     EXPECT_EQ(ReadFileBytes(path), good);
+
+    // A writable file in a folder where nothing can be created is not replaced either.
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
+    EXPECT_FALSE(SaveCurrentToFile(CurrentRecord(), path));
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+    EXPECT_EQ(ReadFileBytes(path), good);
+    EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"locked.bsx"});
 }
 
 TEST(SettingsFile, SaveThenLoadBringsTheSavedValuesBackAndKeepsTheInputList) {
