@@ -40,9 +40,10 @@ std::string FormatDateText(int64_t modified, const QLocale& locale) {
     if (localtime_r(&seconds, &local) == nullptr) {
         return kInvalid;
     }
-    // The automation date of the Windows program covers the years 100 to 9999.
+    // Only negative times are refused: time 0 west of Greenwich is a local date in 1969. The
+    // automation date of the Windows program ends with the year 9999.
     const int year = local.tm_year + 1900;
-    if (year < 1970 || year > 9999) {
+    if (year > 9999) {
         return kInvalid;
     }
     const QDate date(year, local.tm_mon + 1, local.tm_mday);

@@ -83,6 +83,9 @@ TEST_F(FormatDateTextTest, UsesTheLocalTimeZone) {
     EXPECT_EQ(FormatDateText(kMidnight + 5 * 3600, kEnglishUS), "3/4/21");
     const std::string text = FormatDateText(kMidnight, kEnglishUS);
     EXPECT_EQ(text.rfind("3/3/21 7:00", 0), 0u) << text;
+    // Only times before 1970 UTC are refused, not local dates in 1969.
+    const std::string epoch = FormatDateText(0, kEnglishUS);
+    EXPECT_EQ(epoch.rfind("12/31/69 7:00", 0), 0u) << epoch;
 }
 
 TEST_F(FormatDateTextTest, UsesTheLocaleShortDate) {
