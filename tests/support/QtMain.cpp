@@ -6,6 +6,10 @@
 #include "engine/Magick.h"
 
 int main(int argc, char** argv) {
+    // Tests never need a display: the build lists each test program's cases without one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     scalindo::MagickRuntime magick(argv[0]);
