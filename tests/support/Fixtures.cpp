@@ -98,4 +98,8 @@ std::vector<std::string> FolderEntries(const std::string& path) {
     return names;
 }
 
+bool PathExistsForTest(const std::string& path) {
+    return platform::PathExists(path);
+}
+
 }  // namespace scalindo::test

@@ -40,5 +40,6 @@ std::string PingFormat(const std::string& path);
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 std::vector<std::string> FolderEntries(const std::string& path);  // sorted
+bool PathExistsForTest(const std::string& path);
 
 }  // namespace scalindo::test

@@ -1,0 +1,27 @@
+// scalindo-batch: the window's conversion from a terminal or a script, on the same engine,
+// options record, naming, size decisions and overwrite rule.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace scalindo::cli {
+
+enum ExitStatus { kExitOk = 0, kExitSomeFailed = 1, kExitUsage = 2 };
+
+struct Terminal {
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+    bool inIsTerminal = false;   // questions can be asked
+    bool errIsTerminal = false;  // a progress bar can be drawn
+};
+
+// Runs the tool on its arguments (without the program name); returns the exit status.
+int RunBatchTool(const std::vector<std::string>& arguments, Terminal& terminal);
+
+// Asks for a stop after the files being converted (Ctrl-C).
+void RequestStop();
+
+}  // namespace scalindo::cli

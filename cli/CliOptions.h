@@ -1,0 +1,39 @@
+// The command line of scalindo-batch. Options apply in the order given onto a record that
+// starts as the defaults, so "-s a.bsx -f png" loads a.bsx and then changes its format.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ProjectConfig.h"
+
+namespace scalindo::cli {
+
+enum class OverwriteMode { FromRecord, Ask, Yes, No };
+
+struct CliOptions {
+    ProjectConfig config;             // the record the options built
+    std::vector<std::string> inputs;  // FILE arguments as typed
+    OverwriteMode overwrite = OverwriteMode::FromRecord;
+    std::string saveSettingsPath;  // empty: do not save
+    bool dryRun = false;
+    bool recursive = false;
+    unsigned jobs = 0;  // 0: one per core
+    bool quiet = false;
+    bool help = false;
+    bool version = false;
+};
+
+enum class ParseStatus { Ok, UsageError, SettingsRefused };
+
+struct ParseResult {
+    ParseStatus status = ParseStatus::Ok;
+    std::string message;  // the one-line error for UsageError and SettingsRefused
+};
+
+// Reads the options; the record loads from settings files and the profile as it goes.
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& options);
+
+std::string UsageText();
+
+}  // namespace scalindo::cli

@@ -1,0 +1,244 @@
+// End-to-end tests of scalindo-batch: the real executable on generated pictures.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "cli/BatchTool.h"
+#include "cli/OrderedBatch.h"
+#include "engine/OutputFormats.h"
+#include "settings/SettingsFile.h"
+#include "support/Fixtures.h"
+
+namespace scalindo {
+namespace {
+
+using test::MakePicture;
+using test::PingSize;
+using test::ReadFileBytes;
+using test::TempFolder;
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the executable in `folder` with standard input from /dev/null (no terminal).
+ToolRun RunTool(const std::string& folder, const std::vector<std::string>& arguments) {
+    std::string command = "cd " + cli::ShellQuote(folder) + " && " SCALINDO_BATCH_PATH;
+    for (const auto& argument : arguments)
+        command += " " + cli::ShellQuote(argument);
+    command += " >" + cli::ShellQuote(folder + "/.out") + " 2>" +
+               cli::ShellQuote(folder + "/.err") + " </dev/null";
+    ToolRun run;
+    int raw = std::system(command.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = ReadFileBytes(folder + "/.out");
+    run.err = ReadFileBytes(folder + "/.err");
+    std::remove((folder + "/.out").c_str());
+    std::remove((folder + "/.err").c_str());
+    return run;
+}
+
+class BatchToolTest : public testing::Test {
+protected:
+    TempFolder dir;
+};
+
+TEST_F(BatchToolTest, DryRunPrintsTheConvertCommandOfEachResizeRule) {
+    const struct {
+        Size size;
+        std::vector<std::string> options;
+        std::string resize;  // "" when no resize is asked for
+    } cases[] = {
+        {{3000, 2000}, {}, " -resize '!640x427'"},
+        {{2000, 3000}, {}, " -resize '!320x480'"},
+        {{2000, 3000}, {"--match-long-sides"}, " -resize '!427x640'"},
+        {{1280, 960}, {}, " -resize '!640x480'"},
+        {{641, 480}, {}, " -resize '!640x479'"},
+        {{300, 200}, {}, ""},
+        {{300, 200}, {"--enlarge"}, " -resize '!640x427'"},
+        {{300, 400}, {"--enlarge", "--match-long-sides"}, " -resize '!360x480'"},
+        {{3000, 2000}, {"--stretch"}, " -resize '!640x480'"},
+        {{300, 200}, {"--stretch", "--enlarge"}, " -resize '!640x480'"},
+        {{800, 600}, {"-r", "480x640", "--match-long-sides"}, " -resize '!640x480'"},
+        {{1001, 751}, {"-p", "0.5"}, " -resize '!500x375'"},
+        {{800, 600}, {"-p", "1"}, ""},
+        {{3000, 2000}, {"--no-resize"}, ""},
+    };
+    for (const auto& c : cases) {
+        std::string name = std::to_string(c.size.cx) + "x" + std::to_string(c.size.cy) + ".png";
+        if (!test::PathExistsForTest(dir / name))
+            MakePicture(dir / name, c.size.cx, c.size.cy);
+        std::vector<std::string> arguments = {"-n", "-o", "out"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        arguments.push_back(name);
+        ToolRun run = RunTool(dir.path(), arguments);
+        EXPECT_EQ(run.status, 0) << name << run.err;
+        EXPECT_EQ(run.out, "convert " + (dir / name) + c.resize + " " + (dir / "out/") +
+                               name.substr(0, name.size() - 3) + "jpg\n")
+            << name;
+    }
+    EXPECT_FALSE(test::PathExistsForTest(dir / "out")) << "a dry run creates nothing";
+}
+
+TEST_F(BatchToolTest, DryRunQuotesNamesForTheShell) {
+    MakePicture(dir / "it's here.png", 10, 10);
+    ToolRun run = RunTool(dir.path(), {"-n", "-o", "x", "--next-to-input", "it's here.png"});
+    EXPECT_EQ(run.out, "convert " + cli::ShellQuote(dir / "it's here.png") + " " +
+                           cli::ShellQuote(dir / "it's here.jpg") + "\n");
+}
+
+TEST_F(BatchToolTest, ConvertsToEveryFormatAtTheTargetSize) {
+    MakePicture(dir / "in.png", 300, 150);
+    const char* formats[] = {"jpg", "bmp", "gif", "jp2", "tif", "png", "ico", "jpeg", "tiff"};
+    const char* extensions[] = {"jpg", "bmp", "gif", "jp2", "tif", "png", "ico", "jpg", "tif"};
+    for (size_t i = 0; i < std::size(formats); ++i) {
+        std::string out = std::string("out-") + formats[i];
+        ToolRun run = RunTool(dir.path(), {"-f", formats[i], "-o", out, "-r", "100x100", "in.png"});
+        ASSERT_EQ(run.status, 0) << formats[i] << run.err;
+        std::string output = dir / (out + "/in." + extensions[i]);
+        EXPECT_EQ(run.out,
+                  "converted in.png -> " + output + "\n1 converted, 0 skipped, 0 failed\n");
+        EXPECT_EQ(PingSize(output), (Size{100, 50})) << formats[i];
+    }
+}
+
+ProjectConfig RecordOf(std::function<void(ProjectConfig&)> change) {
+    ProjectConfig config = DefaultConfig();
+    change(config);
+    config.outFormat = OutputFormats().entries[config.nFormat];
+    return config;
+}
+
+TEST_F(BatchToolTest, SavedSettingsEqualTheRecordOfTheSameOptions) {
+    ToolRun run = RunTool(dir.path(), {"-f", "png", "-o", "/srv/out", "-p", "0.25", "--keep-time",
+                                       "--stretch", "--save-settings", "mine"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    ProjectConfig expected = RecordOf([](ProjectConfig& c) {
+        c.nFormat = 5;
+        SetFieldText(c.szOutputFolder, "/srv/out");
+        c.nResizeMode = kResizePercent;
+        c.fScale = 0.25f;
+        c.bKeepTime = 1;
+        c.bKeepAspect = 0;
+    });
+    ConfigBytes bytes = ToBytes(expected);
+    EXPECT_EQ(ReadFileBytes(dir / "mine.bsx"), std::string(bytes.begin(), bytes.end()));
+    // The window's loader takes it as the same record.
+    ProjectConfig loaded = DefaultConfig();
+    ASSERT_TRUE(LoadCurrentFromFile(loaded, dir / "mine.bsx"));
+    EXPECT_EQ(ToBytes(loaded), bytes);
+}
+
+TEST_F(BatchToolTest, SettingsFileFromTheWindowDrivesTheTool) {
+    ProjectConfig saved = RecordOf([](ProjectConfig& c) {
+        c.nFormat = 2;
+        c.nWidth = 100;
+        c.nHeight = 100;
+        SetFieldText(c.szOutputFolder, "/tmp/never-used");
+    });
+    ASSERT_TRUE(SaveCurrentToFile(saved, dir / "window.bsx"));
+    MakePicture(dir / "a.png", 400, 200);
+    // Later options win over the file: the folder is replaced, the format and size stay.
+    ToolRun run = RunTool(dir.path(), {"-s", "window.bsx", "-o", "o", "a.png"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(PingSize(dir / "o/a.gif"), (Size{100, 50}));
+}
+
+TEST_F(BatchToolTest, OverwriteModes) {
+    MakePicture(dir / "a.png", 40, 20);
+    const struct {
+        std::vector<std::string> options;
+        bool replaced;
+        std::string summary;
+    } cases[] = {
+        {{"--overwrite", "yes"}, true, "1 converted, 0 skipped, 0 failed\n"},
+        {{"--overwrite", "no"}, false, "0 converted, 1 skipped, 0 failed\n"},
+        {{"--overwrite", "ask"},
+         false,
+         "0 converted, 1 skipped, 0 failed (1 existing outputs kept: no terminal to ask)\n"},
+        {{},
+         false,
+         "0 converted, 1 skipped, 0 failed (1 existing outputs kept: no terminal to ask)\n"},
+    };
+    for (const auto& c : cases) {
+        MakePicture(dir / "a.jpg", 4, 4, "xc:white");
+        std::vector<std::string> arguments = {"-o", ".", "a.png"};
+        arguments.insert(arguments.begin(), c.options.begin(), c.options.end());
+        ToolRun run = RunTool(dir.path(), arguments);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(PingSize(dir / "a.jpg") == (Size{40, 20}), c.replaced) << run.out;
+        EXPECT_NE(run.out.find(c.summary), std::string::npos) << run.out;
+    }
+}
+
+TEST_F(BatchToolTest, FailingFileExitsOneAndKeepsTheExistingOutput) {
+    MakePicture(dir / "good.png", 20, 20);
+    MakePicture(dir / "huge.png", 3000, 2000);
+    test::WriteFileBytes(dir / "huge.ico", "keep me");
+    ToolRun run = RunTool(dir.path(), {"-f", "ico", "--no-resize", "--overwrite", "yes", "-o", ".",
+                                       "good.png", "huge.png"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("converted good.png -> "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("failed huge.png: "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("1 converted, 0 skipped, 1 failed"), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(dir / "huge.ico"), "keep me");
+}
+
+TEST_F(BatchToolTest, RefusalsExitTwo) {
+    MakePicture(dir / "a.png", 20, 20);
+    test::WriteFileBytes(dir / "bad.bsx", std::string(2680, '\x01'));
+    const struct {
+        std::vector<std::string> arguments;
+        std::string error;
+    } cases[] = {
+        {{"--frobnicate", "a.png"}, "unknown option --frobnicate"},
+        {{"-f", "webp", "a.png"}, "unknown format"},
+        {{"-r", "640", "a.png"}, "--resize wants"},
+        {{"-j", "0", "a.png"}, "--jobs wants"},
+        {{"-o"}, "needs a value"},
+        {{"-s", "bad.bsx", "a.png"}, "Can NOT load the file \"bad.bsx\"."},
+        {{"-o", "out"}, "The image files you selected is empty."},
+        {{"-r", "0x480", "-o", "out", "a.png"}, "New Width must be greater than 0."},
+        {{"-p", "0", "-o", "out", "a.png"}, "New Percentage must be greater than 0."},
+        {{"-o", "out", "."}, "is a folder"},
+    };
+    for (const auto& c : cases) {
+        ToolRun run = RunTool(dir.path(), c.arguments);
+        EXPECT_EQ(run.status, 2) << c.error;
+        EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(BatchToolTest, RecursiveTakesPicturesInSortedOrder) {
+    ASSERT_TRUE(platform::MakeDirectories(dir / "tree/sub"));
+    MakePicture(dir / "tree/b.png", 10, 10);
+    MakePicture(dir / "tree/sub/a.JPG", 10, 10);
+    test::WriteFileBytes(dir / "tree/notes.txt", "not a picture type");
+    ToolRun run = RunTool(dir.path(), {"-n", "-R", "-o", "/o", "tree"});
+    EXPECT_EQ(run.out, "convert " + (dir / "tree/b.png") + " /o/b.jpg\n" + "convert " +
+                           (dir / "tree/sub/a.JPG") + " /o/a.jpg\n");
+}
+
+TEST_F(BatchToolTest, TerminalAnswersActOnLaterFiles) {
+    for (const char* name : {"a.png", "b.png", "c.png"}) {
+        MakePicture(dir / name, 30, 30);
+        MakePicture(dir / (std::string(name, 1) + ".jpg"), 4, 4, "xc:white");
+    }
+    std::istringstream answers("maybe\ny\no\n");  // a wrong answer is asked again
+    std::ostringstream out, err;
+    cli::Terminal terminal{answers, out, err, true, false};
+    int status = cli::RunBatchTool({"-o", dir.path(), dir / "a.png", dir / "b.png", dir / "c.png"},
+                                   terminal);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(PingSize(dir / "a.jpg"), (Size{30, 30}));
+    EXPECT_EQ(PingSize(dir / "b.jpg"), (Size{4, 4}));  // no to all
+    EXPECT_EQ(PingSize(dir / "c.jpg"), (Size{4, 4}));
+    EXPECT_NE(out.str().find("1 converted, 2 skipped, 0 failed"), std::string::npos) << out.str();
+}
+
+}  // namespace
+}  // namespace scalindo
