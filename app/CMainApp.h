@@ -1,0 +1,22 @@
+// The application object: prepares the process (style, profile location, ImageMagick), runs
+// the main dialog as the whole life of the program, and shuts ImageMagick down after it.
+#pragma once
+
+#include <QApplication>
+
+namespace scalindo {
+
+class CMainApp : public QApplication {
+    Q_OBJECT
+public:
+    // Reads no command line of its own; Qt takes its standard arguments.
+    CMainApp(int& argc, char** argv);
+
+    // Start-up, the main dialog's modal run, shutdown. Returns the exit code.
+    int Run();
+
+private:
+    const char* m_programPath;
+};
+
+}  // namespace scalindo

@@ -1,0 +1,6 @@
+#include "app/CMainApp.h"
+
+int main(int argc, char** argv) {
+    scalindo::CMainApp app(argc, argv);
+    return app.Run();
+}

@@ -1,0 +1,31 @@
+#include "ui/AppMessageBox.h"
+
+#include "resources/Strings.h"
+#include "ui/DialogLook.h"
+
+namespace scalindo::ui {
+namespace {
+
+QString AppTitle() {
+    return QString::fromStdString(LoadStringText(IDS_APP_TITLE));
+}
+
+int RunBox(QWidget* parent, const QString& text, QMessageBox::Icon icon,
+           QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, AppTitle(), text, buttons, parent);
+    ApplyDialogLook(&box);
+    return box.exec();
+}
+
+}  // namespace
+
+void ShowMessageBox(QWidget* parent, const QString& text, QMessageBox::Icon icon) {
+    RunBox(parent, text, icon, QMessageBox::Ok);
+}
+
+bool AskYesNoBox(QWidget* parent, const QString& text) {
+    return RunBox(parent, text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+}  // namespace scalindo::ui

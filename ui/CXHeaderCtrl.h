@@ -1,0 +1,35 @@
+// The file list's column header, painted flat in the dialog grey: titles ellipsised and
+// aligned like their columns, shadow-coloured dividers, and a 153-grey line under the items.
+// A double-click on a divider does not fit the column to its contents; it is a press.
+#pragma once
+
+#include <QColor>
+#include <QHeaderView>
+
+namespace scalindo::ui {
+
+class CXHeaderCtrl : public QHeaderView {
+    Q_OBJECT
+public:
+    explicit CXHeaderCtrl(QWidget* parent = nullptr);
+
+    QColor shadowColor() const { return m_clrShadow; }
+    QColor itemTextColor() const { return m_clrItemText; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void ReadSystemColors();
+    void PaintItem(QPainter& painter, QRect rect, int logicalIndex) const;
+
+    QColor m_clrShadow;      // divider lines; follows palette changes
+    QColor m_clrButtonText;  // follows palette changes
+    QColor m_clrItemText;    // the titles' colour, fixed when the header is made
+    bool m_bDividers = true;
+    int m_nGap = 6;  // each title keeps this far from its item's edges
+};
+
+}  // namespace scalindo::ui

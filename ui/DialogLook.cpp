@@ -1,0 +1,80 @@
+#include "ui/DialogLook.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QWidget>
+#include <cmath>
+
+namespace scalindo::ui {
+namespace {
+
+// Drops Enter and Escape for one window; sees every key press of the application, so that
+// it comes before the focused control.
+class EnterEscapeFilter : public QObject {
+public:
+    explicit EnterEscapeFilter(QWidget* dialog) : QObject(dialog), dialog_(dialog) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) {
+            return false;
+        }
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget == nullptr || (widget != dialog_ && !dialog_->isAncestorOf(widget))) {
+            return false;
+        }
+        int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape) {
+            return false;
+        }
+        event->accept();
+        return event->type() == QEvent::KeyPress;
+    }
+
+private:
+    QWidget* dialog_;
+};
+
+int Round(double value) {
+    return static_cast<int>(std::lround(value));
+}
+
+}  // namespace
+
+QFont DialogFont() {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setPointSize(8);
+    return font;
+}
+
+int DialogUnitsX(int x) {
+    return Round(x * 1.5);
+}
+int DialogUnitsY(int y) {
+    return Round(y * 1.625);
+}
+
+QRect DialogUnits(int x, int y, int width, int height) {
+    int left = DialogUnitsX(x);
+    int top = DialogUnitsY(y);
+    return QRect(left, top, DialogUnitsX(x + width) - left, DialogUnitsY(y + height) - top);
+}
+
+void ApplyDialogLook(QWidget* widget) {
+    QPalette palette = widget->palette();
+    for (auto role :
+         {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::Button}) {
+        palette.setColor(role, DialogGrey());
+    }
+    widget->setPalette(palette);
+    widget->setFont(DialogFont());
+    widget->setAutoFillBackground(true);
+}
+
+void SwallowEnterEscape(QWidget* dialog) {
+    qApp->installEventFilter(new EnterEscapeFilter(dialog));
+}
+
+}  // namespace scalindo::ui

@@ -1,0 +1,39 @@
+// The look every dialog of the program shares: the dialog grey, the 8-point dialog font,
+// dialog units, and the Enter/Escape filter that keeps those keys from pressing a default
+// button or closing a window.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+class QWidget;
+
+namespace scalindo::ui {
+
+// Every window and control is painted on this grey.
+inline QColor DialogGrey() {
+    return QColor(189, 189, 189);
+}
+// Frames of the preview pane and the line under the list header.
+inline QColor FrameGrey() {
+    return QColor(153, 153, 153);
+}
+
+// The dialog font: 8-point sans-serif.
+QFont DialogFont();
+
+// A rectangle in dialog units (1.5 px across, 1.625 px down) in pixels. The corners are
+// converted, not the size, so that neighbouring controls keep their exact gaps.
+QRect DialogUnits(int x, int y, int width, int height);
+int DialogUnitsX(int x);
+int DialogUnitsY(int y);
+
+// The grey palette and the dialog font on `widget` and everything in it.
+void ApplyDialogLook(QWidget* widget);
+
+// Key presses of Enter and Escape anywhere inside `dialog` (its child controls and child
+// panels included, popups excluded) are dropped before any control sees them.
+void SwallowEnterEscape(QWidget* dialog);
+
+}  // namespace scalindo::ui

@@ -1,0 +1,272 @@
+#include "ui/DlgConvert.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "engine/Overwrite.h"
+#include "resources/Strings.h"
+#include "ui/DialogLook.h"
+#include "ui/DlgOverwrite.h"
+
+namespace scalindo::ui {
+
+// The worker's side: forwards each call to the dialog's thread. The two questions block the
+// worker until the dialog has handled them; the end is queued and the worker returns at once.
+class CDlgConvert::WorkerBridge : public BatchObserver {
+public:
+    explicit WorkerBridge(CDlgConvert* dialog) : dialog_(dialog) {}
+
+    void OnFileStarted(const std::string& outputPath, int index) override {
+        QString path = QString::fromStdString(outputPath);
+        QMetaObject::invokeMethod(
+            dialog_, [this, path, index] { dialog_->OnFileStarted(path, index); },
+            Qt::BlockingQueuedConnection);
+    }
+    void OnAskOverwrite(const std::string& outputPath) override {
+        QString path = QString::fromStdString(outputPath);
+        QMetaObject::invokeMethod(
+            dialog_, [this, path] { dialog_->OnAskOverwrite(path); }, Qt::BlockingQueuedConnection);
+    }
+    void OnBatchFinished(const BatchReport& report) override {
+        QMetaObject::invokeMethod(
+            dialog_, [dialog = dialog_, report] { dialog->OnFinished(report); },
+            Qt::QueuedConnection);
+    }
+
+private:
+    CDlgConvert* dialog_;
+};
+
+namespace {
+
+QString Text(int id) {
+    return QString::fromStdString(LoadStringText(id));
+}
+
+QLabel* AddLabel(QWidget* parent, const char* name, QRect rect, Qt::Alignment alignment) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(rect);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    return label;
+}
+
+QPushButton* AddButton(QWidget* parent, const char* name, const QString& text, QRect rect) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(rect);
+    button->setAutoDefault(false);
+    return button;
+}
+
+void OpenWithShell(const QUrl& url) {
+    QDesktopServices::openUrl(url);
+}
+
+void ShowFailureList(QWidget* parent, const BatchReport& report) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QString::fromStdString(LoadStringText(IDS_APP_TITLE)));
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(FailureSummary(report), &dialog));
+    auto* list = new QPlainTextEdit(FailureListText(report), &dialog);
+    list->setObjectName(QStringLiteral("failures"));
+    list->setReadOnly(true);
+    list->setLineWrapMode(QPlainTextEdit::NoWrap);
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    ApplyDialogLook(&dialog);
+    dialog.resize(DialogUnits(0, 0, 320, 160).size());
+    dialog.exec();
+}
+
+}  // namespace
+
+QString FailureSummary(const BatchReport& report) {
+    return QStringLiteral("%1 of %2 files could not be converted.")
+        .arg(report.failures.size())
+        .arg(report.total);
+}
+
+QString FailureListText(const BatchReport& report) {
+    QStringList lines;
+    for (const FileFailure& failure : report.failures) {
+        lines << QString::fromStdString(failure.inputPath) + QStringLiteral(": ") +
+                     QString::fromStdString(failure.reason);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+CDlgConvert::CDlgConvert(QWidget* parent)
+    : QDialog(parent), m_openUrl(OpenWithShell), m_bridge(std::make_unique<WorkerBridge>(this)) {
+    setWindowTitle(QStringLiteral("Convert"));
+    BuildControls();
+    ApplyDialogLook(this);
+    SwallowEnterEscape(this);
+    setFixedSize(DialogUnits(0, 0, 291, 79).size());
+}
+
+CDlgConvert::~CDlgConvert() {
+    // Only reached early when the owner deletes a running dialog: the worker still calls in,
+    // so keep serving it until its end has arrived.
+    if (m_bWorkerRunning) {
+        m_bDestroying = true;
+        RequestStop();
+        WaitForWorkerEnd();
+    }
+    m_worker.Join();
+}
+
+void CDlgConvert::BuildControls() {
+    m_lblStatus = AddLabel(this, "status", DialogUnits(7, 7, 277, 8), Qt::AlignHCenter);
+    m_lblPath = AddLabel(this, "path", DialogUnits(7, 25, 202, 8), Qt::AlignLeft);
+    m_lblCounter = AddLabel(this, "counter", DialogUnits(216, 25, 68, 8), Qt::AlignRight);
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("progress"));
+    m_progress->setGeometry(DialogUnits(7, 35, 277, 10));
+    m_progress->setTextVisible(false);
+
+    m_btnOpenDir = AddButton(this, "openDirectory", QStringLiteral("Open Directory"),
+                             DialogUnits(78, 58, 65, 14));
+    m_btnCancel = AddButton(this, "cancel", Text(IDS_CANCEL), DialogUnits(148, 58, 65, 14));
+    m_btnDetails =
+        AddButton(this, "details", QStringLiteral("&Details..."), DialogUnits(218, 58, 65, 14));
+    m_btnDetails->hide();
+    connect(m_btnOpenDir, &QPushButton::clicked, this, &CDlgConvert::OnOpenDirectory);
+    connect(m_btnCancel, &QPushButton::clicked, this, &CDlgConvert::OnCancelButton);
+    connect(m_btnDetails, &QPushButton::clicked, this, &CDlgConvert::OnDetails);
+}
+
+int CDlgConvert::FileCount() const {
+    return m_pConfig != nullptr ? static_cast<int>(m_pConfig->files.size()) : 0;
+}
+
+CDlgConvert::State CDlgConvert::CurrentState() const {
+    if (m_bDone) {
+        return isVisible() ? State::Finished : State::Ended;
+    }
+    return m_btnCancel->isEnabled() ? State::Running : State::Stopping;
+}
+
+void CDlgConvert::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!m_bInitialised) {
+        m_bInitialised = true;
+        OnInitDialog();
+    }
+}
+
+void CDlgConvert::OnInitDialog() {
+    OverwriteState() = OverwriteAsk;
+    m_btnCancel->setText(Text(IDS_CANCEL));
+    // An empty range would turn the bar into a busy indicator.
+    m_progress->setRange(0, qMax(FileCount(), 1));
+    m_progress->setValue(0);
+    m_lblStatus->clear();
+    m_lblPath->clear();
+    m_lblCounter->clear();
+    m_bDone = false;
+    StartWorker();
+}
+
+void CDlgConvert::StartWorker() {
+    static const ProjectRecord kNothing{DefaultConfig(), {}};
+    const ProjectRecord& record = m_pConfig != nullptr ? *m_pConfig : kNothing;
+    m_bWorkerRunning = m_worker.Start(record.config, record.files, *m_bridge);
+    if (!m_bWorkerRunning) {
+        // Nothing will ever call in: finish now, so that the dialog can be closed.
+        BatchReport report;
+        report.total = FileCount();
+        OnFinished(report);
+        m_lblStatus->setText(QStringLiteral("The conversion could not be started."));
+    }
+}
+
+void CDlgConvert::OnFileStarted(const QString& outputPath, int index) {
+    m_lblPath->setText(outputPath);
+    m_lblCounter->setText(QStringLiteral("%1/%2").arg(index + 1).arg(FileCount()));
+    m_progress->setValue(index + 1);
+}
+
+void CDlgConvert::OnAskOverwrite(const QString& outputPath) {
+    OverwriteState() = m_bDestroying ? OverwriteCancel : AskOverwrite(this, outputPath);
+}
+
+void CDlgConvert::OnFinished(const BatchReport& report) {
+    m_report = report;
+    m_bDone = true;
+    m_bWorkerRunning = false;
+    m_worker.Join();  // its last act was to queue this call
+    m_lblStatus->setText(report.failures.empty() ? QString() : FailureSummary(report));
+    m_btnDetails->setVisible(!report.failures.empty());
+    m_btnCancel->setEnabled(true);
+    m_btnCancel->setText(Text(IDS_DONE));
+    m_btnCancel->setFocus(Qt::OtherFocusReason);
+    if (report.endCode == STOPPED_BY_USER) {
+        close();
+    }
+}
+
+void CDlgConvert::OnCancelButton() {
+    if (m_bDone) {
+        close();
+        return;
+    }
+    m_btnCancel->setEnabled(false);
+    RequestStop();
+}
+
+void CDlgConvert::RequestStop() {
+    if (m_bWorkerRunning) {
+        m_worker.RequestStop();
+    }
+}
+
+void CDlgConvert::closeEvent(QCloseEvent* event) {
+    if (!m_bDone) {
+        // Stop the batch, keep the window: the worker's end closes it.
+        RequestStop();
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void CDlgConvert::done(int result) {
+    if (!m_bDone) {
+        RequestStop();
+        return;
+    }
+    QDialog::done(result);
+}
+
+void CDlgConvert::OnOpenDirectory() {
+    if (m_pConfig == nullptr) {
+        return;
+    }
+    QString folder = QString::fromStdString(FieldText(m_pConfig->config.szOutputFolder));
+    m_openUrl(QUrl::fromLocalFile(QFileInfo(folder).absoluteFilePath()));
+}
+
+void CDlgConvert::OnDetails() {
+    ShowFailureList(this, m_report);
+}
+
+void CDlgConvert::WaitForWorkerEnd() {
+    // OnFinished sets m_bDone; the questions keep being served meanwhile.
+    QEventLoop loop;
+    while (!m_bDone) {
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+}  // namespace scalindo::ui

@@ -1,0 +1,92 @@
+// "Convert": the modal dialog a batch runs under. It starts the worker when it is shown, shows
+// the output being written and how far the batch has come, asks the overwrite question for the
+// worker, turns Cancel and the close box into a stop request, and stays open with "Done" (and
+// the list of failed files, if any) until the user closes it. A stopped batch closes it by
+// itself. It never ends while the worker may still call it.
+//
+// Threads: every handler runs on the UI thread. The worker's OnFileStarted and OnAskOverwrite
+// arrive as blocking calls (the worker waits), its end as a queued call.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+#include "engine/ConvertWorker.h"
+#include "engine/ProjectConfig.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace scalindo::ui {
+
+class CDlgConvert : public QDialog {
+    Q_OBJECT
+
+public:
+    enum class State { Running, Stopping, Finished, Ended };
+    using UrlOpener = std::function<void(const QUrl&)>;
+
+    explicit CDlgConvert(QWidget* parent = nullptr);
+    ~CDlgConvert() override;
+
+    // The record and its paths; set before the dialog runs, only read, must outlive it.
+    void SetConfig(const ProjectRecord* config) { m_pConfig = config; }
+    // Replaces the shell call of "Open Directory".
+    void SetUrlOpener(UrlOpener opener) { m_openUrl = std::move(opener); }
+
+    State CurrentState() const;
+    const BatchReport& Report() const { return m_report; }
+
+    // Never while the worker may call in: until the batch has finished, a close only stops it.
+    void done(int result) override;
+
+protected:
+    virtual void OnInitDialog();
+    virtual void OnFileStarted(const QString& outputPath, int index);
+    virtual void OnAskOverwrite(const QString& outputPath);
+    virtual void OnFinished(const BatchReport& report);
+    void OnCancelButton();
+    void OnOpenDirectory();
+    void OnDetails();
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;  // the close box: OnClose
+
+private:
+    class WorkerBridge;
+
+    void BuildControls();
+    void RequestStop();
+    void StartWorker();
+    void WaitForWorkerEnd();
+    int FileCount() const;
+
+    QPushButton* m_btnCancel = nullptr;  // "Cancel" while running, "Done" afterwards
+    QPushButton* m_btnOpenDir = nullptr;
+    QPushButton* m_btnDetails = nullptr;  // shown when files failed
+    QLabel* m_lblStatus = nullptr;        // centred line above the others
+    QLabel* m_lblPath = nullptr;          // output path of the current file
+    QLabel* m_lblCounter = nullptr;       // "n/N"
+    QProgressBar* m_progress = nullptr;   // files started
+
+    const ProjectRecord* m_pConfig = nullptr;
+    UrlOpener m_openUrl;
+    std::unique_ptr<WorkerBridge> m_bridge;
+    BatchThread m_worker;
+    bool m_bWorkerRunning = false;  // the worker may still call in
+    bool m_bDone = false;           // OnFinished has run: the dialog may end
+    bool m_bInitialised = false;
+    bool m_bDestroying = false;  // questions are answered Cancel without asking
+    BatchReport m_report;
+};
+
+// The list of failed files with their reasons, one file a line.
+QString FailureListText(const BatchReport& report);
+// The line shown when files failed: "2 of 10 files could not be converted."
+QString FailureSummary(const BatchReport& report);
+
+}  // namespace scalindo::ui

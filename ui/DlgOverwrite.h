@@ -1,0 +1,41 @@
+// "Confirm": asks what to do with an output file that already exists. The dialog only records
+// which of its five buttons was pressed; the caller turns that into OverwriteState().
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include "engine/Overwrite.h"
+
+class QLabel;
+class QPushButton;
+
+namespace scalindo::ui {
+
+class CDlgOverwrite : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CDlgOverwrite(QWidget* parent = nullptr);
+
+    // The path shown under the question; set before the dialog runs.
+    void SetFile(const QString& path);
+    // The button pressed (an OverwriteValue); OverwriteAsk until one was. Only meaningful
+    // after the dialog was accepted: Escape and the close box reject it.
+    int Answer() const { return m_nAnswer; }
+
+    QPushButton* Button(OverwriteValue answer) const;
+
+private:
+    void BuildControls();
+    void OnAnswer(int answer);
+
+    int m_nAnswer = OverwriteAsk;
+    QLabel* m_lblFile = nullptr;
+};
+
+// Runs the question for `path` and returns the new OverwriteState value: the button's answer,
+// or OverwriteCancel when the dialog was dismissed without one.
+int AskOverwrite(QWidget* parent, const QString& path);
+
+}  // namespace scalindo::ui

@@ -1,0 +1,20 @@
+// Reading numbers out of what the user typed into a size field. Independent of the C locale:
+// ImageMagick's convert command calls setlocale, so strtod and atof may change meaning.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace scalindo::ui {
+
+// The decimal integer at the start of `text`: optional white space and sign, then digits;
+// anything after the digits is ignored; no digits give 0. A number beyond 32 bits gives the
+// nearest limit.
+int32_t ParseLeadingInt(const QString& text);
+
+// The longest leading part of `text` that forms a decimal floating-point number (optional
+// white space and sign, digits with an optional '.', an optional exponent, or inf/nan);
+// 0 when there is none.
+double ParseLeadingDouble(const QString& text);
+
+}  // namespace scalindo::ui

@@ -1,0 +1,122 @@
+#include "ui/FileFilters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+
+#include "platform/FileSystem.h"
+#include "resources/Strings.h"
+
+namespace scalindo::ui {
+namespace {
+
+// Splits "a/b/c//" into "a", "b", "c": the list ends at the first empty part.
+QStringList FilterParts(const std::string& text) {
+    QStringList parts;
+    for (const QString& part : QString::fromStdString(text).split(QLatin1Char('/'))) {
+        if (part.isEmpty()) {
+            break;
+        }
+        parts << part;
+    }
+    return parts;
+}
+
+QString AsciiLower(const std::string& text) {
+    return QString::fromStdString(text).toLower();
+}
+
+}  // namespace
+
+QStringList QtFileFilters(const std::string& text) {
+    QStringList filters;
+    const QStringList parts = FilterParts(text);
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i].trimmed();
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& pattern : patterns) {
+            if (pattern == QLatin1String("*.*")) {
+                pattern = QStringLiteral("*");  // Linux names need no dot
+            }
+        }
+        if (description.endsWith(QLatin1Char(')'))) {
+            int open = description.lastIndexOf(QLatin1Char('('));
+            if (open > 0) {
+                description = description.left(open).trimmed();
+            }
+        }
+        filters << QStringLiteral("%1 (%2)").arg(description, patterns.join(QLatin1Char(' ')));
+    }
+    return filters;
+}
+
+std::string GetFileExtension(const std::string& path) {
+    auto dot = path.rfind('.');
+    return dot == std::string::npos ? std::string() : path.substr(dot + 1);
+}
+
+bool IsDroppablePicture(const std::string& path) {
+    if (!platform::PathExists(path) || platform::IsDirectory(path)) {
+        return false;
+    }
+    const std::string extension = GetFileExtension(path);
+    if (extension.empty()) {
+        return false;
+    }
+    static const QString types = AsciiLower(LoadStringText(IDS_IMAGE_FILTER));
+    return types.contains(AsciiLower(extension));
+}
+
+std::vector<std::string> DroppedCandidates(const QList<QUrl>& urls) {
+    std::vector<std::string> candidates;
+    for (const QUrl& url : urls) {
+        if (!url.isLocalFile()) {
+            continue;
+        }
+        std::string path = ToLocalPath(url.toLocalFile());
+        if (IsDroppablePicture(path)) {
+            candidates.push_back(std::move(path));
+        }
+    }
+    return candidates;
+}
+
+std::string ToLocalPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+QString FromLocalPath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+bool PromptFileNames(QWidget* parent, std::vector<std::string>& paths, int titleId,
+                     FileDialogKind kind, const std::string& filter) {
+    QFileDialog dialog(parent, QString::fromStdString(LoadStringText(titleId)));
+    // The program's own dialog on every desktop: filters compare extensions without regard
+    // to letter case, which the desktops' own dialogs do not promise.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    if (kind == FileDialogKind::Save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(kind == FileDialogKind::OpenMany ? QFileDialog::ExistingFiles
+                                                            : QFileDialog::ExistingFile);
+    }
+    QStringList filters =
+        QtFileFilters(filter.empty() ? LoadStringText(IDS_ALL_FILES) + "/*.*//" : filter);
+    dialog.setNameFilters(filters);
+    if (!filters.isEmpty()) {
+        dialog.selectNameFilter(filters.first());
+    }
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    for (const QString& file : dialog.selectedFiles()) {
+        paths.push_back(ToLocalPath(QDir::cleanPath(file)));
+    }
+    return true;
+}
+
+}  // namespace scalindo::ui

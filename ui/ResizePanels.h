@@ -1,0 +1,75 @@
+// The two panels that edit the resize rule under "In Pixels": a target size in pixels with
+// three options, or a scale factor. Both stand at the same place; the main dialog shows one.
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+
+#include "engine/ProjectConfig.h"
+
+class QCheckBox;
+class QLineEdit;
+
+namespace scalindo::ui {
+
+class CSpinButton;
+
+// Spin ranges of the pixel fields.
+constexpr int32_t kPixelSpinMin = 1;
+constexpr int32_t kPixelSpinMax = 999'999'999;
+
+// One step of a pixel spin from the number its field shows. A start outside the range (or a
+// field without a number, read as 0) moves to the nearest end of the range; inside it the
+// width stops at the ends and the height wraps around.
+int32_t StepPixelValue(int32_t current, int delta, bool wrap);
+
+// One step of the percentage spin: +1 or -1, kept within 0.01 (as a single) and 99999.
+double StepPercentValue(double current, int delta);
+
+// Panel 134: "New Width", "New Height" and the three size options.
+class CDlgResizePixels : public QDialog {
+    Q_OBJECT
+public:
+    explicit CDlgResizePixels(QWidget* parent);
+
+    // save: controls into the record; otherwise the record into the controls. Always true.
+    bool ExchangeConfig(bool save, ProjectConfig& config);
+
+    QLineEdit* widthField() const { return m_editWidth; }
+    QLineEdit* heightField() const { return m_editHeight; }
+    CSpinButton* widthSpin() const { return m_spinWidth; }
+    CSpinButton* heightSpin() const { return m_spinHeight; }
+
+private:
+    void OnStep(QLineEdit* field, int delta, bool wrap);
+
+    int32_t m_nWidth = 640;
+    int32_t m_nHeight = 480;
+    QLineEdit* m_editWidth;
+    QLineEdit* m_editHeight;
+    CSpinButton* m_spinWidth;
+    CSpinButton* m_spinHeight;
+    QCheckBox* m_chkMatchLongSides;
+    QCheckBox* m_chkKeepAspect;
+    QCheckBox* m_chkNoEnlarge;
+};
+
+// Panel 135: "Percentage", the scale factor itself (1.00 keeps the size).
+class CDlgResizePercent : public QDialog {
+    Q_OBJECT
+public:
+    explicit CDlgResizePercent(QWidget* parent);
+
+    bool ExchangeConfig(bool save, ProjectConfig& config);
+    // A step of the spin: the field moves by one and keeps two decimals.
+    void OnDeltaPosPercent(int delta);
+
+    QLineEdit* percentField() const { return m_editPercent; }
+    CSpinButton* percentSpin() const { return m_spinPercent; }
+
+private:
+    QLineEdit* m_editPercent;
+    CSpinButton* m_spinPercent;
+};
+
+}  // namespace scalindo::ui
