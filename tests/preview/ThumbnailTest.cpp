@@ -225,6 +225,25 @@ TEST_F(ThumbnailTest, NoPictureNoResult) {
     EXPECT_FALSE(RenderThumbnail(empty, kBox));
 }
 
+TEST_F(ThumbnailTest, TruncatedFilesGiveAPictureOrNothingButNeverFail) {
+    const std::string jpeg = folder_ / "whole.jpg";
+    const std::string png = folder_ / "whole.png";
+    test::MakePicture(jpeg, 400, 300);
+    test::MakePicture(png, 400, 300);
+    for (const auto& whole : {jpeg, png}) {
+        const std::string bytes = test::ReadFileBytes(whole);
+        for (size_t keep : {bytes.size() / 2, size_t{100}, size_t{30}}) {
+            const std::string cut = whole + ".cut" + std::to_string(keep) +
+                                    whole.substr(whole.rfind('.'));
+            test::WriteFileBytes(cut, bytes.substr(0, keep));
+            auto result = RenderThumbnail(cut, kBox);
+            if (result) {
+                ExpectPictureLayout(*result);
+            }
+        }
+    }
+}
+
 TEST_F(ThumbnailTest, NamesThatImageMagickWouldExpandAreTakenLiterally) {
     const std::string path = folder_ / "xc:red [0] %d.png";
     test::MakePicture(path, 10, 10, "xc:blue");
