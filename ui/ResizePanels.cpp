@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "ui/CSpinButton.h"
 #include "ui/ControlIds.h"
@@ -24,6 +25,18 @@ T* Place(QWidget* parent, T* control, int id, QRect area) {
         SetControlId(control, id);
     }
     return control;
+}
+
+// A check box takes at least the width its text needs with this font.
+QCheckBox* PlaceCheck(QWidget* parent, const char* text, int id, QRect area) {
+    auto* box = Place(parent, new QCheckBox(QString::fromLatin1(text)), id, area);
+    box->resize(std::max(area.width(), box->sizeHint().width()), area.height());
+    return box;
+}
+
+// The panel's size: the template's, or wider when a text needs more room.
+void FitPanel(QWidget* panel) {
+    panel->resize(std::max(panel->width(), panel->childrenRect().right() + 1), panel->height());
 }
 
 void InitPanel(QDialog* panel) {
@@ -85,15 +98,12 @@ CDlgResizePixels::CDlgResizePixels(QWidget* parent) : QDialog(parent) {
     m_spinHeight = AttachSpin(this, m_editHeight, 1030);
     Place(this, new QLabel(QStringLiteral("New Width")), 0, DialogUnits(0, 7, 36, 8));
     Place(this, new QLabel(QStringLiteral("New Height")), 0, DialogUnits(0, 20, 38, 8));
-    m_chkMatchLongSides =
-        Place(this, new QCheckBox(QStringLiteral("Switch Width and Height to match long sides")),
-              1032, DialogUnits(103, 7, 157, 10));
-    m_chkKeepAspect = Place(this, new QCheckBox(QStringLiteral("Preserve Aspect Ratio")), 1033,
-                            DialogUnits(103, 20, 87, 10));
-    m_chkNoEnlarge = Place(
-        this,
-        new QCheckBox(QStringLiteral("Don't resize when original size is less then the new one")),
-        1034, DialogUnits(202, 20, 191, 10));
+    m_chkMatchLongSides = PlaceCheck(this, "Switch Width and Height to match long sides", 1032,
+                                     DialogUnits(103, 7, 157, 10));
+    m_chkKeepAspect = PlaceCheck(this, "Preserve Aspect Ratio", 1033, DialogUnits(103, 20, 87, 10));
+    m_chkNoEnlarge = PlaceCheck(this, "Don't resize when original size is less then the new one",
+                                1034, DialogUnits(202, 20, 191, 10));
+    FitPanel(this);
     setTabOrder(m_editWidth, m_editHeight);
     setTabOrder(m_editHeight, m_chkMatchLongSides);
     setTabOrder(m_chkMatchLongSides, m_chkKeepAspect);

@@ -1,0 +1,192 @@
+// The resize panels: reading what was typed, the two pixel spins and the percentage spin.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <cmath>
+#include <limits>
+
+#include "engine/ProjectConfig.h"
+#include "ui/CSpinButton.h"
+#include "ui/FieldParse.h"
+#include "ui/ResizePanels.h"
+
+namespace scalindo::ui {
+namespace {
+
+constexpr int32_t kMax32 = std::numeric_limits<int32_t>::max();
+constexpr int32_t kMin32 = std::numeric_limits<int32_t>::min();
+
+TEST(FieldParse, LeadingIntegerTakesDigitsUpToTheFirstOtherCharacter) {
+    const struct {
+        const char* text;
+        int32_t expected;
+    } cases[] = {
+        {"12abc", 12},
+        {"abc", 0},
+        {"", 0},
+        {"  -5", -5},
+        {"+7px", 7},
+        {"\t 640 x 480", 640},
+        {"1,000", 1},
+        {"- 5", 0},
+        {"2147483647", kMax32},
+        {"2147483648", kMax32},
+        {"99999999999999999999999", kMax32},
+        {"-2147483648", kMin32},
+        {"-99999999999999999999999", kMin32},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseLeadingInt(QString::fromLatin1(c.text)), c.expected) << c.text;
+    }
+}
+
+TEST(FieldParse, LeadingDecimalTakesTheLongestNumber) {
+    const struct {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"12.5xyz", 12.5}, {"abc", 0},     {"", 0},    {" 0.50", 0.5}, {"-0.25", -0.25}, {"+3", 3},
+        {".5", 0.5},       {"1e3x", 1000}, {"2,5", 2}, {"1e-999", 0},  {"0x10", 0},      {"--1", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(ParseLeadingDouble(QString::fromLatin1(c.text)), c.expected) << c.text;
+    }
+    EXPECT_TRUE(std::isinf(ParseLeadingDouble(QStringLiteral("1e999"))));
+    EXPECT_TRUE(std::isnan(ParseLeadingDouble(QStringLiteral("nan"))));
+}
+
+// Clicks one arrow of a spin the way a user does.
+void ClickArrow(CSpinButton* spin, int delta) {
+    auto arrows = spin->findChildren<QToolButton*>();
+    ASSERT_EQ(arrows.size(), 2);
+    for (QToolButton* arrow : arrows) {
+        if ((arrow->arrowType() == Qt::UpArrow) == (delta > 0)) {
+            QTest::mouseClick(arrow, Qt::LeftButton);
+        }
+    }
+}
+
+TEST(PixelPanel, SpinsStepFromTheFieldWidthStopsHeightWraps) {
+    QWidget host;
+    CDlgResizePixels panel(&host);
+    const struct {
+        bool height;
+        const char* start;
+        int delta;
+        const char* expected;
+    } cases[] = {
+        {false, "999", +1, "1000"},
+        {false, "999999999", +1, "999999999"},
+        {false, "1", -1, "1"},
+        {false, "640", -1, "639"},
+        {true, "999999999", +1, "1"},
+        {true, "1", -1, "999999999"},
+        {true, "480", +1, "481"},
+        {false, "12abc", +1, "13"},
+        {false, "", +1, "1"},
+        {true, "", -1, "1"},
+        {false, "5000000000", -1, "999999999"},
+    };
+    for (const auto& c : cases) {
+        QLineEdit* field = c.height ? panel.heightField() : panel.widthField();
+        field->setText(QString::fromLatin1(c.start));
+        ClickArrow(c.height ? panel.heightSpin() : panel.widthSpin(), c.delta);
+        EXPECT_EQ(field->text().toStdString(), c.expected) << c.start << " " << c.delta;
+    }
+}
+
+TEST(PixelPanel, ArrowKeysInTheFieldStepLikeTheArrows) {
+    QWidget host;
+    CDlgResizePixels panel(&host);
+    panel.heightField()->setText(QStringLiteral("999999999"));
+    QTest::keyClick(panel.heightField(), Qt::Key_Up);
+    EXPECT_EQ(panel.heightField()->text(), QStringLiteral("1"));
+    panel.widthField()->setText(QStringLiteral("2"));
+    QTest::keyClick(panel.widthField(), Qt::Key_Down);
+    QTest::keyClick(panel.widthField(), Qt::Key_Down);
+    EXPECT_EQ(panel.widthField()->text(), QStringLiteral("1"));
+}
+
+TEST(PixelPanel, ExchangeReadsLeadingNumbersAndShowsPlainDecimals) {
+    QWidget host;
+    CDlgResizePixels panel(&host);
+    ProjectConfig config = DefaultConfig();
+    config.nWidth = -5;
+    config.nHeight = 1000000;
+    config.bMatchLongSides = 7;
+    config.bKeepAspect = 0;
+    ASSERT_TRUE(panel.ExchangeConfig(false, config));
+    EXPECT_EQ(panel.widthField()->text(), QStringLiteral("-5"));
+    EXPECT_EQ(panel.heightField()->text(), QStringLiteral("1000000"));
+
+    panel.widthField()->setText(QStringLiteral("12abc"));
+    panel.heightField()->setText(QStringLiteral("letters"));
+    ProjectConfig saved = DefaultConfig();
+    ASSERT_TRUE(panel.ExchangeConfig(true, saved));
+    EXPECT_EQ(saved.nWidth, 12);
+    EXPECT_EQ(saved.nHeight, 0);
+    EXPECT_EQ(saved.bMatchLongSides, 1);  // any nonzero flag ticks; a tick stores 1
+    EXPECT_EQ(saved.bKeepAspect, 0);
+    EXPECT_EQ(saved.bNoEnlarge, 1);
+
+    panel.widthField()->setText(QStringLiteral("4294967296"));
+    panel.heightField()->setText(QStringLiteral("-4294967296"));
+    ASSERT_TRUE(panel.ExchangeConfig(true, saved));
+    EXPECT_EQ(saved.nWidth, kMax32);
+    EXPECT_EQ(saved.nHeight, kMin32);
+}
+
+TEST(PercentPanel, StepsByOneWithinTheLimitsAndTwoDecimals) {
+    QWidget host;
+    CDlgResizePercent panel(&host);
+    const struct {
+        const char* start;
+        int delta;
+        const char* expected;
+    } cases[] = {
+        {"0.50", -1, "0.01"},      {"0.01", +1, "1.01"}, {"99998.50", +1, "99999.00"},
+        {"99999", +1, "99999.00"}, {"2", -1, "1.00"},    {"abc", +1, "1.00"},
+        {"12.5xyz", +1, "13.50"},  {"-7", -1, "0.01"},
+    };
+    for (const auto& c : cases) {
+        panel.percentField()->setText(QString::fromLatin1(c.start));
+        ClickArrow(panel.percentSpin(), c.delta);
+        EXPECT_EQ(panel.percentField()->text().toStdString(), c.expected)
+            << c.start << " " << c.delta;
+    }
+    panel.percentField()->setText(QStringLiteral("3"));
+    QTest::keyClick(panel.percentField(), Qt::Key_Up);
+    EXPECT_EQ(panel.percentField()->text(), QStringLiteral("4.00"));
+}
+
+TEST(PercentPanel, EmptyFieldDoesNotStepAndStoresZero) {
+    QWidget host;
+    CDlgResizePercent panel(&host);
+    panel.percentField()->clear();
+    ClickArrow(panel.percentSpin(), +1);
+    EXPECT_TRUE(panel.percentField()->text().isEmpty());
+    ProjectConfig config = DefaultConfig();
+    ASSERT_TRUE(panel.ExchangeConfig(true, config));
+    EXPECT_EQ(config.fScale, 0.0f);
+}
+
+TEST(PercentPanel, TypedFactorIsStoredAndShownWithTwoDecimals) {
+    QWidget host;
+    CDlgResizePercent panel(&host);
+    ProjectConfig config = DefaultConfig();
+    ASSERT_TRUE(panel.ExchangeConfig(false, config));
+    EXPECT_EQ(panel.percentField()->text(), QStringLiteral("0.50"));
+    panel.percentField()->setText(QStringLiteral("12.5abc"));
+    ASSERT_TRUE(panel.ExchangeConfig(true, config));
+    EXPECT_EQ(config.fScale, 12.5f);
+    ASSERT_TRUE(panel.ExchangeConfig(false, config));
+    EXPECT_EQ(panel.percentField()->text(), QStringLiteral("12.50"));
+    panel.percentField()->setText(QStringLiteral("0.01"));
+    ASSERT_TRUE(panel.ExchangeConfig(true, config));
+    EXPECT_EQ(config.fScale, 0.01f);  // the single nearest 0.01, slightly below it
+}
+
+}  // namespace
+}  // namespace scalindo::ui

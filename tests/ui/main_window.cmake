@@ -1,0 +1,5 @@
+# The main window: resize panels, the dialog's controls and record copy, the file list with
+# its loader, the preview pane, the header and the artwork.
+add_scalindo_test(ui_main_window_test
+    ${CMAKE_CURRENT_LIST_DIR}/ResizePanelsTest.cpp
+    QT LIBS ui)
