@@ -2,3 +2,4 @@
 # and the About box.
 add_scalindo_test(validate_convert_test ${CMAKE_CURRENT_LIST_DIR}/ValidateConvertTest.cpp
     LIBS engine)
+add_scalindo_test(dlg_convert_test ${CMAKE_CURRENT_LIST_DIR}/DlgConvertTest.cpp QT LIBS ui)

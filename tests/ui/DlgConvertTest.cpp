@@ -1,0 +1,318 @@
+// The progress dialog driving real batches: counter and bar, Cancel and the close box during
+// a file, the overwrite answers and their effect on later files, failures, "Open Directory".
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <deque>
+#include <functional>
+
+#include "engine/Overwrite.h"
+#include "platform/FileSystem.h"
+#include "support/Fixtures.h"
+#include "ui/DlgConvert.h"
+#include "ui/DlgOverwrite.h"
+#include "ui/ModalAnswer.h"
+
+namespace scalindo::ui {
+namespace {
+
+using test::AnswerModal;
+
+constexpr int kBatchTimeoutMs = 60000;
+
+// The dialog with a hook in the worker's blocking hand-off: while the hook runs, the worker
+// waits at the start of that file, so a test can act "during file n" without timing.
+class ObservedConvert : public CDlgConvert {
+public:
+    std::function<void(int index)> duringFile;
+    std::deque<std::function<void(CDlgOverwrite*)>> answers;  // one per question, in order
+    QStringList counters;
+    QList<int> barValues;
+    int questions = 0;
+
+    using CDlgConvert::CDlgConvert;
+
+protected:
+    void OnFileStarted(const QString& outputPath, int index) override {
+        CDlgConvert::OnFileStarted(outputPath, index);
+        counters << findChild<QLabel*>("counter")->text();
+        barValues << findChild<QProgressBar*>("progress")->value();
+        if (duringFile) {
+            duringFile(index);
+        }
+    }
+    void OnAskOverwrite(const QString& outputPath) override {
+        ++questions;
+        if (!answers.empty()) {
+            AnswerModal<CDlgOverwrite>(answers.front());
+            answers.pop_front();
+        }
+        CDlgConvert::OnAskOverwrite(outputPath);
+    }
+};
+
+std::function<void(CDlgOverwrite*)> Press(OverwriteValue answer) {
+    return [answer](CDlgOverwrite* dialog) { dialog->Button(answer)->click(); };
+}
+
+std::function<void(CDlgOverwrite*)> PressEscape() {
+    return [](CDlgOverwrite* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); };
+}
+
+class DlgConvertTest : public testing::Test {
+protected:
+    // `count` pictures in.../in, converted to JPEG in .../out, no resize.
+    void MakeBatch(int count) {
+        ASSERT_TRUE(platform::MakeDirectories(temp / "in"));
+        ASSERT_TRUE(platform::MakeDirectories(temp / "out"));
+        record.config = DefaultConfig();
+        record.config.bResize = 0;
+        record.config.bChangeFormat = 1;
+        record.config.outFormat = OutputFormat{-1, "jpg"};
+        ASSERT_TRUE(SetFieldText(record.config.szOutputFolder, temp / "out"));
+        record.files.clear();
+        for (int i = 1; i <= count; ++i) {
+            record.files.push_back(temp / ("in/f" + std::to_string(i) + ".png"));
+            test::MakePicture(record.files.back(), 16, 12);
+        }
+    }
+    std::string Output(int n) const { return temp / ("out/f" + std::to_string(n) + ".jpg"); }
+    bool Written(int n) const { return test::PingSize(Output(n)).cx == 16; }
+
+    QPushButton* Button(CDlgConvert& dialog, const char* name) {
+        return dialog.findChild<QPushButton*>(name);
+    }
+    QString LabelText(CDlgConvert& dialog, const char* name) {
+        return dialog.findChild<QLabel*>(name)->text();
+    }
+    void WaitForFinished(CDlgConvert& dialog) {
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return dialog.CurrentState() == CDlgConvert::State::Finished; },
+                            kBatchTimeoutMs));
+    }
+
+    test::TempFolder temp;
+    ProjectRecord record;
+};
+
+TEST_F(DlgConvertTest, TenFilesReachDoneWithTheCounterAndBarFull) {
+    MakeBatch(10);
+    ObservedConvert dialog;
+    dialog.SetConfig(&record);
+    dialog.duringFile = [&](int index) {
+        if (index == 4) {  // Enter and Escape do nothing while the batch runs
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            QTest::keyClick(Button(dialog, "cancel"), Qt::Key_Return);
+        }
+    };
+    dialog.show();
+    WaitForFinished(dialog);
+
+    QStringList expected;
+    QList<int> bar;
+    for (int i = 1; i <= 10; ++i) {
+        expected << QStringLiteral("%1/10").arg(i);
+        bar << i;
+    }
+    EXPECT_EQ(dialog.counters, expected);
+    EXPECT_EQ(dialog.barValues, bar);  // full as soon as the tenth file starts
+    EXPECT_EQ(dialog.findChild<QProgressBar*>("progress")->maximum(), 10);
+    EXPECT_EQ(Button(dialog, "cancel")->text(), "Done");
+    EXPECT_TRUE(Button(dialog, "cancel")->isEnabled());
+    EXPECT_EQ(dialog.focusWidget(), Button(dialog, "cancel"));
+    EXPECT_EQ(LabelText(dialog, "status"), "");
+    EXPECT_EQ(LabelText(dialog, "path"), QString::fromStdString(Output(10)));
+    EXPECT_FALSE(Button(dialog, "details")->isVisible());
+    EXPECT_EQ(dialog.Report().endCode, 0);
+    EXPECT_EQ(dialog.Report().converted, 10);
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_TRUE(Written(i)) << i;
+    }
+
+    QTest::keyClick(&dialog, Qt::Key_Escape);  // still nothing once finished
+    EXPECT_EQ(dialog.CurrentState(), CDlgConvert::State::Finished);
+    Button(dialog, "cancel")->click();
+    EXPECT_EQ(dialog.CurrentState(), CDlgConvert::State::Ended);
+}
+
+TEST_F(DlgConvertTest, CancelDuringFileThreeFinishesItThenClosesByItself) {
+    MakeBatch(10);
+    ObservedConvert dialog;
+    dialog.SetConfig(&record);
+    CDlgConvert::State stateAfterClick{};
+    dialog.duringFile = [&](int index) {
+        if (index == 2) {
+            Button(dialog, "cancel")->click();
+            stateAfterClick = dialog.CurrentState();
+            EXPECT_FALSE(Button(dialog, "cancel")->isEnabled());
+            EXPECT_TRUE(dialog.isVisible());
+        }
+    };
+
+    dialog.exec();  // returns only because the dialog closed itself
+
+    EXPECT_EQ(stateAfterClick, CDlgConvert::State::Stopping);
+    EXPECT_EQ(dialog.CurrentState(), CDlgConvert::State::Ended);
+    EXPECT_EQ(dialog.Report().endCode, STOPPED_BY_USER);
+    EXPECT_EQ(dialog.counters.size(), 3);
+    EXPECT_TRUE(Written(3));
+    EXPECT_FALSE(platform::PathExists(Output(4)));
+}
+
+TEST_F(DlgConvertTest, CloseBoxDuringFileThreeStopsWithTheButtonEnabled) {
+    MakeBatch(10);
+    ObservedConvert dialog;
+    dialog.SetConfig(&record);
+    dialog.duringFile = [&](int index) {
+        if (index == 2) {
+            EXPECT_FALSE(dialog.close());  // refused while the worker runs
+            EXPECT_EQ(dialog.CurrentState(), CDlgConvert::State::Running);
+            EXPECT_TRUE(Button(dialog, "cancel")->isEnabled());
+            EXPECT_TRUE(dialog.isVisible());
+        }
+    };
+
+    dialog.exec();
+
+    EXPECT_EQ(dialog.CurrentState(), CDlgConvert::State::Ended);
+    EXPECT_EQ(dialog.Report().endCode, STOPPED_BY_USER);
+    EXPECT_TRUE(Written(3));
+    EXPECT_FALSE(platform::PathExists(Output(4)));
+}
+
+TEST_F(DlgConvertTest, OverwriteAnswersDecideTheLaterFiles) {
+    struct Case {
+        const char* name;
+        std::vector<int> existing;  // outputs there before the batch, holding "old"
+        std::vector<std::function<void(CDlgOverwrite*)>> answers;
+        int questions;
+        std::vector<int> replaced;  // of the existing outputs
+        int endCode;
+        CDlgConvert::State end;
+    };
+    const Case cases[] = {
+        {"No asks again, NoToAll settles the rest",
+         {1, 2, 3, 4, 5},
+         {Press(OverwriteNo), Press(OverwriteNoToAll)},
+         2,
+         {},
+         0,
+         CDlgConvert::State::Finished},
+        {"Yes asks again, YesToAll settles the rest",
+         {1, 2, 3, 4, 5},
+         {Press(OverwriteYes), Press(OverwriteYesToAll)},
+         2,
+         {1, 2, 3, 4, 5},
+         0,
+         CDlgConvert::State::Finished},
+        {"NoToAll still writes new outputs",
+         {1, 4},
+         {Press(OverwriteNoToAll)},
+         1,
+         {},
+         0,
+         CDlgConvert::State::Finished},
+        {"Escape skips the file and stops",
+         {1, 2, 3, 4, 5},
+         {Press(OverwriteYes), PressEscape()},
+         2,
+         {1},
+         STOPPED_BY_USER,
+         CDlgConvert::State::Ended},
+        {"Cancel on the last file ends the list normally",
+         {5},
+         {Press(OverwriteCancel)},
+         1,
+         {},
+         0,
+         CDlgConvert::State::Finished},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeBatch(5);
+        for (int n : c.existing) {
+            test::WriteFileBytes(Output(n), "old");
+        }
+        ObservedConvert dialog;
+        dialog.SetConfig(&record);
+        dialog.answers.assign(c.answers.begin(), c.answers.end());
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                auto state = dialog.CurrentState();
+                return state == CDlgConvert::State::Finished || state == CDlgConvert::State::Ended;
+            },
+            kBatchTimeoutMs));
+
+        EXPECT_EQ(dialog.questions, c.questions);
+        EXPECT_EQ(dialog.CurrentState(), c.end);
+        EXPECT_EQ(dialog.Report().endCode, c.endCode);
+        for (int n = 1; n <= 5; ++n) {
+            bool existed = std::count(c.existing.begin(), c.existing.end(), n) > 0;
+            bool replaced = std::count(c.replaced.begin(), c.replaced.end(), n) > 0;
+            std::string bytes = test::ReadFileBytes(Output(n));
+            if (existed) {
+                EXPECT_EQ(bytes != "old", replaced) << "file " << n;
+            } else if (c.endCode == 0) {
+                EXPECT_TRUE(Written(n)) << "file " << n;
+            }
+        }
+        dialog.hide();
+        platform::RemoveTree(temp / "out");
+    }
+}
+
+TEST_F(DlgConvertTest, FailedFilesAreCountedAndListed) {
+    MakeBatch(3);
+    test::WriteFileBytes(record.files[1], "this is no picture");
+    ObservedConvert dialog;
+    dialog.SetConfig(&record);
+    dialog.show();
+    WaitForFinished(dialog);
+
+    EXPECT_EQ(LabelText(dialog, "status"), "1 of 3 files could not be converted.");
+    ASSERT_TRUE(Button(dialog, "details")->isVisible());
+    EXPECT_EQ(Button(dialog, "cancel")->text(), "Done");
+    ASSERT_EQ(dialog.Report().failures.size(), 1u);
+    EXPECT_EQ(dialog.Report().failures[0].inputPath, record.files[1]);
+
+    QString shown;
+    AnswerModal<QDialog>([&](QDialog* details) {
+        shown = details->findChild<QPlainTextEdit*>("failures")->toPlainText();
+        details->accept();
+    });
+    Button(dialog, "details")->click();
+    EXPECT_TRUE(shown.startsWith(QString::fromStdString(record.files[1]) + ": "))
+        << shown.toStdString();
+    EXPECT_GT(shown.size(), QString::fromStdString(record.files[1]).size() + 2);
+    EXPECT_TRUE(Written(1));
+    EXPECT_TRUE(Written(3));
+}
+
+TEST_F(DlgConvertTest, OpenDirectoryOpensTheOutputFolderDuringAndAfterTheBatch) {
+    MakeBatch(3);
+    record.config.bChangeFolder = 0;  // opened even when the outputs go beside their inputs
+    ObservedConvert dialog;
+    dialog.SetConfig(&record);
+    QList<QUrl> opened;
+    dialog.SetUrlOpener([&](const QUrl& url) { opened << url; });
+    dialog.duringFile = [&](int index) {
+        if (index == 1) {
+            Button(dialog, "openDirectory")->click();
+        }
+    };
+    dialog.show();
+    WaitForFinished(dialog);
+    Button(dialog, "openDirectory")->click();
+
+    QUrl folder = QUrl::fromLocalFile(QString::fromStdString(temp / "out"));
+    EXPECT_EQ(opened, (QList<QUrl>{folder, folder}));
+    EXPECT_EQ(dialog.Report().converted, 3);  // the batch went on
+}
+
+}  // namespace
+}  // namespace scalindo::ui
