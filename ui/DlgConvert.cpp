@@ -15,6 +15,7 @@
 #include "resources/Strings.h"
 #include "ui/DialogLook.h"
 #include "ui/DlgOverwrite.h"
+#include "ui/FileFilters.h"
 
 namespace scalindo::ui {
 
@@ -25,13 +26,13 @@ public:
     explicit WorkerBridge(CDlgConvert* dialog) : dialog_(dialog) {}
 
     void OnFileStarted(const std::string& outputPath, int index) override {
-        QString path = QString::fromStdString(outputPath);
+        QString path = FromLocalPath(outputPath);
         QMetaObject::invokeMethod(
             dialog_, [this, path, index] { dialog_->OnFileStarted(path, index); },
             Qt::BlockingQueuedConnection);
     }
     void OnAskOverwrite(const std::string& outputPath) override {
-        QString path = QString::fromStdString(outputPath);
+        QString path = FromLocalPath(outputPath);
         QMetaObject::invokeMethod(
             dialog_, [this, path] { dialog_->OnAskOverwrite(path); }, Qt::BlockingQueuedConnection);
     }
@@ -100,7 +101,7 @@ QString FailureSummary(const BatchReport& report) {
 QString FailureListText(const BatchReport& report) {
     QStringList lines;
     for (const FileFailure& failure : report.failures) {
-        lines << QString::fromStdString(failure.inputPath) + QStringLiteral(": ") +
+        lines << FromLocalPath(failure.inputPath) + QStringLiteral(": ") +
                      QString::fromStdString(failure.reason);
     }
     return lines.join(QLatin1Char('\n'));
@@ -253,7 +254,7 @@ void CDlgConvert::OnOpenDirectory() {
     if (m_pConfig == nullptr) {
         return;
     }
-    QString folder = QString::fromStdString(FieldText(m_pConfig->config.szOutputFolder));
+    QString folder = FromLocalPath(FieldText(m_pConfig->config.szOutputFolder));
     m_openUrl(QUrl::fromLocalFile(QFileInfo(folder).absoluteFilePath()));
 }
 

@@ -3,17 +3,18 @@
 #include <QComboBox>
 
 #include "ui/AppMessageBox.h"
+#include "ui/FileFilters.h"
 
 namespace scalindo::ui {
 
 void WindowConvertFrontEnd::ShowMessage(const ConvertMessage& message) {
     auto icon = message.kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Warning;
-    ShowMessageBox(controls_.window, QString::fromStdString(message.text), icon);
+    ShowMessageBox(controls_.window, FromLocalPath(message.text), icon);
 }
 
 FolderAnswer WindowConvertFrontEnd::AskYesNo(const ConvertMessage& question) {
-    return AskYesNoBox(controls_.window, QString::fromStdString(question.text)) ? FolderAnswer::Yes
-                                                                                : FolderAnswer::No;
+    return AskYesNoBox(controls_.window, FromLocalPath(question.text)) ? FolderAnswer::Yes
+                                                                       : FolderAnswer::No;
 }
 
 QWidget* WindowConvertFrontEnd::ControlFor(ConvertControl control) const {
@@ -40,13 +41,13 @@ void WindowConvertFrontEnd::FocusControl(ConvertControl control) {
 
 void WindowConvertFrontEnd::ShowOutputFolder(const std::string& folder) {
     if (controls_.outputFolder != nullptr) {
-        controls_.outputFolder->setEditText(QString::fromStdString(folder));
+        controls_.outputFolder->setEditText(FromLocalPath(folder));
     }
 }
 
 void WindowConvertFrontEnd::AddOutputFolder(const std::string& folder) {
     if (controls_.addOutputFolder) {
-        controls_.addOutputFolder(QString::fromStdString(folder));
+        controls_.addOutputFolder(FromLocalPath(folder));
     }
 }
 

@@ -1,0 +1,61 @@
+#include "ui/SettingsCommands.h"
+
+#include <vector>
+
+#include "resources/Strings.h"
+#include "settings/SettingsFile.h"
+#include "ui/AppMessageBox.h"
+
+namespace scalindo::ui {
+namespace {
+
+std::optional<std::string> AskFor(const SettingsFilePrompt& prompt, int titleId,
+                                  FileDialogKind kind) {
+    return prompt(titleId, kind, LoadStringText(IDS_SETTINGS_FILTER));
+}
+
+void ShowFileError(QWidget* window, int textId, const std::string& path) {
+    ShowMessageBox(window, FromLocalPath(FormatStringText(textId, path)), QMessageBox::Critical);
+}
+
+}  // namespace
+
+SettingsFilePrompt FileDialogPrompt(QWidget* parent) {
+    return [parent](int titleId, FileDialogKind kind,
+                    const std::string& filterText) -> std::optional<std::string> {
+        std::vector<std::string> paths;
+        if (!PromptFileNames(parent, paths, titleId, kind, filterText) || paths.empty()) {
+            return std::nullopt;
+        }
+        return paths.front();
+    };
+}
+
+SettingsCommandResult SaveSettingFile(QWidget* window, const ProjectConfigList& configs,
+                                      const SettingsFilePrompt& prompt) {
+    std::optional<std::string> chosen = AskFor(prompt, IDS_SAVE_AS, FileDialogKind::Save);
+    if (!chosen) {
+        return SettingsCommandResult::Cancelled;
+    }
+    std::string path = WithSettingsExtension(*chosen);
+    if (!configs.SaveCurrentToFile(path)) {
+        ShowFileError(window, IDS_SAVE_FAILED, path);
+        return SettingsCommandResult::Failed;
+    }
+    return SettingsCommandResult::Done;
+}
+
+SettingsCommandResult LoadSettingFile(QWidget* window, ProjectConfigList& configs,
+                                      const SettingsFilePrompt& prompt) {
+    std::optional<std::string> chosen = AskFor(prompt, IDS_OPEN, FileDialogKind::Open);
+    if (!chosen) {
+        return SettingsCommandResult::Cancelled;
+    }
+    if (!configs.LoadCurrentFromFile(*chosen)) {
+        ShowFileError(window, IDS_LOAD_FAILED, *chosen);
+        return SettingsCommandResult::Failed;
+    }
+    return SettingsCommandResult::Done;
+}
+
+}  // namespace scalindo::ui
