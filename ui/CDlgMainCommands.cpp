@@ -1,15 +1,55 @@
 // The commands whose dialogs come with the batch, the settings files and the About box.
-// Each starts from the current record; until those dialogs exist they do nothing.
+// Each starts from the current record.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
 #include "ui/CDlgMain.h"
+#include "ui/DlgAbout.h"
+#include "ui/DlgConvert.h"
+#include "ui/ResizePanels.h"
+#include "ui/SettingsCommands.h"
+#include "ui/ValidateConvert.h"
 
 namespace scalindo::ui {
 
-void CDlgMain::OnConvert() {}
+void CDlgMain::OnConvert() {
+    ProjectRecord* current = CurrentRecord();
+    if (current == nullptr || !ExchangeConfig(true, *current)) {
+        return;
+    }
+    ConvertControls controls;
+    controls.window = this;
+    controls.addFiles = m_btnAddFiles;
+    controls.outputFolder = m_cboOutputPath;
+    controls.newWidth = m_dlgPixels->widthField();
+    controls.newHeight = m_dlgPixels->heightField();
+    controls.percentage = m_dlgPercent->percentField();
+    controls.addOutputFolder = [this](const QString& folder) { AddOutputFolder(folder); };
+    if (!ValidateConvertInWindow(*current, controls)) {
+        return;
+    }
+    CDlgConvert dialog(this);
+    dialog.SetConfig(current);
+    dialog.exec();
+}
 
-void CDlgMain::OnSaveSetting() {}
+void CDlgMain::OnSaveSetting() {
+    if (ProjectRecord* current = CurrentRecord()) {
+        ExchangeConfig(true, *current);  // a refused copy still saves what the record holds
+    }
+    SaveSettingFile(this, m_configs, FileDialogPrompt(this));
+}
 
-void CDlgMain::OnLoadSetting() {}
+void CDlgMain::OnLoadSetting() {
+    if (LoadSettingFile(this, m_configs, FileDialogPrompt(this)) == SettingsCommandResult::Done) {
+        ExchangeConfig(false, *CurrentRecord());
+    }
+}
 
-void CDlgMain::OnAbout() {}
+void CDlgMain::OnAbout() {
+    CDlgAbout dialog(this);
+    dialog.exec();
+}
 
 }  // namespace scalindo::ui
