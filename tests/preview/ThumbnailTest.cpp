@@ -66,16 +66,26 @@ TEST_F(ThumbnailTest, ExactFitIsNotThumbnailedAndFillsTheBox) {
     ASSERT_TRUE(result);
     ExpectPictureLayout(*result);
     EXPECT_EQ(result->placement, kBox);
+    EXPECT_EQ(result->picture.size(), QSize(100, 70));
     ImagePtr source = OpenImage(path, OpenMode::Read);
     ASSERT_TRUE(source);
-    for (int x = 0; x < 8; ++x) {
-        const PixelPacket* p = GetVirtualPixels(source.get(), x, 5, 1, 1, &source->exception);
+    int dark = 0, light = 0, different = 0;
+    for (int y = 0; y < 70; ++y) {
+        const PixelPacket* p = GetVirtualPixels(source.get(), 0, y, 100, 1, &source->exception);
         ASSERT_NE(p, nullptr);
-        ExpectNear(PixelAt(result->picture, x, 5),
-                   {ScaleQuantumToChar(GetPixelRed(p)), ScaleQuantumToChar(GetPixelGreen(p)),
-                    ScaleQuantumToChar(GetPixelBlue(p))},
-                   0, "stripe");
+        for (int x = 0; x < 100; ++x) {
+            const Rgb want{ScaleQuantumToChar(GetPixelRed(p + x)),
+                           ScaleQuantumToChar(GetPixelGreen(p + x)),
+                           ScaleQuantumToChar(GetPixelBlue(p + x))};
+            const Rgb got = PixelAt(result->picture, x, y);
+            different += got.r != want.r || got.g != want.g || got.b != want.b;
+            dark += got.r < 64;
+            light += got.r > 192;
+        }
     }
+    EXPECT_EQ(different, 0);  // pixel for pixel the source
+    EXPECT_GT(dark, 0);       // the stripes survived: no resampling
+    EXPECT_GT(light, 0);
 }
 
 TEST_F(ThumbnailTest, WideImageTakesTheBoxWidthAndIsCentredVertically) {
