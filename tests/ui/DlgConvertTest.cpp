@@ -13,9 +13,9 @@
 #include "engine/Overwrite.h"
 #include "platform/FileSystem.h"
 #include "support/Fixtures.h"
+#include "tests/ui/ModalAnswer.h"
 #include "ui/DlgConvert.h"
 #include "ui/DlgOverwrite.h"
-#include "ui/ModalAnswer.h"
 
 namespace scalindo::ui {
 namespace {

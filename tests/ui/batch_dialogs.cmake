@@ -3,3 +3,7 @@
 add_scalindo_test(validate_convert_test ${CMAKE_CURRENT_LIST_DIR}/ValidateConvertTest.cpp
     LIBS engine)
 add_scalindo_test(dlg_convert_test ${CMAKE_CURRENT_LIST_DIR}/DlgConvertTest.cpp QT LIBS ui)
+add_scalindo_test(batch_small_dialogs_test
+    ${CMAKE_CURRENT_LIST_DIR}/DlgOverwriteTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AboutBoxTest.cpp
+    QT LIBS ui)
