@@ -1,6 +1,5 @@
 #include "ui/DlgAbout.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -19,8 +18,9 @@ QLabel* AddText(QWidget* parent, const QString& text, QRect rect, Qt::Alignment 
     return label;
 }
 
+// The owner's icon (the main window's), else the application's.
 QIcon ApplicationIcon(const QWidget* dialog) {
-    QIcon icon = QApplication::windowIcon();
+    QIcon icon = dialog->windowIcon();
     return icon.isNull() ? dialog->style()->standardIcon(QStyle::SP_DesktopIcon) : icon;
 }
 

@@ -7,3 +7,5 @@ add_scalindo_test(batch_small_dialogs_test
     ${CMAKE_CURRENT_LIST_DIR}/DlgOverwriteTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AboutBoxTest.cpp
     QT LIBS ui)
+add_scalindo_test(settings_commands_test ${CMAKE_CURRENT_LIST_DIR}/SettingsCommandsTest.cpp
+    QT LIBS ui)

@@ -1,0 +1,142 @@
+// "Save Setting..." and "Load Setting..." with a scripted file prompt: the extension rule,
+// the file written, and both failure messages.
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <optional>
+
+#include "platform/FileSystem.h"
+#include "resources/Strings.h"
+#include "settings/ProfileStore.h"
+#include "settings/ProjectConfigList.h"
+#include "support/Fixtures.h"
+#include "tests/ui/ModalAnswer.h"
+#include "ui/SettingsCommands.h"
+
+namespace scalindo::ui {
+namespace {
+
+struct ShownBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Answers the next message box with OK and keeps what it showed.
+void ExpectMessageBox(ShownBox& shown) {
+    test::AnswerModal<QMessageBox>([&shown](QMessageBox* box) {
+        shown = {box->windowTitle(), box->text(), box->icon()};
+        box->accept();
+    });
+}
+
+class SettingsCommandsTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(configs.LoadFromProfile(profile)); }
+
+    // A prompt that answers `path` (nothing: cancelled) and notes how it was asked.
+    SettingsFilePrompt Answering(std::optional<std::string> path) {
+        return [this, path](int titleId, FileDialogKind kind, const std::string& filter) {
+            asked.push_back({titleId, kind, filter});
+            return path;
+        };
+    }
+    ProjectConfig& Current() { return configs.Current()->config; }
+
+    struct Asked {
+        int titleId;
+        FileDialogKind kind;
+        std::string filter;
+    };
+    std::vector<Asked> asked;
+    MemoryProfileStore profile;
+    ProjectConfigList configs;
+    test::TempFolder temp;
+};
+
+TEST_F(SettingsCommandsTest, SaveAddsTheExtensionOnlyWhenTheNameLacksIt) {
+    ASSERT_TRUE(platform::MakeDirectories(temp / "x.bsx.d"));
+    struct Case {
+        std::string typed;
+        std::string written;
+    } cases[] = {
+        {temp / "b", temp / "b.bsx"},
+        {temp / "B.BSX", temp / "B.BSX"},
+        {temp / "c.BsX", temp / "c.BsX"},
+        {temp / "x.bsx.d/f", temp / "x.bsx.d/f"},
+        {temp / "d.bsx.old", temp / "d.bsx.old"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SaveSettingFile(nullptr, configs, Answering(c.typed)),
+                  SettingsCommandResult::Done)
+            << c.typed;
+        std::string bytes = test::ReadFileBytes(c.written);
+        EXPECT_EQ(bytes.size(), kConfigSize) << c.written;
+        EXPECT_EQ(bytes.substr(0, 4), std::string("\x72\x83\x61\x73", 4)) << c.written;
+    }
+    EXPECT_FALSE(platform::PathExists(temp / "x.bsx.d/f.bsx"));
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked[0].titleId, IDS_SAVE_AS);
+    EXPECT_EQ(asked[0].kind, FileDialogKind::Save);
+    EXPECT_EQ(asked[0].filter, "BSX File (*.bsx)/*.bsx//");
+}
+
+TEST_F(SettingsCommandsTest, SavedFileLoadsBackWithoutTouchingTheInputList) {
+    Current().nWidth = 1234;
+    configs.Current()->files = {"/pics/a.png"};
+    ASSERT_EQ(SaveSettingFile(nullptr, configs, Answering(temp / "s")),
+              SettingsCommandResult::Done);
+
+    Current().nWidth = 1;
+    configs.Current()->files = {"/pics/b.png", "/pics/c.png"};
+    ASSERT_EQ(LoadSettingFile(nullptr, configs, Answering(temp / "s.bsx")),
+              SettingsCommandResult::Done);
+
+    EXPECT_EQ(Current().nWidth, 1234);
+    EXPECT_EQ(configs.Current()->files, (PathList{"/pics/b.png", "/pics/c.png"}));
+    EXPECT_EQ(asked.back().titleId, IDS_OPEN);
+    EXPECT_EQ(asked.back().kind, FileDialogKind::Open);
+}
+
+TEST_F(SettingsCommandsTest, FailuresAreReportedWithTheirPath) {
+    test::WriteFileBytes(temp / "wrong.bsx", std::string(kConfigSize, 'x'));
+    ConfigBytes before = ToBytes(Current());
+    struct Case {
+        const char* name;
+        bool save;
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {"save into a missing folder", true, temp / "missing/s",
+         FormatStringText(IDS_SAVE_FAILED, temp / "missing/s.bsx")},
+        {"load a file of another kind", false, temp / "wrong.bsx",
+         FormatStringText(IDS_LOAD_FAILED, temp / "wrong.bsx")},
+        {"load a missing file", false, temp / "none.bsx",
+         FormatStringText(IDS_LOAD_FAILED, temp / "none.bsx")},
+    };
+    for (const Case& c : cases) {
+        ShownBox shown;
+        ExpectMessageBox(shown);
+        SettingsCommandResult result = c.save
+                                           ? SaveSettingFile(nullptr, configs, Answering(c.path))
+                                           : LoadSettingFile(nullptr, configs, Answering(c.path));
+        EXPECT_EQ(result, SettingsCommandResult::Failed) << c.name;
+        EXPECT_EQ(shown.text.toStdString(), c.message) << c.name;
+        EXPECT_EQ(shown.title, "Scalindo") << c.name;
+        EXPECT_EQ(shown.icon, QMessageBox::Critical) << c.name;
+        EXPECT_EQ(ToBytes(Current()), before) << c.name;
+    }
+}
+
+TEST_F(SettingsCommandsTest, CancelledDialogsDoNothing) {
+    ConfigBytes before = ToBytes(Current());
+    EXPECT_EQ(SaveSettingFile(nullptr, configs, Answering(std::nullopt)),
+              SettingsCommandResult::Cancelled);
+    EXPECT_EQ(LoadSettingFile(nullptr, configs, Answering(std::nullopt)),
+              SettingsCommandResult::Cancelled);
+    EXPECT_EQ(ToBytes(Current()), before);
+    EXPECT_TRUE(test::FolderEntries(temp.path()).empty());
+}
+
+}  // namespace
+}  // namespace scalindo::ui
