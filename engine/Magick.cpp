@@ -172,6 +172,10 @@ ImagePtr OpenSafely(const std::string& path, OpenMode mode, const std::string& s
     if (!sizeHint.empty()) {
         SetImageOption(info.get(), "jpeg:size", sizeHint.c_str());
     }
+    if (mode == OpenMode::ReadFirstFrame) {
+        info->scene = 0;
+        info->number_scenes = 1;
+    }
     ImagePtr image(mode == OpenMode::Ping ? PingImage(info.get(), exception.get())
                                           : ReadImage(info.get(), exception.get()));
     if (image && image->columns > 0 && image->rows > 0) {

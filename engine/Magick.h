@@ -76,7 +76,11 @@ bool IsPlainExtension(const std::string& extension);
 std::string NameRealFile(std::string text, const std::string& privateName,
                          const std::string& realName);
 
-enum class OpenMode { Ping, Read };
+enum class OpenMode {
+    Ping,            // size and format only
+    Read,            // every frame's pixels
+    ReadFirstFrame,  // the first frame's pixels only (previews of animations and multi-page files)
+};
 
 // Pings or reads a picture; none when it cannot be read or has a side of zero pixels.
 // For a file of several frames, the first frame with the others linked behind it.

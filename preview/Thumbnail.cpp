@@ -93,11 +93,10 @@ std::optional<PreviewPicture> RenderThumbnail(const std::string& path, const Box
 
     // Twice the thumbnail keeps it sharp; only the JPEG decoder takes the hint, and it never
     // decodes below it. An image that already fits is read as it is.
-    ImagePtr image = fit.changed
-                         ? OpenImageWithSizeHint(path, OpenMode::Read,
-                                                 2 * static_cast<size_t>(fit.size.cx),
-                                                 2 * static_cast<size_t>(fit.size.cy))
-                         : OpenImage(path, OpenMode::Read);
+    ImagePtr image = fit.changed ? OpenImageWithSizeHint(path, OpenMode::ReadFirstFrame,
+                                                         2 * static_cast<size_t>(fit.size.cx),
+                                                         2 * static_cast<size_t>(fit.size.cy))
+                                 : OpenImage(path, OpenMode::ReadFirstFrame);
     image = FirstFrameOnly(std::move(image));
     if (!image) {
         return std::nullopt;
