@@ -41,7 +41,7 @@ std::string FormatDateText(int64_t modified, const QLocale& locale) {
         return kInvalid;
     }
     // Only negative times are refused: time 0 west of Greenwich is a local date in 1969. The
-    // automation date of the Windows program ends with the year 9999.
+    // automation date that such timestamps come from ends with the year 9999.
     const int year = local.tm_year + 1900;
     if (year > 9999) {
         return kInvalid;

@@ -1,4 +1,4 @@
-// One row of the file list (Part 2.1): the full path, three display texts made once when the
+// One row of the file list: the full path, three display texts made once when the
 // file is loaded, and what the UI thread needs to find the file's small icon.
 //
 // Threads: everything here may run on the loader's worker. The icon itself (a QIcon) is not
@@ -33,7 +33,7 @@ struct FileEntry {
 
 // "0 KB" for 0 bytes; otherwise floor(size / 1024) + 1 with the locale's digit grouping and
 // " KB" (1023 bytes give "1 KB", 1024 give "2 KB"). The locale's own grouping is used even
-// when the QLocale object was told to omit it (the Windows program ignored user overrides).
+// when the QLocale object was told to omit it (user overrides are ignored).
 std::string FormatSizeText(uint64_t size, const QLocale& locale = QLocale::system());
 
 // `modified` in seconds since 1970-01-01 00:00:00 UTC, shown in local time (the TZ rules of

@@ -1,9 +1,9 @@
-// The file loader's worker (Part 2.2, LoadFilesThread): drops the candidates that are already
+// The file loader's worker (LoadFilesThread): drops the candidates that are already
 // listed, pings the others and builds their entries, reporting to the loading dialog.
 //
 // Threads: LoadFilesThread runs on whatever thread calls it (the dialog starts a thread for
 // it). The three observer calls stand for the messages WM_LOADFILES_COUNT, _PROGRESS and
-// _DONE, which the Windows program *sent*: the dialog implements them as blocking queued
+// _DONE, which the worker sends and waits on: the dialog implements them as blocking queued
 // calls to its own thread, so the worker waits until each has been handled. The cancel flag
 // is read without waiting before each file; a cancel drops everything gathered.
 #pragma once

@@ -1,4 +1,4 @@
-// Thumbnail rendering (Part 3.1): a picture of an image file shrunk to fit a box (never
+// Thumbnail rendering: a picture of an image file shrunk to fit a box (never
 // enlarged), centred in it, with transparency laid over the dialog grey RGB (189, 189, 189).
 //
 // Threads: any thread with ImageMagick started; the result is a QImage, which is fine to make

@@ -1,4 +1,4 @@
-// Part 2.1: the three display texts and building an entry from a file.
+// The three display texts and building an entry from a file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-// Part 2.2: the loader's worker, driven headless through a recording observer.
+// The loader's worker, driven headless through a recording observer.
 #include <gtest/gtest.h>
 
 #include <thread>

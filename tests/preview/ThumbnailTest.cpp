@@ -1,4 +1,4 @@
-// Part 3.1: thumbnails, checked on the placement and on actual pixel values.
+// Thumbnails, checked on the placement and on actual pixel values.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,7 +30,7 @@ void ExpectNear(Rgb actual, Rgb expected, int tolerance, const char* where) {
     EXPECT_NEAR(actual.b, expected.b, tolerance) << where;
 }
 
-// The 32-bit top-down layout of Part 3.1: 4 x W bytes per row, no padding.
+// The 32-bit top-down layout: 4 x W bytes per row, no padding.
 void ExpectPictureLayout(const PreviewPicture& result) {
     const QImage& picture = result.picture;
     EXPECT_TRUE(picture.format() == QImage::Format_RGB32 ||
@@ -95,7 +95,7 @@ TEST_F(ThumbnailTest, WideImageTakesTheBoxWidthAndIsCentredVertically) {
     ASSERT_TRUE(result);
     ExpectPictureLayout(*result);
     EXPECT_EQ(result->picture.size(), QSize(100, 33));
-    EXPECT_EQ(result->placement, (Box{10, 38, 110, 71}));  // the worked example of Part 3.1
+    EXPECT_EQ(result->placement, (Box{10, 38, 110, 71}));  // 100 x 33 centred in 120 x 110
     ExpectNear(PixelAt(result->picture, 50, 16), {0, 0, 255}, 0, "middle");
 }
 
