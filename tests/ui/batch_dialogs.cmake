@@ -9,3 +9,4 @@ add_scalindo_test(batch_small_dialogs_test
     QT LIBS ui)
 add_scalindo_test(settings_commands_test ${CMAKE_CURRENT_LIST_DIR}/SettingsCommandsTest.cpp
     QT LIBS ui)
+add_scalindo_test(main_commands_test ${CMAKE_CURRENT_LIST_DIR}/MainCommandsTest.cpp QT LIBS ui)

@@ -1,0 +1,186 @@
+// The window's Convert, Save Setting, Load Setting and About commands, end to end, with every
+// dialog answered from the test.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/FileSystem.h"
+#include "resources/Strings.h"
+#include "settings/ProfileStore.h"
+#include "support/Fixtures.h"
+#include "tests/ui/ModalAnswer.h"
+#include "ui/CDlgMain.h"
+#include "ui/DlgAbout.h"
+#include "ui/DlgConvert.h"
+#include "ui/ResizePanels.h"
+
+namespace scalindo::ui {
+namespace {
+
+using test::AnswerModal;
+
+// Answers the next message box with `button`, keeping its text and icon.
+void AnswerBox(QMessageBox::StandardButton button, QString* text,
+               QMessageBox::Icon* icon = nullptr) {
+    AnswerModal<QMessageBox>([=](QMessageBox* box) {
+        *text = box->text();
+        if (icon != nullptr) {
+            *icon = box->icon();
+        }
+        box->button(button)->click();
+    });
+}
+
+// Waits in the progress dialog until the batch is done, then presses "Done".
+void FinishBatch(BatchReport* report) {
+    AnswerModal<CDlgConvert>([report](CDlgConvert* dialog) {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [dialog] { return dialog->CurrentState() == CDlgConvert::State::Finished; }, 60000));
+        *report = dialog->Report();
+        dialog->findChild<QPushButton*>("cancel")->click();
+    });
+}
+
+// Picks `path` in the next file dialog, keeping its title and filters.
+void AnswerFileDialog(const std::string& path, QString* title, QStringList* filters) {
+    AnswerModal<QFileDialog>([=](QFileDialog* dialog) {
+        *title = dialog->windowTitle();
+        *filters = dialog->nameFilters();
+        dialog->selectFile(QString::fromStdString(path));
+        static_cast<QDialog*>(dialog)->accept();  // the file dialog's own checks run
+    });
+}
+
+class MainCommandsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        window.show();
+        ASSERT_TRUE(platform::MakeDirectories(temp / "in"));
+    }
+    void AddPictures(int count) {
+        std::vector<std::string> paths;
+        for (int i = 1; i <= count; ++i) {
+            paths.push_back(temp / ("in/p" + std::to_string(i) + ".png"));
+            test::MakePicture(paths.back(), 20, 10);
+        }
+        window.AddFilesToList(paths);
+        ASSERT_EQ(window.files().size(), static_cast<size_t>(count));
+    }
+
+    test::TempFolder temp;
+    MemoryProfileStore profile;
+    CDlgMain window{profile};
+};
+
+TEST_F(MainCommandsTest, ConvertWithoutFilesSendsTheUserToAddFiles) {
+    QString text;
+    QMessageBox::Icon icon{};
+    AnswerBox(QMessageBox::Ok, &text, &icon);
+    window.OnConvert();
+    EXPECT_EQ(text, "The image files you selected is empty.");
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_EQ(window.focusWidget(), window.addFilesButton());
+}
+
+TEST_F(MainCommandsTest, ConvertCompletesCreatesAndRecordsTheFolderThenRunsTheBatch) {
+    AddPictures(3);
+    window.outputFolderBox()->setEditText("converted");
+    std::string folder = temp / "in/converted";
+
+    QString question;
+    AnswerBox(QMessageBox::Yes, &question);
+    BatchReport report;
+    FinishBatch(&report);
+    window.OnConvert();
+
+    EXPECT_EQ(question.toStdString(), FormatStringText(IDS_CREATE_FOLDER, folder));
+    EXPECT_TRUE(platform::IsDirectory(folder));
+    EXPECT_EQ(window.outputFolderBox()->itemText(0).toStdString(), folder);
+    EXPECT_EQ(window.outputFolderBox()->currentText().toStdString(), folder);
+    EXPECT_EQ(report.converted, 3);
+    EXPECT_EQ(test::FolderEntries(folder),
+              (std::vector<std::string>{"p1.jpg", "p2.jpg", "p3.jpg"}));
+    EXPECT_EQ(window.files().size(), 3u);  // the list is left as it was
+}
+
+TEST_F(MainCommandsTest, RefusalsMoveTheFocusToTheirControl) {
+    AddPictures(1);
+    struct Case {
+        const char* name;
+        std::string folder;
+        const char* width;
+        const char* height;
+        QMessageBox::StandardButton answer;
+        std::string message;
+        QWidget* focus;
+    } cases[] = {
+        {"missing folder answered No", temp / "missing", "10", "10", QMessageBox::No,
+         FormatStringText(IDS_CREATE_FOLDER, temp / "missing"), window.outputFolderBox()},
+        {"width 0", temp.path(), "0", "10", QMessageBox::Ok, LoadStringText(IDS_BAD_WIDTH),
+         window.pixelPanel()->widthField()},
+        {"height 0", temp.path(), "10", "0", QMessageBox::Ok, LoadStringText(IDS_BAD_HEIGHT),
+         window.pixelPanel()->heightField()},
+    };
+    for (const Case& c : cases) {
+        window.outputFolderBox()->setEditText(QString::fromStdString(c.folder));
+        window.pixelPanel()->widthField()->setText(c.width);
+        window.pixelPanel()->heightField()->setText(c.height);
+        window.addFilesButton()->setFocus();
+        QString text;
+        AnswerBox(c.answer, &text);
+        window.OnConvert();
+        EXPECT_EQ(text.toStdString(), c.message) << c.name;
+        EXPECT_EQ(window.focusWidget(), c.focus) << c.name;
+    }
+    EXPECT_FALSE(platform::PathExists(temp / "missing"));
+}
+
+TEST_F(MainCommandsTest, SaveThenLoadSettingBringsTheControlsBack) {
+    AddPictures(1);
+    window.formatBox()->setCurrentIndex(5);  // PNG
+    QString title;
+    QStringList filters;
+    AnswerFileDialog(temp / "mine", &title, &filters);
+    window.OnSaveSetting();
+    EXPECT_EQ(title, "Save As");
+    EXPECT_EQ(filters, QStringList{"BSX File (*.bsx)"});
+    ASSERT_EQ(test::ReadFileBytes(temp / "mine.bsx").size(), kConfigSize);
+
+    window.formatBox()->setCurrentIndex(1);
+    AnswerFileDialog(temp / "mine.bsx", &title, &filters);
+    window.OnLoadSetting();
+    EXPECT_EQ(title, "Open");
+    EXPECT_EQ(window.formatBox()->currentIndex(), 5);
+    EXPECT_EQ(window.files().size(), 1u);
+}
+
+TEST_F(MainCommandsTest, LoadSettingFailureKeepsTheControls) {
+    test::WriteFileBytes(temp / "bad.bsx", "not a settings file");
+    window.formatBox()->setCurrentIndex(2);
+    QString title;
+    QStringList filters;
+    AnswerFileDialog(temp / "bad.bsx", &title, &filters);
+    QString text;
+    AnswerBox(QMessageBox::Ok, &text);
+    window.OnLoadSetting();
+    EXPECT_EQ(text.toStdString(), FormatStringText(IDS_LOAD_FAILED, temp / "bad.bsx"));
+    EXPECT_EQ(window.formatBox()->currentIndex(), 2);
+}
+
+TEST_F(MainCommandsTest, AboutOpensTheAboutBox) {
+    QString title;
+    AnswerModal<CDlgAbout>([&](CDlgAbout* about) {
+        title = about->windowTitle();
+        about->accept();
+    });
+    window.OnAbout();
+    EXPECT_EQ(title, "About Vandrel Scalindo");
+}
+
+}  // namespace
+}  // namespace scalindo::ui
