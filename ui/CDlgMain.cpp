@@ -91,7 +91,12 @@ CDlgMain::CDlgMain(ProfileStore& profile, QWidget* parent)
     m_listFiles->setFocus();
 }
 
-CDlgMain::~CDlgMain() = default;
+CDlgMain::~CDlgMain() {
+    // The view and its model read m_files and m_imageList, which go before the base class
+    // takes the children down.
+    delete m_listFiles;
+    delete m_model;
+}
 
 void CDlgMain::CreateControls() {
     // In tab and creation order.

@@ -2,4 +2,6 @@
 # its loader, the preview pane, the header and the artwork.
 add_scalindo_test(ui_main_window_test
     ${CMAKE_CURRENT_LIST_DIR}/ResizePanelsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainDialogTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FileListTest.cpp
     QT LIBS ui)

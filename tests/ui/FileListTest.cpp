@@ -1,0 +1,281 @@
+// The file list of the main dialog: loading, Remove and Clear with the button states, the
+// preview rule, the drop test and the loading dialog's cancel.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QCheckBox>
+#include <QItemSelectionModel>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+
+#include "resources/Strings.h"
+#include "support/Fixtures.h"
+#include "ui/CDlgLoadFiles.h"
+#include "ui/CDlgMain.h"
+#include "ui/CWndImgPreview.h"
+#include "ui/CWndListCtrl.h"
+#include "ui/ControlIds.h"
+#include "ui/FileFilters.h"
+
+namespace scalindo::ui {
+namespace {
+
+std::vector<std::string> Paths(const std::vector<FileEntry>& files) {
+    std::vector<std::string> paths;
+    for (const auto& file : files) {
+        paths.push_back(file.szPath);
+    }
+    return paths;
+}
+
+class FileListTest : public testing::Test {
+protected:
+    void SetUp() override {
+        for (int i = 0; i < 6; ++i) {
+            pictures.push_back(folder / ("p" + std::to_string(i) + ".png"));
+            test::MakePicture(pictures.back(), 40 + i, 30);
+        }
+        dialog.previewPane()->SetRenderer([this](const std::string& path, const Box& box) {
+            rendered.push_back(path);
+            return RenderThumbnail(path, box);
+        });
+        dialog.show();
+    }
+
+    void Select(std::initializer_list<int> rows) {
+        QItemSelectionModel* selection = dialog.fileList()->selectionModel();
+        selection->clearSelection();
+        for (int row : rows) {
+            selection->select(dialog.fileList()->model()->index(row, 0),
+                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+
+    bool Enabled(int id) { return FindControl(&dialog, id)->isEnabled(); }
+
+    test::TempFolder folder;
+    std::vector<std::string> pictures;
+    std::vector<std::string> rendered;
+    MemoryProfileStore profile;
+    CDlgMain dialog{profile};
+};
+
+TEST_F(FileListTest, LoadedFilesBecomeRowsInOrderWithIcons) {
+    dialog.AddFilesToList({pictures[2], folder / "missing.png", pictures[0]});
+    EXPECT_EQ(Paths(dialog.files()), (std::vector<std::string>{pictures[2], pictures[0]}));
+    EXPECT_EQ(dialog.fileList()->model()->rowCount(), 2);
+    QAbstractItemModel* model = dialog.fileList()->model();
+    EXPECT_EQ(model->data(model->index(1, 0)).toString().toStdString(), pictures[0]);
+    EXPECT_EQ(model->data(model->index(1, 3)).toString(), QStringLiteral("40x30 PNG"));
+    EXPECT_FALSE(model->data(model->index(0, 0), Qt::DecorationRole).isNull());
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+              QStringLiteral("Size"));
+    EXPECT_TRUE(Qt::Alignment(model->headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).toInt()) &
+                Qt::AlignRight);
+
+    dialog.AddFilesToList({pictures[0], pictures[1]});  // a listed file comes in once only
+    EXPECT_EQ(Paths(dialog.files()),
+              (std::vector<std::string>{pictures[2], pictures[0], pictures[1]}));
+}
+
+TEST_F(FileListTest, RemoveTakesTheSelectedRowsAndButtonsFollowTheState) {
+    EXPECT_FALSE(Enabled(1004));
+    EXPECT_FALSE(Enabled(1005));
+    dialog.AddFilesToList(pictures);
+    ASSERT_EQ(dialog.files().size(), 6u);
+    EXPECT_FALSE(Enabled(1004));
+    EXPECT_TRUE(Enabled(1005));
+
+    Select({1, 3, 4});
+    EXPECT_TRUE(Enabled(1004));
+    QTest::mouseClick(FindControl(&dialog, 1004), Qt::LeftButton);
+    EXPECT_EQ(Paths(dialog.files()),
+              (std::vector<std::string>{pictures[0], pictures[2], pictures[5]}));
+    EXPECT_EQ(dialog.fileList()->model()->rowCount(), 3);
+    // The list keeps its selection by row number: row 1 is still selected.
+    EXPECT_EQ(dialog.fileList()->SelectedRows(), std::vector<int>{1});
+
+    Select({});
+    EXPECT_FALSE(Enabled(1004));
+    dialog.OnRemove();  // nothing selected: nothing happens
+    EXPECT_EQ(dialog.files().size(), 3u);
+
+    QTest::mouseClick(FindControl(&dialog, 1005), Qt::LeftButton);
+    EXPECT_TRUE(dialog.files().empty());
+    EXPECT_EQ(dialog.fileList()->model()->rowCount(), 0);
+    EXPECT_FALSE(Enabled(1004));
+    EXPECT_FALSE(Enabled(1005));
+}
+
+TEST_F(FileListTest, PreviewFollowsASingleSelectedRowAndTheCheckBox) {
+    dialog.AddFilesToList({pictures[0], pictures[1], pictures[2]});
+    auto* pane = dialog.previewPane();
+    auto* preview = FindControl<QCheckBox>(&dialog, 1006);
+    ASSERT_TRUE(preview->isChecked());
+    EXPECT_FALSE(pane->HasPicture());
+
+    Select({0});
+    ASSERT_TRUE(pane->HasPicture());
+    const QImage* first = pane->ShownPicture();
+    Select({1});
+    Select({0});
+    EXPECT_EQ(pane->ShownPicture(), first);
+    EXPECT_EQ(rendered, (std::vector<std::string>{pictures[0], pictures[1]}));  // cached
+
+    Select({0, 2});  // two rows: the pane keeps the first row's picture
+    EXPECT_EQ(pane->ShownPicture(), first);
+
+    Select({2});
+    QTest::mouseClick(preview, Qt::LeftButton, {}, QPoint(5, 5));  // unchecked: empty
+    EXPECT_FALSE(pane->HasPicture());
+    QTest::mouseClick(preview, Qt::LeftButton, {}, QPoint(5, 5));  // checked: from the cache
+    EXPECT_TRUE(pane->HasPicture());
+    EXPECT_EQ(rendered.size(), 3u);
+
+    Select({});
+    EXPECT_FALSE(pane->HasPicture());
+    Select({1});
+    dialog.OnClear();
+    EXPECT_FALSE(pane->HasPicture());
+}
+
+TEST_F(FileListTest, PreviewAfterRemoveShowsTheRowStillSelected) {
+    dialog.AddFilesToList(pictures);
+    Select({1, 3, 4});
+    dialog.OnRemove();  // rows 0..2 remain; row 1 now holds the third picture
+    ASSERT_TRUE(dialog.previewPane()->HasPicture());
+    EXPECT_EQ(rendered.back(), pictures[2]);
+    Select({2});
+    dialog.OnRemove();  // the selected row goes and no row is left selected
+    EXPECT_FALSE(dialog.previewPane()->HasPicture());
+}
+
+TEST_F(FileListTest, PreviewCacheTellsPathsApartByLetterCase) {
+    const std::string upper = folder / "P0.png";
+    test::MakePicture(upper, 20, 20, "xc:red");
+    CWndImgPreview pane;
+    pane.resize(102, 76);
+    int renders = 0;
+    pane.SetRenderer([&](const std::string& path, const Box& box) {
+        ++renders;
+        return RenderThumbnail(path, box);
+    });
+    EXPECT_TRUE(pane.ShowFile(pictures[0]));
+    EXPECT_TRUE(pane.ShowFile(upper));
+    EXPECT_TRUE(pane.ShowFile(pictures[0]));
+    EXPECT_EQ(renders, 2);
+    EXPECT_FALSE(pane.ShowFile(folder / "none.png"));
+    EXPECT_TRUE(pane.HasPicture());  // a failed render leaves the pane as it was
+    EXPECT_FALSE(pane.ShowFile(folder / "none.png"));
+    EXPECT_EQ(renders, 4);  // failures are not cached
+}
+
+TEST_F(FileListTest, DropTestTakesPictureFilesOnly) {
+    const std::string upper = folder / "PHOTO.JPG";
+    test::MakePicture(upper, 10, 10);
+    mkdir((folder / "pics.jpg").c_str(), 0755);
+    mkdir((folder / "dir.d").c_str(), 0755);
+    test::WriteFileBytes(folder / "dir.d/photo", "x");
+    test::WriteFileBytes(folder / "notes.txt", "x");
+    test::WriteFileBytes(folder / "odd.s", "x");  // "s" occurs in the text: probed, not listed
+    const struct {
+        std::string path;
+        bool taken;
+    } cases[] = {
+        {upper, true},
+        {pictures[0], true},
+        {folder / "pics.jpg", false},
+        {folder / "dir.d/photo", false},
+        {folder / "notes.txt", false},
+        {folder / "odd.s", true},
+        {folder / "ghost.png", false},
+    };
+    QList<QUrl> urls;
+    std::vector<std::string> expected;
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsDroppablePicture(c.path), c.taken) << c.path;
+        urls << QUrl::fromLocalFile(FromLocalPath(c.path));
+        if (c.taken) {
+            expected.push_back(c.path);
+        }
+    }
+    urls << QUrl(QStringLiteral("https://example.org/a.png"));
+    EXPECT_EQ(DroppedCandidates(urls), expected);
+
+    QMimeData drop;
+    drop.setUrls(urls);
+    dialog.OnFilesDropped(drop);
+    EXPECT_EQ(Paths(dialog.files()), (std::vector<std::string>{upper, pictures[0]}));
+}
+
+TEST(FileFilters, SupportedTypesBecomeQtFilters) {
+    QStringList filters = QtFileFilters(LoadStringText(IDS_IMAGE_FILTER));
+    ASSERT_EQ(filters.size(), 19);
+    EXPECT_TRUE(filters[0].startsWith(QStringLiteral("All Supported files (*.bmp *.gif *.jpg")));
+    EXPECT_TRUE(filters[0].endsWith(QStringLiteral("*.mef *.orf)")));
+    EXPECT_EQ(filters[3], QStringLiteral("JPG (*.jpg *.jpeg)"));
+    EXPECT_EQ(filters[6], QStringLiteral("ICO&CUR (*.ico *.cur)"));
+    EXPECT_EQ(QtFileFilters("All Files (*.*)/*.*//"), QStringList{"All Files (*)"});
+    EXPECT_EQ(GetFileExtension("/a.b/c.tar.gz"), "gz");
+    EXPECT_EQ(GetFileExtension("/a.b/c"), "b/c");
+    EXPECT_EQ(GetFileExtension("/a/c"), "");
+}
+
+TEST(LoadingDialog, ClosingItCancelsAndAddsNothing) {
+    test::TempFolder folder;
+    std::vector<std::string> candidates;
+    for (int i = 0; i < 3; ++i) {
+        candidates.push_back(folder / ("c" + std::to_string(i) + ".png"));
+        test::MakePicture(candidates.back(), 8, 8);
+    }
+    std::vector<FileEntry> files;
+    CDlgLoadFiles dialog(nullptr);
+    dialog.SetInput(&candidates, &files);
+    bool stayedOpen = false;
+    QObject::connect(&dialog, &CDlgLoadFiles::fileStarted, &dialog, [&](int index) {
+        if (index == 0) {
+            dialog.close();  // the worker waits in its report: it sees the cancel next
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            stayedOpen = dialog.isVisible();
+        }
+    });
+    dialog.exec();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(files.empty());
+    EXPECT_FALSE(dialog.WorkerRunning());
+}
+
+TEST(LoadingDialog, ProgressRangeFollowsTheCount) {
+    test::TempFolder folder;
+    std::vector<std::string> candidates;
+    for (int i = 0; i < 3; ++i) {
+        candidates.push_back(folder / ("c" + std::to_string(i) + ".png"));
+        test::MakePicture(candidates.back(), 8, 8);
+    }
+    std::vector<FileEntry> files;
+    CDlgLoadFiles dialog(nullptr);
+    dialog.SetInput(&candidates, &files);
+    std::vector<int> values;
+    QObject::connect(&dialog, &CDlgLoadFiles::fileStarted, &dialog,
+                     [&] { values.push_back(dialog.progressBar()->value()); });
+    dialog.exec();
+    EXPECT_EQ(dialog.progressBar()->maximum(), 2);
+    EXPECT_EQ(values, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(files.size(), 3u);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Loading..."));
+
+    std::vector<std::string> one = {candidates[0]};
+    std::vector<FileEntry> more;
+    CDlgLoadFiles single(nullptr);
+    single.SetInput(&one, &more);
+    single.exec();
+    EXPECT_EQ(single.progressBar()->maximum(), 100);
+    EXPECT_EQ(single.progressBar()->value(), 0);
+    EXPECT_EQ(more.size(), 1u);
+}
+
+}  // namespace
+}  // namespace scalindo::ui

@@ -1,0 +1,368 @@
+// The main dialog: its controls, the visibility rules, the copy between controls and a
+// record, the folder history, the keys it swallows and the stored records.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <cstring>
+
+#include "engine/OutputFormats.h"
+#include "settings/ProjectConfigList.h"
+#include "settings/QSettingsProfileStore.h"
+#include "support/Fixtures.h"
+#include "ui/Artwork.h"
+#include "ui/CDlgMain.h"
+#include "ui/ControlIds.h"
+#include "ui/DialogLook.h"
+#include "ui/ResizePanels.h"
+
+namespace scalindo::ui {
+namespace {
+
+ProfileBytes StoredBytes(const ProjectConfig& config) {
+    ConfigBytes bytes = ToBytes(config);
+    return ProfileBytes(bytes.begin(), bytes.end());
+}
+
+// A record with no default left in it, and junk after every text's NUL.
+ProjectConfig UnusualConfig() {
+    ProjectConfig config = DefaultConfig();
+    std::memset(config.szOutputFolder, 'x', sizeof config.szOutputFolder);
+    SetFieldText(config.szOutputFolder, "/srv/pictures/out put");
+    config.bPreview = 0;
+    config.bKeepTime = 1;
+    config.bAskOverwrite = 0;
+    config.bChangeFormat = 0;
+    config.nFormat = 4;
+    config.outFormat = OutputFormats().entries[4];
+    config.bChangeFolder = 0;
+    SetFieldText(config.szFolderHistory[0], "/srv/pictures/out put");
+    SetFieldText(config.szFolderHistory[1], "/home/ana/Bilder/ärger");
+    SetFieldText(config.szFolderHistory[2], "relative");
+    config.bResize = 0;
+    config.nResizeMode = kResizePercent;
+    config.nWidth = 1234;
+    config.nHeight = -5;
+    config.bMatchLongSides = 1;
+    config.bKeepAspect = 0;
+    config.bNoEnlarge = 0;
+    config.fScale = 0.25f;
+    return config;
+}
+
+class MainDialogTest : public testing::Test {
+protected:
+    template <typename T = QWidget>
+    T* Control(int id) {
+        T* control = FindControl<T>(&dialog, id);
+        EXPECT_NE(control, nullptr) << id;
+        return control;
+    }
+    QCheckBox* Check(int id) { return Control<QCheckBox>(id); }
+
+    MemoryProfileStore profile;
+    CDlgMain dialog{profile};
+};
+
+TEST_F(MainDialogTest, WindowIsFixedAtThePictureSizeWithoutMaximise) {
+    EXPECT_EQ(dialog.size(), QSize(875, 606));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_TRUE(dialog.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Vandrel Scalindo 1.1"));
+}
+
+TEST_F(MainDialogTest, ControlsStandAtTheirPlacesWithTheirTexts) {
+    const struct {
+        int id;
+        int x, y;
+        const char* text;
+    } cases[] = {
+        {1001, 33, 32, nullptr},
+        {1002, 479, 32, "Add Files..."},
+        {1004, 479, 49, "Remove"},
+        {1006, 479, 88, "Preview"},
+        {1007, 479, 99, nullptr},
+        {1009, 103, 197, nullptr},
+        {1008, 479, 197, "Browse..."},
+        {1011, 273, 197, nullptr},
+        {1010, 211, 199, "Output Path:"},
+        {1012, 33, 199, "Output Format:"},
+        {1015, 33, 185, "Keep original date/time attributes"},
+        {1016, 211, 185, "Ask before overwrite"},
+        {1017, 479, 328, "Convert"},
+        {1018, 115, 334, "Save Setting..."},
+        {1019, 185, 334, "Load Setting..."},
+        {1020, 33, 248, "Resize"},
+        {1021, 79, 248, "In Pixels"},
+        {1022, 131, 248, "In Percentage"},
+        {1049, 74, 334, "About"},
+        {1005, 480, 66, "Clear"},
+    };
+    for (const auto& c : cases) {
+        QWidget* control = Control(c.id);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->pos(), DialogUnits(c.x, c.y, 1, 1).topLeft()) << c.id;
+        if (c.text != nullptr) {
+            EXPECT_EQ(control->property("text").toString().toStdString(), c.text) << c.id;
+        }
+    }
+    EXPECT_EQ(Control(1001)->size(), DialogUnits(33, 32, 439, 114).size());
+    EXPECT_EQ(Control(1007)->size(), DialogUnits(479, 99, 68, 47).size());
+    EXPECT_TRUE(Control(1017)->font().bold());
+    EXPECT_FALSE(Control(1002)->font().bold());
+    QStringList formats;
+    for (int i = 0; i < Control<QComboBox>(1009)->count(); ++i) {
+        formats << Control<QComboBox>(1009)->itemText(i);
+    }
+    EXPECT_EQ(formats.join('|').toStdString(),
+              "JPEG Format (*.jpg)|BMP Format (*.bmp)|GIF Format (*.gif)|JPEG 2000 Format "
+              "(*.jp2)|TIFF Format (*.tif)|PNG Format (*.png)|ICON Format (*.ico)");
+}
+
+TEST_F(MainDialogTest, EveryShownControlSitsInsideAPanelOfThePicture) {
+    dialog.show();
+    const struct {
+        int id;
+        int panel;
+    } cases[] = {{1001, 0}, {1002, 0}, {1004, 0}, {1006, 0}, {1007, 0}, {1005, 0},
+                 {1009, 1}, {1008, 1}, {1011, 1}, {1010, 1}, {1012, 1}, {1015, 1},
+                 {1016, 1}, {1013, 1}, {1014, 1}, {1020, 2}, {1021, 2}, {1022, 2},
+                 {1017, 3}, {1018, 3}, {1019, 3}, {1049, 3}};
+    for (const auto& c : cases) {
+        const BackgroundPanel& panel = kBackgroundPanels[c.panel];
+        const QRect inside(QPoint(kPanelLeft, panel.top), QPoint(kPanelRight, panel.bottom));
+        EXPECT_TRUE(inside.contains(Control(c.id)->geometry())) << c.id;
+    }
+    const QRect convertPanel(QPoint(kPanelLeft, kBackgroundPanels[2].top),
+                             QPoint(kPanelRight, kBackgroundPanels[2].bottom));
+    EXPECT_TRUE(convertPanel.contains(dialog.pixelPanel()->geometry()));
+    EXPECT_EQ(dialog.percentPanel()->geometry(), dialog.pixelPanel()->geometry());
+    EXPECT_EQ(dialog.pixelPanel()->y(), Control(1021)->geometry().bottom() + 2);
+}
+
+TEST_F(MainDialogTest, VisibilityRulesFollowTheBoxes) {
+    dialog.show();
+    Check(1012)->setChecked(false);
+    EXPECT_FALSE(Control(1009)->isVisible());
+    EXPECT_TRUE(Control(1013)->isVisible());
+    EXPECT_EQ(Control(1013)->geometry(), Control(1009)->geometry());
+    Check(1012)->setChecked(true);
+    EXPECT_TRUE(Control(1009)->isVisible());
+    EXPECT_FALSE(Control(1013)->isVisible());
+
+    Check(1010)->setChecked(false);
+    EXPECT_FALSE(Control(1011)->isVisible());
+    EXPECT_FALSE(Control(1008)->isVisible());
+    EXPECT_TRUE(Control(1014)->isVisible());
+    EXPECT_EQ(Control(1014)->geometry(), Control(1011)->geometry());
+    Check(1010)->setChecked(true);
+    EXPECT_TRUE(Control(1011)->isVisible());
+    EXPECT_TRUE(Control(1008)->isVisible());
+    EXPECT_FALSE(Control(1014)->isVisible());
+
+    QTest::mouseClick(Control(1022), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(dialog.pixelPanel()->isVisible());
+    EXPECT_TRUE(dialog.percentPanel()->isVisible());
+    Check(1020)->setChecked(false);
+    for (QWidget* hidden :
+         {Control(1021), Control(1022), static_cast<QWidget*>(dialog.pixelPanel()),
+          static_cast<QWidget*>(dialog.percentPanel())}) {
+        EXPECT_FALSE(hidden->isVisible());
+    }
+    Check(1020)->setChecked(true);
+    EXPECT_TRUE(Control(1021)->isVisible());
+    EXPECT_TRUE(Control(1022)->isVisible());
+    EXPECT_FALSE(dialog.pixelPanel()->isVisible());
+    EXPECT_TRUE(dialog.percentPanel()->isVisible());
+    QTest::mouseClick(Control(1021), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(dialog.pixelPanel()->isVisible());
+    EXPECT_FALSE(dialog.percentPanel()->isVisible());
+}
+
+TEST_F(MainDialogTest, RecordToControlsToRecordKeepsEveryByte) {
+    ProjectRecord record{};
+    record.config = UnusualConfig();
+    const ConfigBytes original = ToBytes(record.config);
+    ASSERT_TRUE(dialog.ExchangeConfig(false, record));
+    EXPECT_EQ(Control<QComboBox>(1011)->count(), 3);
+    EXPECT_EQ(Control<QComboBox>(1011)->currentText(), QStringLiteral("/srv/pictures/out put"));
+
+    ProjectRecord copy = record;
+    ASSERT_TRUE(dialog.ExchangeConfig(true, copy));
+    EXPECT_TRUE(ToBytes(copy.config) == original);
+
+    // Into a record of defaults: the same bytes except the junk after the folder's NUL.
+    ProjectRecord fresh{};
+    fresh.config = DefaultConfig();
+    ASSERT_TRUE(dialog.ExchangeConfig(true, fresh));
+    ProjectConfig expected = UnusualConfig();
+    std::memset(expected.szOutputFolder, 0, sizeof expected.szOutputFolder);
+    SetFieldText(expected.szOutputFolder, "/srv/pictures/out put");
+    EXPECT_TRUE(ToBytes(fresh.config) == ToBytes(expected));
+}
+
+TEST_F(MainDialogTest, CopyIntoTheRecordTakesWhatTheControlsShow) {
+    ProjectRecord record{};
+    record.config = DefaultConfig();
+    record.files = {"stale"};
+    Check(1012)->setChecked(false);  // the format list is hidden, its selection still counts
+    Control<QComboBox>(1009)->setCurrentIndex(4);
+    Control<QComboBox>(1011)->setEditText(QStringLiteral("typed/folder"));
+    dialog.pixelPanel()->widthField()->setText(QStringLiteral("800"));
+    ASSERT_TRUE(dialog.ExchangeConfig(true, record));
+    EXPECT_EQ(record.config.nFormat, 4);
+    EXPECT_EQ(record.config.outFormat.nReserved, -1);
+    EXPECT_STREQ(record.config.outFormat.szExt, "tif");
+    EXPECT_EQ(record.config.bChangeFormat, 0);
+    EXPECT_EQ(FieldText(record.config.szOutputFolder), "typed/folder");
+    EXPECT_EQ(FieldText(record.config.szFolderHistory[0]), "");  // typing adds no history
+    EXPECT_EQ(record.config.nWidth, 800);
+    EXPECT_TRUE(record.files.empty());
+}
+
+TEST_F(MainDialogTest, DamagedFormatAndModeAreKeptUntilTheUserChooses) {
+    ProjectRecord record{};
+    record.config = DefaultConfig();
+    record.config.nFormat = 9;
+    std::memcpy(record.config.outFormat.szExt, "xyz", 4);
+    record.config.nResizeMode = 2;
+    ASSERT_TRUE(dialog.ExchangeConfig(false, record));
+    dialog.show();
+    EXPECT_EQ(Control<QComboBox>(1009)->currentIndex(), 0);
+    EXPECT_FALSE(Control<QRadioButton>(1021)->isChecked());
+    EXPECT_FALSE(Control<QRadioButton>(1022)->isChecked());
+    EXPECT_FALSE(dialog.pixelPanel()->isVisible());
+    EXPECT_FALSE(dialog.percentPanel()->isVisible());
+
+    ProjectRecord saved = record;
+    ASSERT_TRUE(dialog.ExchangeConfig(true, saved));
+    EXPECT_TRUE(ToBytes(saved.config) == ToBytes(record.config));
+
+    QTest::keyClick(Control(1009), Qt::Key_Down);  // the user picks the next format
+    QTest::mouseClick(Control(1022), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(dialog.ExchangeConfig(true, saved));
+    EXPECT_EQ(saved.config.nFormat, 1);
+    EXPECT_STREQ(saved.config.outFormat.szExt, "bmp");
+    EXPECT_EQ(saved.config.nResizeMode, kResizePercent);
+    EXPECT_TRUE(dialog.percentPanel()->isVisible());
+}
+
+TEST_F(MainDialogTest, FolderHistoryPutsTheNewestFirstAndComparesExactly) {
+    for (const char* folder : {"/a", "/b", "/A", "/c", "/a"}) {
+        dialog.AddOutputFolder(QString::fromLatin1(folder));
+    }
+    auto* box = Control<QComboBox>(1011);
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i) {
+        items << box->itemText(i);
+    }
+    EXPECT_EQ(items.join(' ').toStdString(), "/a /c /A /b");
+    EXPECT_EQ(box->currentText(), QStringLiteral("/a"));
+
+    for (int i = 0; i < 10; ++i) {
+        dialog.AddOutputFolder(QStringLiteral("/f%1").arg(i));
+    }
+    EXPECT_EQ(box->count(), 14);  // the box keeps them all while the program runs
+    ProjectRecord record{};
+    record.config = DefaultConfig();
+    ASSERT_TRUE(dialog.ExchangeConfig(true, record));
+    EXPECT_EQ(FieldText(record.config.szFolderHistory[0]), "/f9");
+    EXPECT_EQ(FieldText(record.config.szFolderHistory[7]), "/f2");
+}
+
+TEST_F(MainDialogTest, FolderTooLongForTheRecordIsRefusedNotCut) {
+    ProjectRecord record{};
+    record.config = UnusualConfig();
+    const ConfigBytes before = ToBytes(record.config);
+    Control<QComboBox>(1011)->setEditText(QString(300, QLatin1Char('d')));
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            answered = box->text().contains(QStringLiteral("too long"));
+            box->accept();
+        }
+    });
+    EXPECT_FALSE(dialog.ExchangeConfig(true, record));
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(ToBytes(record.config) == before);
+}
+
+TEST_F(MainDialogTest, EnterAndEscapeDoNothingAnywhere) {
+    dialog.show();
+    QSignalSpy convert(Control<QPushButton>(1017), &QPushButton::clicked);
+    auto* folder = Control<QComboBox>(1011);
+    folder->setEditText(QStringLiteral("/typed"));
+    const int items = folder->count();
+    QWidget* targets[] = {&dialog,
+                          Control(1001),
+                          Control(1017),
+                          folder->lineEdit(),
+                          dialog.pixelPanel()->widthField(),
+                          dialog.pixelPanel(),
+                          dialog.percentPanel()->percentField()};
+    for (QWidget* target : targets) {
+        for (auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            QTest::keyClick(target, key);
+            EXPECT_TRUE(dialog.isVisible());
+        }
+    }
+    EXPECT_EQ(convert.count(), 0);
+    EXPECT_EQ(folder->count(), items);  // Enter in the folder box adds nothing
+    EXPECT_TRUE(dialog.pixelPanel()->isVisible());
+    QTest::keyClick(dialog.pixelPanel()->widthField(), Qt::Key_A);  // other keys still work
+    EXPECT_TRUE(dialog.pixelPanel()->widthField()->text().endsWith('a'));
+}
+
+TEST(MainDialogProfile, ClosingWritesTheRecordsAndTheNextStartShowsThem) {
+    test::TempFolder folder;
+    const QString file = QString::fromStdString(folder / "profile.conf");
+    {
+        QSettingsProfileStore profile(file);
+        CDlgMain dialog(profile);
+        dialog.show();
+        dialog.AddOutputFolder(QStringLiteral("/chosen"));
+        dialog.pixelPanel()->widthField()->setText(QStringLiteral("1024"));
+        FindControl<QCheckBox>(&dialog, 1015)->setChecked(true);
+        EXPECT_TRUE(dialog.close());
+        EXPECT_EQ(dialog.CurrentRecord(), nullptr);  // saved, then dropped
+    }
+    QSettingsProfileStore profile(file);
+    std::optional<ProfileBytes> stored = profile.ReadBinary(kProfileSection, "item_0000");
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->size(), kConfigSize);
+    ProjectConfig config;
+    ReadBytes(config, stored->data(), stored->size());
+    EXPECT_EQ(config.nWidth, 1024);
+    EXPECT_EQ(FieldText(config.szName), "__sys__");
+
+    CDlgMain again(profile);
+    EXPECT_EQ(again.pixelPanel()->widthField()->text(), QStringLiteral("1024"));
+    EXPECT_EQ(again.outputFolderBox()->currentText(), QStringLiteral("/chosen"));
+    EXPECT_TRUE(FindControl<QCheckBox>(&again, 1015)->isChecked());
+}
+
+TEST(MainDialogProfile, EveryCloseWritesEvenWithoutChanges) {
+    MemoryProfileStore profile;
+    ProjectConfig stored = UnusualConfig();
+    profile.WriteBinary(kProfileSection, "item_0000", StoredBytes(stored));
+    const int writes = profile.writeCount();
+    CDlgMain dialog(profile);
+    EXPECT_EQ(dialog.CurrentRecord()->config.nWidth, 1234);
+    dialog.show();
+    dialog.close();
+    EXPECT_EQ(profile.writeCount(), writes + 1);
+    EXPECT_TRUE(*profile.ReadBinary(kProfileSection, "item_0000") == StoredBytes(stored));
+}
+
+}  // namespace
+}  // namespace scalindo::ui
