@@ -129,6 +129,35 @@ TEST_F(MainDialogTest, ControlsStandAtTheirPlacesWithTheirTexts) {
               "(*.jp2)|TIFF Format (*.tif)|PNG Format (*.png)|ICON Format (*.ico)");
 }
 
+// The id of the control that holds the focus (a combo box's edit field counts as the box).
+int FocusedId(QWidget* window) {
+    for (QWidget* w = QApplication::focusWidget(); w != nullptr && w != window;
+         w = w->parentWidget()) {
+        if (ControlId(w) != 0) {
+            return ControlId(w);
+        }
+    }
+    return 0;
+}
+
+TEST_F(MainDialogTest, TabWalksTheControlsInTheirOrder) {
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    Control(1001)->setFocus();
+    // Remove and Clear are disabled with an empty list; 1007, 1013, 1014 and the radio
+    // buttons are no tab stops; the pixel panel's controls come last.
+    const std::vector<int> expected = {1001, 1002, 1006, 1009, 1008, 1011, 1010,
+                                       1012, 1015, 1016, 1017, 1018, 1019, 1020,
+                                       1049, 1027, 1028, 1032, 1033, 1034, 1001};
+    std::vector<int> walked = {FocusedId(&dialog)};
+    for (size_t i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked.push_back(FocusedId(&dialog));
+    }
+    EXPECT_EQ(walked, expected);
+}
+
 TEST_F(MainDialogTest, EveryShownControlSitsInsideAPanelOfThePicture) {
     dialog.show();
     const struct {
