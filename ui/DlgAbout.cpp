@@ -7,6 +7,7 @@
 
 #include "ui/DialogLook.h"
 #include "ui/HyperLink.h"
+#include "ui/ModalFrame.h"
 
 namespace scalindo::ui {
 namespace {
@@ -26,7 +27,7 @@ QIcon ApplicationIcon(const QWidget* dialog) {
 
 }  // namespace
 
-CDlgAbout::CDlgAbout(QWidget* parent) : QDialog(parent) {
+CDlgAbout::CDlgAbout(QWidget* parent) : QDialog(parent, kModalFrame) {
     setObjectName(QStringLiteral("CDlgAbout"));
     setWindowTitle(QStringLiteral("About Vandrel Scalindo"));
     BuildTexts();

@@ -16,6 +16,7 @@
 #include "ui/DialogLook.h"
 #include "ui/DlgOverwrite.h"
 #include "ui/FileFilters.h"
+#include "ui/ModalFrame.h"
 
 namespace scalindo::ui {
 
@@ -108,7 +109,9 @@ QString FailureListText(const BatchReport& report) {
 }
 
 CDlgConvert::CDlgConvert(QWidget* parent)
-    : QDialog(parent), m_openUrl(OpenWithShell), m_bridge(std::make_unique<WorkerBridge>(this)) {
+    : QDialog(parent, kModalFrame),
+      m_openUrl(OpenWithShell),
+      m_bridge(std::make_unique<WorkerBridge>(this)) {
     setWindowTitle(QStringLiteral("Convert"));
     BuildControls();
     ApplyDialogLook(this);

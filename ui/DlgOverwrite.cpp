@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include "ui/DialogLook.h"
+#include "ui/ModalFrame.h"
 
 namespace scalindo::ui {
 namespace {
@@ -43,7 +44,7 @@ const char* ButtonName(OverwriteValue answer) {
 
 }  // namespace
 
-CDlgOverwrite::CDlgOverwrite(QWidget* parent) : QDialog(parent) {
+CDlgOverwrite::CDlgOverwrite(QWidget* parent) : QDialog(parent, kModalFrame) {
     setWindowTitle(QStringLiteral("Confirm"));
     BuildControls();
     ApplyDialogLook(this);
