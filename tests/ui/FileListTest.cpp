@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QItemSelectionModel>
 #include <QMimeData>
 #include <QProgressBar>
@@ -209,6 +212,26 @@ TEST_F(FileListTest, DropTestTakesPictureFilesOnly) {
     drop.setUrls(urls);
     dialog.OnFilesDropped(drop);
     EXPECT_EQ(Paths(dialog.files()), (std::vector<std::string>{upper, pictures[0]}));
+}
+
+TEST_F(FileListTest, DropOnTheWindowLoadsOnceTheDropHasFinished) {
+    // No control takes a drop itself, so a drop anywhere reaches the window.
+    for (QWidget* child : dialog.findChildren<QWidget*>()) {
+        EXPECT_FALSE(child->acceptDrops()) << child->metaObject()->className();
+    }
+    ASSERT_TRUE(dialog.acceptDrops());
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(FromLocalPath(pictures[3])),
+                  QUrl::fromLocalFile(FromLocalPath(folder.path()))});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&dialog, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&dialog, &drop);
+    EXPECT_TRUE(dialog.files().empty());  // the loading dialog comes after the drop
+    QCoreApplication::processEvents();    // runs the queued load, loading dialog and all
+    ASSERT_EQ(dialog.files().size(), 1u);
+    EXPECT_EQ(dialog.files()[0].szPath, pictures[3]);
 }
 
 TEST(FileFilters, SupportedTypesBecomeQtFilters) {
