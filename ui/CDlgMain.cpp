@@ -93,7 +93,8 @@ CDlgMain::CDlgMain(ProfileStore& profile, QWidget* parent)
 
 CDlgMain::~CDlgMain() {
     // The view and its model read m_files and m_imageList, which go before the base class
-    // takes the children down.
+    // takes the children down; the selection must not run the preview rule on the way.
+    disconnect(m_listFiles->selectionModel(), nullptr, this, nullptr);
     delete m_listFiles;
     delete m_model;
 }
