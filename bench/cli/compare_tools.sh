@@ -10,11 +10,11 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/scalindo-compare-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/in"
 
-echo "making the corpus: 20 JPEGs of 12 megapixels and 20 PNGs of 6 megapixels (8-bit, as photos and screenshots are)..." >&2
+echo "making the corpus: 20 JPEGs of 12 megapixels and 20 PNG screenshots of 1920x1080..." >&2
 for seed in 1 2 3 4; do
     convert -seed "$seed" -size 1000x750 plasma: -resize '4000x3000!' -attenuate 0.3 \
         +noise Gaussian "$work/in/photo$seed.jpg"
-    convert -seed "$seed" -size 750x500 plasma: -resize '3000x2000!' -depth 8 "$work/in/shot$seed.png"
+    convert -seed "$seed" -size 640x360 plasma: -resize '1920x1080!' -depth 8 "$work/in/shot$seed.png"
 done
 for n in $(seq 5 20); do
     cp "$work/in/photo$(( (n - 1) % 4 + 1 )).jpg" "$work/in/photo$n.jpg"
