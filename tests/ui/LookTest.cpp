@@ -95,6 +95,18 @@ TEST_F(HeaderTest, DoubleClickOnADividerDoesNotFitTheColumn) {
     EXPECT_FALSE(header->sectionsClickable());  // a click on a title never sorts
 }
 
+TEST_F(HeaderTest, NewSystemColoursMoveTheDividersButNotTheTitles) {
+    const QColor titles = header->itemTextColor();
+    QPalette changed = header->palette();
+    changed.setColor(QPalette::Dark, QColor(10, 120, 10));
+    changed.setColor(QPalette::ButtonText, QColor(200, 0, 0));
+    header->setPalette(changed);
+    EXPECT_EQ(header->shadowColor(), QColor(10, 120, 10));
+    EXPECT_EQ(header->itemTextColor(), titles);
+    const QImage image = header->viewport()->grab().toImage();
+    EXPECT_EQ(Pixel(image, 119, image.height() / 2), QColor(10, 120, 10));
+}
+
 TEST(PreviewPane, PaintsFrameGreyAndThePictureAtItsPlacement) {
     CWndImgPreview pane;
     pane.resize(102, 76);
