@@ -13,6 +13,7 @@
 #include "engine/OutputFormats.h"
 #include "engine/Overwrite.h"
 #include "engine/ValidateConvert.h"
+#include "filelist/PictureTypes.h"
 #include "platform/FileSystem.h"
 #include "resources/Strings.h"
 #include "settings/SettingsFile.h"
@@ -35,16 +36,6 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// The window's drop test: an extension that occurs in the lower-cased list of picture types.
-bool IsPictureName(const std::string& name) {
-    auto dot = name.rfind('.');
-    if (dot == std::string::npos || dot + 1 == name.size()) {
-        return false;
-    }
-    static const std::string types = Lower(LoadStringText(IDS_IMAGE_FILTER));
-    return types.find(Lower(name.substr(dot + 1))) != std::string::npos;
-}
-
 std::string Absolute(const std::string& path) {
     return fs::path(path).is_absolute()
                ? path
@@ -56,7 +47,7 @@ bool AddFolder(const std::string& folder, std::vector<Input>& inputs, std::strin
     std::error_code code;
     for (fs::recursive_directory_iterator it(folder, code), end; !code && it != end;
          it.increment(code)) {
-        if (it->is_regular_file(code) && IsPictureName(it->path().filename().string())) {
+        if (it->is_regular_file(code) && HasPictureExtension(it->path().string())) {
             found.push_back(it->path().string());
         }
     }

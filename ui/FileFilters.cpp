@@ -1,5 +1,7 @@
 #include "ui/FileFilters.h"
 
+#include "filelist/PictureTypes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -20,10 +22,6 @@ QStringList FilterParts(const std::string& text) {
         parts << part;
     }
     return parts;
-}
-
-QString AsciiLower(const std::string& text) {
-    return QString::fromStdString(text).toLower();
 }
 
 }  // namespace
@@ -50,21 +48,8 @@ QStringList QtFileFilters(const std::string& text) {
     return filters;
 }
 
-std::string GetFileExtension(const std::string& path) {
-    auto dot = path.rfind('.');
-    return dot == std::string::npos ? std::string() : path.substr(dot + 1);
-}
-
 bool IsDroppablePicture(const std::string& path) {
-    if (!platform::PathExists(path) || platform::IsDirectory(path)) {
-        return false;
-    }
-    const std::string extension = GetFileExtension(path);
-    if (extension.empty()) {
-        return false;
-    }
-    static const QString types = AsciiLower(LoadStringText(IDS_IMAGE_FILTER));
-    return types.contains(AsciiLower(extension));
+    return platform::PathExists(path) && !platform::IsDirectory(path) && HasPictureExtension(path);
 }
 
 std::vector<std::string> DroppedCandidates(const QList<QUrl>& urls) {

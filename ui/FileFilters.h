@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "filelist/PictureTypes.h"
+
 class QWidget;
 
 namespace scalindo::ui {
@@ -16,9 +18,6 @@ namespace scalindo::ui {
 // "Description (pattern pattern)". A description that already ends in a parenthesised
 // pattern list has that part replaced, so no list shows twice.
 QStringList QtFileFilters(const std::string& text);
-
-// The text after the last '.' of the whole path, without the dot; empty without a '.'.
-std::string GetFileExtension(const std::string& path);
 
 // The drop test: not a folder, its status readable, an extension that occurs anywhere in
 // the lower-cased text 106 (a plain substring search, descriptions included).

@@ -1,0 +1,33 @@
+#include "filelist/PictureTypes.h"
+
+#include "resources/Strings.h"
+
+namespace scalindo {
+namespace {
+
+// Only ASCII letters change: the list is ASCII, and a UTF-8 byte must never be altered.
+std::string AsciiLower(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string GetFileExtension(const std::string& path) {
+    auto dot = path.rfind('.');
+    return dot == std::string::npos ? std::string() : path.substr(dot + 1);
+}
+
+bool HasPictureExtension(const std::string& path) {
+    const std::string extension = GetFileExtension(path);
+    if (extension.empty()) {
+        return false;
+    }
+    static const std::string types = AsciiLower(LoadStringText(IDS_IMAGE_FILTER));
+    return types.find(AsciiLower(extension)) != std::string::npos;
+}
+
+}  // namespace scalindo

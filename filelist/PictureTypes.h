@@ -1,0 +1,16 @@
+// Which files count as pictures by their name: the test used for dropped files and for the
+// folders the command-line tool walks.
+#pragma once
+
+#include <string>
+
+namespace scalindo {
+
+// The text after the last '.' of the whole path, without the dot; empty without a '.'.
+std::string GetFileExtension(const std::string& path);
+
+// The extension occurs anywhere in the lower-cased list of supported picture types (text
+// 106; a plain substring search, descriptions included). Letter case does not matter.
+bool HasPictureExtension(const std::string& path);
+
+}  // namespace scalindo
