@@ -4,7 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
-if [ -x build/app/scalindo ]; then
-    exec build/app/scalindo "$@"
-fi
-echo "Built the engine and its tests; the window comes with a later change." >&2
+exec build/app/scalindo "$@"
