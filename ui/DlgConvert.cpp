@@ -1,6 +1,7 @@
 #include "ui/DlgConvert.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QEventLoop>
@@ -266,10 +267,14 @@ void CDlgConvert::OnDetails() {
 }
 
 void CDlgConvert::WaitForWorkerEnd() {
-    // OnFinished sets m_bDone; the questions keep being served meanwhile.
-    QEventLoop loop;
+    // A call the worker queued before this wait began is not dispatched again by a nested
+    // loop when the wait itself runs inside the delivery of a queued call, so this dialog's
+    // queued calls are delivered directly each time round. OnFinished sets m_bDone.
     while (!m_bDone) {
-        loop.processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(this);
+        if (!m_bDone) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <deque>
 #include <functional>
 
@@ -181,6 +182,28 @@ TEST_F(DlgConvertTest, CloseBoxDuringFileThreeStopsWithTheButtonEnabled) {
     EXPECT_EQ(dialog.CurrentState(), CDlgConvert::State::Ended);
     EXPECT_EQ(dialog.Report().endCode, STOPPED_BY_USER);
     EXPECT_TRUE(Written(3));
+    EXPECT_FALSE(platform::PathExists(Output(4)));
+}
+
+TEST_F(DlgConvertTest, DeletingARunningDialogWaitsForTheWorker) {
+    MakeBatch(10);
+    auto* dialog = new ObservedConvert;
+    dialog->SetConfig(&record);
+    bool deleted = false;
+    dialog->duringFile = [&](int index) {
+        if (index == 1) {
+            // Queued ahead of the worker's next hand-off, so it runs before file 3 can get
+            // past its start.
+            QTimer::singleShot(0, [&] {
+                delete dialog;
+                deleted = true;
+            });
+        }
+    };
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deleted; }, kBatchTimeoutMs));
+
+    EXPECT_TRUE(Written(2));  // the file under way is finished
     EXPECT_FALSE(platform::PathExists(Output(4)));
 }
 

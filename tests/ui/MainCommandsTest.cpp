@@ -93,12 +93,14 @@ TEST_F(MainCommandsTest, ConvertCompletesCreatesAndRecordsTheFolderThenRunsTheBa
     std::string folder = temp / "in/converted";
 
     QString question;
-    AnswerBox(QMessageBox::Yes, &question);
+    QMessageBox::Icon icon{};
+    AnswerBox(QMessageBox::Yes, &question, &icon);
     BatchReport report;
     FinishBatch(&report);
     window.OnConvert();
 
     EXPECT_EQ(question.toStdString(), FormatStringText(IDS_CREATE_FOLDER, folder));
+    EXPECT_EQ(icon, QMessageBox::Question);
     EXPECT_TRUE(platform::IsDirectory(folder));
     EXPECT_EQ(window.outputFolderBox()->itemText(0).toStdString(), folder);
     EXPECT_EQ(window.outputFolderBox()->currentText().toStdString(), folder);
