@@ -216,7 +216,7 @@ void CDlgConvert::OnFinished(const BatchReport& report) {
     m_btnCancel->setEnabled(true);
     m_btnCancel->setText(Text(IDS_DONE));
     m_btnCancel->setFocus(Qt::OtherFocusReason);
-    if (report.endCode == STOPPED_BY_USER) {
+    if (report.endCode == STOPPED_BY_USER && !m_bDestroying) {
         close();
     }
 }
