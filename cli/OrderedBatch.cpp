@@ -1,29 +1,14 @@
 #include "cli/OrderedBatch.h"
 
 #include <condition_variable>
-#include <exception>
 #include <mutex>
 #include <optional>
 #include <thread>
 
+#include "engine/ConvertWorker.h"
 #include "engine/Overwrite.h"
 
 namespace scalindo::cli {
-namespace {
-
-ConvertResult ConvertCatchingAll(const std::string& path, const ProjectConfig& config,
-                                 ConvertObserver& observer, int index) {
-    try {
-        return ConvertFile(path, config, observer, index);
-    } catch (const std::exception& error) {
-        return {ConvertOutcome::Failed, {}, std::string("unexpected error: ") + error.what()};
-    } catch (...) {
-        return {ConvertOutcome::Failed, {}, "unexpected error"};
-    }
-}
-
-}  // namespace
-
 OrderedBatch::OrderedBatch(const ProjectConfig& config, const std::vector<std::string>& paths,
                            unsigned jobs, ConvertObserver& observer)
     : config_(config), paths_(paths), jobs_(jobs == 0 ? 1 : jobs), observer_(observer) {}
@@ -47,7 +32,7 @@ bool OrderedBatch::Run(const ResultHandler& onResult, const std::atomic<bool>& s
                 break;
             }
             ConvertResult result =
-                ConvertCatchingAll(paths_[index], config_, observer_, static_cast<int>(index));
+                ConvertFileCatchingAll(paths_[index], config_, observer_, static_cast<int>(index));
             std::lock_guard<std::mutex> lock(mutex);
             results[index] = std::move(result);
             changed.notify_all();

@@ -8,18 +8,6 @@
 namespace scalindo {
 namespace {
 
-ConvertResult ConvertCatchingAll(const std::string& path, const ProjectConfig& config,
-                                 BatchObserver& observer, int index) {
-    // One file's exception ends only that file.
-    try {
-        return ConvertFile(path, config, observer, index);
-    } catch (const std::exception& error) {
-        return {ConvertOutcome::Failed, {}, std::string("unexpected error: ") + error.what()};
-    } catch (...) {
-        return {ConvertOutcome::Failed, {}, "unexpected error"};
-    }
-}
-
 void Count(BatchReport& report, int index, const std::string& path, const ConvertResult& result) {
     switch (result.outcome) {
         case ConvertOutcome::Converted:
@@ -37,6 +25,17 @@ void Count(BatchReport& report, int index, const std::string& path, const Conver
 
 }  // namespace
 
+ConvertResult ConvertFileCatchingAll(const std::string& path, const ProjectConfig& config,
+                                     ConvertObserver& observer, int index) {
+    try {
+        return ConvertFile(path, config, observer, index);
+    } catch (const std::exception& error) {
+        return {ConvertOutcome::Failed, {}, std::string("unexpected error: ") + error.what()};
+    } catch (...) {
+        return {ConvertOutcome::Failed, {}, "unexpected error"};
+    }
+}
+
 void ConvertWorker(const ProjectConfig& config, const PathList& files, BatchObserver& observer,
                    const std::atomic<bool>& stopRequested) {
     BatchReport report;
@@ -47,7 +46,7 @@ void ConvertWorker(const ProjectConfig& config, const PathList& files, BatchObse
             break;
         }
         int index = static_cast<int>(i);
-        ConvertResult result = ConvertCatchingAll(files[i], config, observer, index);
+        ConvertResult result = ConvertFileCatchingAll(files[i], config, observer, index);
         ++report.started;
         Count(report, index, files[i], result);
         observer.OnFileDone(index, files[i], result);

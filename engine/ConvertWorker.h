@@ -43,6 +43,10 @@ public:
     virtual void OnBatchFinished(const BatchReport& report) = 0;
 };
 
+// ConvertFile, with any exception that escapes it turned into a failure of that file only.
+ConvertResult ConvertFileCatchingAll(const std::string& path, const ProjectConfig& config,
+                                     ConvertObserver& observer, int index);
+
 // The worker's body: converts `files` one by one until the list ends, a stop is requested
 // or OverwriteState() holds OverwriteCancel; always reports the end through the observer.
 void ConvertWorker(const ProjectConfig& config, const PathList& files, BatchObserver& observer,
