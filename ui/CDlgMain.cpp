@@ -27,14 +27,6 @@ constexpr int kClientHeight = 606;
 // The closed height of a drop-down box; the template's height includes the list.
 constexpr int kComboHeightUnits = 14;
 
-template <typename T>
-T* Place(QWidget* parent, T* control, int id, QRect area) {
-    control->setParent(parent);
-    control->setGeometry(area);
-    SetControlId(control, id);
-    return control;
-}
-
 // Check boxes and radio buttons take at least the width their text needs with this font.
 template <typename T>
 T* PlaceChoice(QWidget* parent, T* control, int id, QRect area) {

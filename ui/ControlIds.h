@@ -1,12 +1,24 @@
 // Controls carry their numeric ids, so that commands and tests can find them by number.
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 
 namespace scalindo::ui {
 
 inline void SetControlId(QWidget* control, int id) {
     control->setProperty("controlId", id);
+}
+
+// Puts a control into `parent` at `area` (pixels) with its id (0: none).
+template <typename T>
+T* Place(QWidget* parent, T* control, int id, QRect area) {
+    control->setParent(parent);
+    control->setGeometry(area);
+    if (id != 0) {
+        SetControlId(control, id);
+    }
+    return control;
 }
 
 inline int ControlId(const QWidget* control) {

@@ -17,16 +17,6 @@ namespace {
 constexpr double kPercentMin = 0.009999999776482582;
 constexpr double kPercentMax = 99999;
 
-template <typename T>
-T* Place(QWidget* parent, T* control, int id, QRect area) {
-    control->setParent(parent);
-    control->setGeometry(area);
-    if (id != 0) {
-        SetControlId(control, id);
-    }
-    return control;
-}
-
 // A check box takes at least the width its text needs with this font.
 QCheckBox* PlaceCheck(QWidget* parent, const char* text, int id, QRect area) {
     auto* box = Place(parent, new QCheckBox(QString::fromLatin1(text)), id, area);
