@@ -23,7 +23,9 @@ std::string GetFileExtension(const std::string& path) {
 
 bool HasPictureExtension(const std::string& path) {
     const std::string extension = GetFileExtension(path);
-    if (extension.empty()) {
+    // A '/' means the only dot is in a folder name. The type list itself is cut by '/', so
+    // such a text ("bmp/gif") could be found in it and must be refused here.
+    if (extension.empty() || extension.find('/') != std::string::npos) {
         return false;
     }
     static const std::string types = AsciiLower(LoadStringText(IDS_IMAGE_FILTER));
