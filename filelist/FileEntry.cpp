@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTime>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <ctime>
 
@@ -64,19 +66,20 @@ std::string FormatDateText(int64_t modified, const QLocale& locale) {
 
 std::string FormatAttributesText(size_t columns, size_t rows, const std::string& format) {
     char size[64];
-    std::snprintf(size, sizeof size, "%dx%d ", static_cast<int>(columns),
-                  static_cast<int>(rows));
+    std::snprintf(size, sizeof size, "%dx%d ", static_cast<int>(columns), static_cast<int>(rows));
     return size + format;
 }
 
 std::optional<FileEntry> MakeFileEntry(const std::string& path, const QLocale& locale) {
+    // The status first: only a plain file is probed. A named pipe would block the worker in
+    // the probe, and a device could be read without end.
+    auto status = platform::ReadFileStatus(path);
+    if (!status || !S_ISREG(status->mode)) {
+        return std::nullopt;  // cannot be stat'ed or no plain file: skipped, like a non-picture
+    }
     ImagePtr image = OpenImage(path, OpenMode::Ping);
     if (!image) {
         return std::nullopt;
-    }
-    auto status = platform::ReadFileStatus(path);
-    if (!status) {
-        return std::nullopt;  // pings but cannot be stat'ed: skipped, like a non-picture
     }
     FileEntry entry;
     entry.szPath = path;

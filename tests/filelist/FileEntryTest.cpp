@@ -1,9 +1,12 @@
 // The three display texts and building an entry from a file.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 
 #include "filelist/FileEntry.h"
 #include "support/Fixtures.h"
@@ -43,7 +46,8 @@ protected:
     void SetUp() override {
         const char* old = std::getenv("TZ");
         hadTz_ = old != nullptr;
-        if (hadTz_) oldTz_ = old;
+        if (hadTz_)
+            oldTz_ = old;
         setenv("TZ", "UTC", 1);
         tzset();
     }
@@ -89,8 +93,7 @@ TEST_F(FormatDateTextTest, UsesTheLocalTimeZone) {
 }
 
 TEST_F(FormatDateTextTest, UsesTheLocaleShortDate) {
-    EXPECT_EQ(FormatDateText(kMidnight, QLocale(QLocale::German, QLocale::Germany)),
-              "04.03.21");
+    EXPECT_EQ(FormatDateText(kMidnight, QLocale(QLocale::German, QLocale::Germany)), "04.03.21");
 }
 
 TEST_F(FormatDateTextTest, BeforeNineteenSeventyIsInvalid) {
@@ -171,6 +174,30 @@ TEST_F(MakeFileEntryTest, NoPictureNoEntry) {
 
     EXPECT_FALSE(MakeFileEntry(folder_ / "missing.png", kEnglishUS));
     EXPECT_FALSE(MakeFileEntry(folder_.path(), kEnglishUS));
+}
+
+// A named pipe with a picture's name would block the loader's worker in the probe until
+// someone writes to it, and then be read as a picture. Only plain files are probed: a
+// writer that waits for the probe to open the pipe gets its reader only from the test.
+TEST_F(MakeFileEntryTest, NamedPipeIsNotOpened) {
+    const std::string picture = folder_ / "real.png";
+    test::MakePicture(picture, 4, 4);
+    const std::string bytes = test::ReadFileBytes(picture);
+    const std::string pipe = folder_ / "pipe.png";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::thread writer([&] {
+        const int fd = open(pipe.c_str(), O_WRONLY);  // waits for a reader
+        if (fd >= 0) {
+            EXPECT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+            close(fd);
+        }
+    });
+    EXPECT_FALSE(MakeFileEntry(pipe, kEnglishUS));
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);  // frees the writer
+    writer.join();
+    if (reader >= 0) {
+        close(reader);
+    }
 }
 
 TEST(PathsOf, KeepsOrder) {
