@@ -45,7 +45,8 @@ std::string FormatDateText(int64_t modified, const QLocale& locale = QLocale::sy
 std::string FormatAttributesText(size_t columns, size_t rows, const std::string& format);
 
 // Pings the file (header only, never the pixels) and builds its entry; none when the file is
-// no readable picture, or pings but its status cannot be read.
+// no readable picture, no plain file (pipes and devices are never opened), or its status
+// cannot be read.
 std::optional<FileEntry> MakeFileEntry(const std::string& path,
                                        const QLocale& locale = QLocale::system());
 
