@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -157,6 +158,18 @@ namespace {
 
 ImagePtr OpenSafely(const std::string& path, OpenMode mode, const std::string& sizeHint,
                     std::string* reason) {
+    // Only plain files: opening a named pipe or a device would block or read endlessly.
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        if (reason)
+            *reason = "cannot read \"" + path + "\": " + platform::ErrnoText(errno);
+        return nullptr;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        if (reason)
+            *reason = "\"" + path + "\" is not a plain file";
+        return nullptr;
+    }
     auto slash = path.rfind('/');
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     auto dot = name.rfind('.');

@@ -1,6 +1,7 @@
 // Files are only ever written under their own names, only after a successful write, and only
 // picture decoders ever read them.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/ConvertFile.h"
 #include "engine/Magick.h"
@@ -112,6 +113,16 @@ TEST_F(SafetyTest, ScriptingCodersAreRefused) {
                          "viewbox 0 0 10 10\nimage over 0,0 0,0 '" + (in / "secret.png") + "'\n");
     ConvertResult result = ConvertFile(in / "draw.png", ToFormat("png", out.path()), observer, 0);
     EXPECT_EQ(result.outcome, ConvertOutcome::NotAnImage);
+    EXPECT_TRUE(FolderEntries(out.path()).empty());
+}
+
+TEST_F(SafetyTest, NamedPipeIsNeverOpened) {
+    // Opening a pipe would block the batch until something writes to it.
+    ASSERT_EQ(mkfifo((in / "pipe.png").c_str(), 0600), 0);
+    ConvertResult result = ConvertFile(in / "pipe.png", ToFormat("jpg", out.path()), observer, 0);
+    EXPECT_EQ(result.outcome, ConvertOutcome::NotAnImage);
+    EXPECT_NE(result.reason.find("not a plain file"), std::string::npos) << result.reason;
+    EXPECT_FALSE(OpenImage(in / "pipe.png", OpenMode::Read));
     EXPECT_TRUE(FolderEntries(out.path()).empty());
 }
 
