@@ -126,6 +126,7 @@ void CDlgMain::CreateControls() {
     m_cboFormat->setEditable(false);
     m_cboOutputPath->setEditable(true);
     m_cboOutputPath->setInsertPolicy(QComboBox::NoInsert);  // typing alone adds no history
+    m_cboOutputPath->setCompleter(nullptr);  // what is typed stays as typed, never completed
     m_cboOutputPath->setDuplicatesEnabled(true);
     m_cboOutputPath->setMaxVisibleItems(12);
     m_lblSourceFormat->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -19,6 +19,7 @@
 #include "settings/ProjectConfigList.h"
 #include "settings/QSettingsProfileStore.h"
 #include "support/Fixtures.h"
+#include "tests/ui/ShownText.h"
 #include "ui/Artwork.h"
 #include "ui/CDlgMain.h"
 #include "ui/ControlIds.h"
@@ -309,15 +310,35 @@ TEST_F(MainDialogTest, FolderHistoryPutsTheNewestFirstAndComparesExactly) {
     EXPECT_EQ(FieldText(record.config.szFolderHistory[7]), "/f2");
 }
 
+TEST_F(MainDialogTest, TypedFolderIsStoredAsTypedNotCompletedFromTheHistory) {
+    dialog.AddOutputFolder(QStringLiteral("/srv/outbox"));
+    dialog.AddOutputFolder(QStringLiteral("/srv/Pictures"));
+    dialog.AddOutputFolder(QStringLiteral("outputs"));
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QLineEdit* field = Control<QComboBox>(1011)->lineEdit();
+    for (const char* typed : {"/srv/out", "/srv/pic", "out"}) {
+        field->setFocus();
+        field->clear();
+        QTest::keyClicks(field, QString::fromLatin1(typed));
+        ProjectRecord record{};
+        record.config = DefaultConfig();
+        ASSERT_TRUE(dialog.ExchangeConfig(true, record));
+        EXPECT_EQ(FieldText(record.config.szOutputFolder), typed) << typed;
+    }
+}
+
 TEST_F(MainDialogTest, FolderTooLongForTheRecordIsRefusedNotCut) {
     ProjectRecord record{};
     record.config = UnusualConfig();
     const ConfigBytes before = ToBytes(record.config);
-    Control<QComboBox>(1011)->setEditText(QString(300, QLatin1Char('d')));
+    Control<QComboBox>(1011)->setEditText(QStringLiteral("/<b>") + QString(300, QLatin1Char('d')));
     bool answered = false;
     QTimer::singleShot(0, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            answered = box->text().contains(QStringLiteral("too long"));
+            answered = box->text().contains(QStringLiteral("too long")) &&
+                       box->text().contains(QStringLiteral("/<b>ddd")) && test::ShownAsWritten(box);
             box->accept();
         }
     });
