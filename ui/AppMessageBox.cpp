@@ -13,6 +13,7 @@ QString AppTitle() {
 int RunBox(QWidget* parent, const QString& text, QMessageBox::Icon icon,
            QMessageBox::StandardButtons buttons) {
     QMessageBox box(icon, AppTitle(), text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);  // a path may hold "<b>" or "&lt;": shown as written
     ApplyDialogLook(&box);
     return box.exec();
 }

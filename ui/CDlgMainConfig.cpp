@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "resources/Strings.h"
+#include "ui/AppMessageBox.h"
 #include "ui/CDlgMain.h"
 #include "ui/FileFilters.h"
 #include "ui/ResizePanels.h"
@@ -26,11 +27,12 @@ bool FitsField(const std::string& text) {
 }
 
 void TooLongMessage(QWidget* parent, const std::string& folder) {
-    QMessageBox::critical(
-        parent, QString::fromStdString(LoadStringText(IDS_APP_TITLE)),
+    ShowMessageBox(
+        parent,
         QStringLiteral("The output folder \"%1\" is too long to be kept: at most %2 bytes.")
             .arg(QString::fromStdString(folder))
-            .arg(kTextSize - 1));
+            .arg(kTextSize - 1),
+        QMessageBox::Critical);
 }
 
 // The label stands exactly where the control it replaces stands.

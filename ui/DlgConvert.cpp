@@ -134,6 +134,7 @@ CDlgConvert::~CDlgConvert() {
 void CDlgConvert::BuildControls() {
     m_lblStatus = AddLabel(this, "status", DialogUnits(7, 7, 277, 8), Qt::AlignHCenter);
     m_lblPath = AddLabel(this, "path", DialogUnits(7, 25, 202, 8), Qt::AlignLeft);
+    m_lblPath->setTextFormat(Qt::PlainText);  // an output path is never markup
     m_lblCounter = AddLabel(this, "counter", DialogUnits(216, 25, 68, 8), Qt::AlignRight);
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("progress"));

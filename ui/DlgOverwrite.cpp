@@ -62,6 +62,7 @@ void CDlgOverwrite::BuildControls() {
 
     m_lblFile = new QLabel(this);
     m_lblFile->setObjectName(QStringLiteral("file"));
+    m_lblFile->setTextFormat(Qt::PlainText);  // a path is never markup
     m_lblFile->setGeometry(DialogUnits(38, 25, 253, 8));
 
     // The focus starts on the first button, so that Enter answers "&Yes".

@@ -15,6 +15,7 @@
 #include "platform/FileSystem.h"
 #include "support/Fixtures.h"
 #include "tests/ui/ModalAnswer.h"
+#include "tests/ui/ShownText.h"
 #include "ui/DlgConvert.h"
 #include "ui/DlgOverwrite.h"
 
@@ -314,6 +315,21 @@ TEST_F(DlgConvertTest, FailedFilesAreCountedAndListed) {
     EXPECT_GT(shown.size(), QString::fromStdString(record.files[1]).size() + 2);
     EXPECT_TRUE(Written(1));
     EXPECT_TRUE(Written(3));
+}
+
+TEST_F(DlgConvertTest, OutputPathThatLooksLikeMarkupIsShownAsWritten) {
+    MakeBatch(0);
+    record.files = {temp / "in/a<b>c.png"};
+    test::MakePicture(record.files[0], 16, 12);
+    ObservedConvert dialog;
+    dialog.SetConfig(&record);
+    dialog.show();
+    WaitForFinished(dialog);
+    const std::string output = temp / "out/a<b>c.jpg";
+    EXPECT_EQ(test::PingSize(output).cx, 16);
+    auto* path = dialog.findChild<QLabel*>("path");
+    EXPECT_EQ(path->text().toStdString(), output);
+    EXPECT_TRUE(test::ShownAsWritten(path));
 }
 
 TEST_F(DlgConvertTest, OpenDirectoryOpensTheOutputFolderDuringAndAfterTheBatch) {

@@ -8,6 +8,7 @@
 
 #include "engine/Overwrite.h"
 #include "tests/ui/ModalAnswer.h"
+#include "tests/ui/ShownText.h"
 #include "ui/DialogLook.h"
 #include "ui/DlgOverwrite.h"
 
@@ -63,6 +64,16 @@ TEST(DlgOverwriteTest, DismissalLeavesNoAnswer) {
     test::AnswerModal<CDlgOverwrite>([](CDlgOverwrite* shown) { shown->close(); });
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     EXPECT_EQ(dialog.Answer(), OverwriteAsk);
+}
+
+TEST(DlgOverwriteTest, PathThatLooksLikeMarkupIsShownAsWritten) {
+    for (const char* path : {"/out/a<b>c.jpg", "/out/x&lt;y.jpg", "/out/<i>.jpg"}) {
+        CDlgOverwrite dialog;
+        dialog.SetFile(QString::fromUtf8(path));
+        QLabel* file = dialog.findChild<QLabel*>("file");
+        EXPECT_EQ(file->text(), QString::fromUtf8(path));
+        EXPECT_TRUE(test::ShownAsWritten(file)) << path;
+    }
 }
 
 TEST(DlgOverwriteTest, ShowsTheQuestionWithItsButtonsOnTheDialogGrey) {

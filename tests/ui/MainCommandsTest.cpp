@@ -14,6 +14,7 @@
 #include "settings/ProfileStore.h"
 #include "support/Fixtures.h"
 #include "tests/ui/ModalAnswer.h"
+#include "tests/ui/ShownText.h"
 #include "ui/CDlgMain.h"
 #include "ui/DlgAbout.h"
 #include "ui/DlgConvert.h"
@@ -140,6 +141,22 @@ TEST_F(MainCommandsTest, RefusalsMoveTheFocusToTheirControl) {
         EXPECT_EQ(window.focusWidget(), c.focus) << c.name;
     }
     EXPECT_FALSE(platform::PathExists(temp / "missing"));
+}
+
+TEST_F(MainCommandsTest, FolderQuestionShowsAFolderThatLooksLikeMarkupAsWritten) {
+    AddPictures(1);
+    const std::string folder = temp / "in/new<b>one";
+    window.outputFolderBox()->setEditText(QStringLiteral("new<b>one"));
+    QString text;
+    bool asWritten = false;
+    AnswerModal<QMessageBox>([&](QMessageBox* box) {
+        text = box->text();
+        asWritten = test::ShownAsWritten(box);
+        box->button(QMessageBox::No)->click();
+    });
+    window.OnConvert();
+    EXPECT_EQ(text.toStdString(), FormatStringText(IDS_CREATE_FOLDER, folder));
+    EXPECT_TRUE(asWritten);
 }
 
 TEST_F(MainCommandsTest, SaveThenLoadSettingBringsTheControlsBack) {

@@ -11,6 +11,7 @@
 #include "settings/ProjectConfigList.h"
 #include "support/Fixtures.h"
 #include "tests/ui/ModalAnswer.h"
+#include "tests/ui/ShownText.h"
 #include "ui/SettingsCommands.h"
 
 namespace scalindo::ui {
@@ -126,6 +127,20 @@ TEST_F(SettingsCommandsTest, FailuresAreReportedWithTheirPath) {
         EXPECT_EQ(shown.icon, QMessageBox::Critical) << c.name;
         EXPECT_EQ(ToBytes(Current()), before) << c.name;
     }
+}
+
+TEST_F(SettingsCommandsTest, PathThatLooksLikeMarkupIsShownAsWritten) {
+    const std::string path = temp / "a<b>c.bsx";
+    QString text;
+    bool asWritten = false;
+    test::AnswerModal<QMessageBox>([&](QMessageBox* box) {
+        text = box->text();
+        asWritten = test::ShownAsWritten(box);
+        box->accept();
+    });
+    EXPECT_EQ(LoadSettingFile(nullptr, configs, Answering(path)), SettingsCommandResult::Failed);
+    EXPECT_EQ(text.toStdString(), FormatStringText(IDS_LOAD_FAILED, path));
+    EXPECT_TRUE(asWritten);
 }
 
 TEST_F(SettingsCommandsTest, CancelledDialogsDoNothing) {
