@@ -76,21 +76,32 @@ void CDlgMain::OnFilesDropped(const QMimeData& data) {
     AddFilesToList(DroppedCandidates(data.urls()));
 }
 
+namespace {
+
+// The files are only read: the source is told they were copied, never moved, whatever it
+// proposed, so that it never deletes them.
+void AcceptAsCopy(QDropEvent* event) {
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+}  // namespace
+
 void CDlgMain::dragEnterEvent(QDragEnterEvent* event) {
     if (event->mimeData()->hasUrls()) {
-        event->acceptProposedAction();
+        AcceptAsCopy(event);
     }
 }
 
 void CDlgMain::dragMoveEvent(QDragMoveEvent* event) {
     if (event->mimeData()->hasUrls()) {
-        event->acceptProposedAction();
+        AcceptAsCopy(event);
     }
 }
 
 void CDlgMain::dropEvent(QDropEvent* event) {
     std::vector<std::string> candidates = DroppedCandidates(event->mimeData()->urls());
-    event->acceptProposedAction();
+    AcceptAsCopy(event);
     // The loading dialog runs once the drop has finished, so the source is not kept waiting.
     QMetaObject::invokeMethod(
         this, [this, candidates] { AddFilesToList(candidates); }, Qt::QueuedConnection);

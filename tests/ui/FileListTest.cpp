@@ -234,6 +234,30 @@ TEST_F(FileListTest, DropOnTheWindowLoadsOnceTheDropHasFinished) {
     EXPECT_EQ(dialog.files()[0].szPath, pictures[3]);
 }
 
+TEST_F(FileListTest, DroppedFilesAreTakenAsACopyNeverMoved) {
+    // A source that offers a move (Shift held) must not be told that the files were moved:
+    // it could delete them.
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(FromLocalPath(pictures[4]))});
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(QPoint(100, 100), offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_EQ(enter.proposedAction(), Qt::MoveAction);
+    QApplication::sendEvent(&dialog, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+    QDragMoveEvent move(QPoint(120, 120), offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(&dialog, &move);
+    EXPECT_TRUE(move.isAccepted());
+    EXPECT_EQ(move.dropAction(), Qt::CopyAction);
+    QDropEvent drop(QPointF(120, 120), offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(&dialog, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialog.files().size(), 1u);
+    EXPECT_EQ(dialog.files()[0].szPath, pictures[4]);
+}
+
 TEST(FileFilters, SupportedTypesBecomeQtFilters) {
     QStringList filters = QtFileFilters(LoadStringText(IDS_IMAGE_FILTER));
     ASSERT_EQ(filters.size(), 19);
