@@ -20,16 +20,20 @@ size_t SkipSpace(const std::string& s, size_t at) {
     return at;
 }
 
+// Reads an optional sign at `at`; true for '-'.
+bool ReadSign(const std::string& s, size_t& at) {
+    if (at < s.size() && (s[at] == '+' || s[at] == '-')) {
+        return s[at++] == '-';
+    }
+    return false;
+}
+
 }  // namespace
 
 int32_t ParseLeadingInt(const QString& text) {
     const std::string s = text.toStdString();
     size_t at = SkipSpace(s, 0);
-    bool negative = false;
-    if (at < s.size() && (s[at] == '+' || s[at] == '-')) {
-        negative = s[at] == '-';
-        ++at;
-    }
+    const bool negative = ReadSign(s, at);
     // Saturating accumulation: the digits may go on far beyond 64 bits.
     constexpr int64_t kLimit = int64_t{std::numeric_limits<int32_t>::max()} + 1;
     int64_t value = 0;
@@ -45,11 +49,7 @@ int32_t ParseLeadingInt(const QString& text) {
 double ParseLeadingDouble(const QString& text) {
     const std::string s = text.toStdString();
     size_t at = SkipSpace(s, 0);
-    bool negative = false;
-    if (at < s.size() && (s[at] == '+' || s[at] == '-')) {
-        negative = s[at] == '-';
-        ++at;
-    }
+    const bool negative = ReadSign(s, at);
     // from_chars takes no '+' and no second sign, and reads decimal text only.
     if (at < s.size() && (s[at] == '+' || s[at] == '-')) {
         return 0;

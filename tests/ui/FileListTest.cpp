@@ -271,13 +271,19 @@ TEST(FileFilters, SupportedTypesBecomeQtFilters) {
     EXPECT_EQ(GetFileExtension("/a/c"), "");
 }
 
+// Three 8 x 8 pictures c0.png, c1.png, c2.png for the loading dialog to probe.
+std::vector<std::string> ThreeSmallPictures(const test::TempFolder& folder) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < 3; ++i) {
+        paths.push_back(folder / ("c" + std::to_string(i) + ".png"));
+        test::MakePicture(paths.back(), 8, 8);
+    }
+    return paths;
+}
+
 TEST(LoadingDialog, ClosingItCancelsAndAddsNothing) {
     test::TempFolder folder;
-    std::vector<std::string> candidates;
-    for (int i = 0; i < 3; ++i) {
-        candidates.push_back(folder / ("c" + std::to_string(i) + ".png"));
-        test::MakePicture(candidates.back(), 8, 8);
-    }
+    std::vector<std::string> candidates = ThreeSmallPictures(folder);
     std::vector<FileEntry> files;
     CDlgLoadFiles dialog(nullptr);
     dialog.SetInput(&candidates, &files);
@@ -297,11 +303,7 @@ TEST(LoadingDialog, ClosingItCancelsAndAddsNothing) {
 
 TEST(LoadingDialog, ProgressRangeFollowsTheCount) {
     test::TempFolder folder;
-    std::vector<std::string> candidates;
-    for (int i = 0; i < 3; ++i) {
-        candidates.push_back(folder / ("c" + std::to_string(i) + ".png"));
-        test::MakePicture(candidates.back(), 8, 8);
-    }
+    std::vector<std::string> candidates = ThreeSmallPictures(folder);
     std::vector<FileEntry> files;
     CDlgLoadFiles dialog(nullptr);
     dialog.SetInput(&candidates, &files);
