@@ -154,18 +154,19 @@ void DrawProgress(Terminal& terminal, size_t done, size_t total) {
                  << done << "/" << total << std::flush;
 }
 
-int DryRun(const ProjectConfig& config, const std::vector<Input>& inputs, Terminal& terminal) {
+int DryRun(const ProjectConfig& config, const ConvertOptions& convertOptions,
+           const std::vector<Input>& inputs, Terminal& terminal) {
     int failed = 0;
     for (const auto& input : inputs) {
         ConvertPlan plan;
         std::string reason;
-        if (!PlanConversion(input.path, config, plan, &reason)) {
+        if (!PlanConversion(input.path, config, plan, &reason, convertOptions)) {
             terminal.out << "failed " << input.shown << ": " << reason << "\n";
             ++failed;
             continue;
         }
         std::string line;
-        for (const auto& word : ConvertArguments(plan.inputPath, plan.target, plan.outputPath)) {
+        for (const auto& word : ConvertArguments(plan)) {
             line += (line.empty() ? "" : " ") + ShellQuote(word);
         }
         terminal.out << line << "\n";
@@ -286,7 +287,7 @@ int RunBatchTool(const std::vector<std::string>& arguments, Terminal& terminal) 
         return kExitUsage;
     }
     if (options.dryRun) {
-        return DryRun(record.config, inputs, terminal);
+        return DryRun(record.config, options.convert, inputs, terminal);
     }
     return Convert(options, record.config, inputs, terminal);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ConvertOptions.h"
 #include "engine/ProjectConfig.h"
 
 namespace scalindo::cli {
@@ -13,6 +14,7 @@ enum class OverwriteMode { FromRecord, Ask, Yes, No };
 
 struct CliOptions {
     ProjectConfig config;             // the record the options built
+    ConvertOptions convert;           // picture options the record does not hold
     std::vector<std::string> inputs;  // FILE arguments as typed
     OverwriteMode overwrite = OverwriteMode::FromRecord;
     std::string saveSettingsPath;  // empty: do not save

@@ -6,6 +6,7 @@
 #include "engine/Magick.h"
 #include "engine/OutputPath.h"
 #include "engine/Overwrite.h"
+#include "engine/PicturePipeline.h"
 #include "engine/StagedOutput.h"
 
 namespace scalindo {
@@ -35,20 +36,6 @@ bool SkipExistingOutput(const std::string& outputPath, const ProjectConfig& conf
     return answer == OverwriteNo || answer == OverwriteCancel || answer == OverwriteNoToAll;
 }
 
-// The decoder of a large JPEG can skip most of its work when told the size needed; twice the
-// target keeps the result as sharp as a full decode.
-void AddSizeHint(ImageInfo* info, const ConvertPlan& plan) {
-    Size target = plan.target.size;
-    if (!plan.target.resize || target.cx <= 0 || target.cy <= 0) {
-        return;
-    }
-    if (int64_t{target.cx} * 2 > plan.original.cx || int64_t{target.cy} * 2 > plan.original.cy) {
-        return;
-    }
-    Size hint{target.cx * 2, target.cy * 2};
-    SetImageOption(info, "jpeg:size", SizeText(hint, "%dx%d").c_str());
-}
-
 }  // namespace
 
 std::vector<std::string> ConvertArguments(const std::string& input, const TargetSize& target,
@@ -62,48 +49,52 @@ std::vector<std::string> ConvertArguments(const std::string& input, const Target
     return arguments;
 }
 
+std::vector<std::string> ConvertArguments(const ConvertPlan& plan) {
+    return StepsCommand(plan.steps, plan.inputPath, plan.outputPath);
+}
+
 bool PlanConversion(const std::string& inputPath, const ProjectConfig& config, ConvertPlan& plan,
-                    std::string* reason) {
+                    std::string* reason, const ConvertOptions& options) {
     ImagePtr image = OpenImage(inputPath, OpenMode::Ping, reason);
     if (!image) {
         return false;
     }
     plan.inputPath = inputPath;
     plan.outputPath = MakeOutputPath(inputPath, config);
-    plan.original = {static_cast<int32_t>(image->columns), static_cast<int32_t>(image->rows)};
-    plan.target = ComputeTargetSize(plan.original, config);
+    plan.steps = DecideSteps(image.get(), config, options, PathExtension(plan.outputPath));
+    const FrameStep& first = plan.steps.frames.front();
+    Size stored{static_cast<int32_t>(image->columns), static_cast<int32_t>(image->rows)};
+    plan.original = SwapsSides(first.orientation) ? Size{stored.cy, stored.cx} : stored;
+    plan.target = first.target;
     return true;
 }
 
 bool WriteOutput(const ConvertPlan& plan, std::string* reason) {
-    SafeName input(plan.inputPath, PathExtension(plan.inputPath));
-    if (!input.ok()) {
-        *reason = "cannot reach the input file";
-        return false;
-    }
     StagedOutput output(plan.outputPath);
     if (!output.ok()) {
         *reason = output.error();
         return false;
     }
-    ImageInfoPtr info = NewImageInfo();
-    AddSizeHint(info.get(), plan);
-    auto arguments = ConvertArguments(input.path(), plan.target, output.magickPath());
-    bool converted = RunConvertCommand(arguments, info.get(), reason);
-    // ImageMagick's messages name the private paths; the user knows the real ones.
-    *reason = NameRealFile(*reason, input.path(), plan.inputPath);
-    *reason = NameRealFile(*reason, output.magickPath(), plan.outputPath);
-    if (!converted) {
-        if (reason->empty()) {
-            *reason = "ImageMagick could not convert the file";
-        }
+    Size hint = plan.steps.decodeHint;
+    ImagePtr images = hint.cx > 0 ? OpenImageWithSizeHint(plan.inputPath, OpenMode::Read,
+                                                          static_cast<size_t>(hint.cx),
+                                                          static_cast<size_t>(hint.cy), reason)
+                                  : OpenImage(plan.inputPath, OpenMode::Read, reason);
+    if (!images) {
         return false;
     }
+    if (!ApplySteps(images, plan.steps, reason) ||
+        !WritePicture(images.get(), plan.steps, output.magickPath(), reason)) {
+        // ImageMagick's messages name the private paths; the user knows the real ones.
+        *reason = NameRealFile(*reason, output.magickPath(), plan.outputPath);
+        return false;
+    }
+    images.reset();  // the memory of a large picture goes before the next one comes
     return output.Commit(reason);
 }
 
 ConvertResult ConvertFile(const std::string& inputPath, const ProjectConfig& config,
-                          ConvertObserver& observer, int index) {
+                          ConvertObserver& observer, int index, const ConvertOptions& options) {
     ConvertResult result;
     auto inputStatus = platform::ReadFileStatus(inputPath);
     result.outputPath = MakeOutputPath(inputPath, config);
@@ -113,7 +104,7 @@ ConvertResult ConvertFile(const std::string& inputPath, const ProjectConfig& con
         return result;
     }
     ConvertPlan plan;
-    if (!PlanConversion(inputPath, config, plan, &result.reason)) {
+    if (!PlanConversion(inputPath, config, plan, &result.reason, options)) {
         result.outcome = ConvertOutcome::NotAnImage;
         return result;
     }

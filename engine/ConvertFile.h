@@ -1,12 +1,14 @@
 // Converting one input file with the options of a record: output naming, the overwrite rule,
-// the size decision, ImageMagick's convert command, and the input's times on the output.
+// the size decision, the picture pipeline, and the input's times on the output.
 // Runs on the batch worker thread; talks to the front end only through ConvertObserver.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "engine/ConvertOptions.h"
 #include "engine/Geometry.h"
+#include "engine/PictureSteps.h"
 #include "engine/ProjectConfig.h"
 #include "platform/FileSystem.h"
 
@@ -46,22 +48,28 @@ struct ConvertResult {
 struct ConvertPlan {
     std::string inputPath;
     std::string outputPath;
-    Size original;
-    TargetSize target;
+    Size original;      // the first frame, upright
+    TargetSize target;  // the first frame's output size, upright
+    PictureSteps steps;
 };
 
-// The argument list of the convert command: "convert", the input, "-resize" and "!WxH" when
-// a resize is requested, and the output.
+// The argument list of the plain convert command: "convert", the input, "-resize" and "!WxH"
+// when a resize is requested, and the output.
 std::vector<std::string> ConvertArguments(const std::string& input, const TargetSize& target,
                                           const std::string& output);
-// Pings the input and decides the output size; false with a reason when it is no picture.
+// The convert command that makes the same file as WriteOutput does for `plan`, on the real
+// paths: size hint, orientation, frames, sizes, background, colours, metadata and quality.
+std::vector<std::string> ConvertArguments(const ConvertPlan& plan);
+// Pings the input and decides the output size and steps; false with a reason when it is no
+// picture.
 bool PlanConversion(const std::string& inputPath, const ProjectConfig& config, ConvertPlan& plan,
-                    std::string* reason);
+                    std::string* reason, const ConvertOptions& options = ConvertOptions());
 // Writes the planned output (through staging, so a failure leaves any existing file alone).
 bool WriteOutput(const ConvertPlan& plan, std::string* reason);
 
 ConvertResult ConvertFile(const std::string& inputPath, const ProjectConfig& config,
-                          ConvertObserver& observer, int index);
+                          ConvertObserver& observer, int index,
+                          const ConvertOptions& options = ConvertOptions());
 
 // Gives the output the input's times and read-only state; when the output itself cannot take
 // them (a picture written one file per frame), each frame file "base-N.ext" from 0 on.

@@ -10,6 +10,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     # ImageMagick 6: headers, and the coders of every format read and written (JPEG 2000 too)
     libmagickwand-6.q16-dev libmagickcore-6.q16-6-extra
+    # ICC profiles: sRGB, and the standard CMYK profile for CMYK pictures that carry none
+    libgs-common
     # tests and benchmarks
     libgtest-dev libgmock-dev imagemagick libvips-tools
     # fonts for the dialogs

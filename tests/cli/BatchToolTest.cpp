@@ -177,7 +177,7 @@ TEST_F(BatchToolTest, OverwriteModes) {
 
 TEST_F(BatchToolTest, FailingFileExitsOneAndKeepsTheExistingOutput) {
     MakePicture(dir / "good.png", 20, 20);
-    MakePicture(dir / "huge.png", 3000, 2000);
+    test::MakeDamagedPicture(dir / "huge.png", 300, 200);
     test::WriteFileBytes(dir / "huge.ico", "keep me");
     ToolRun run = RunTool(dir.path(), {"-f", "ico", "--no-resize", "--overwrite", "yes", "-o", ".",
                                        "good.png", "huge.png"});

@@ -40,10 +40,9 @@ protected:
 };
 
 TEST_F(SafetyTest, FailedConversionKeepsTheExistingOutputByteForByte) {
-    MakePicture(in / "big.png", 3000, 2000);
+    test::MakeDamagedPicture(in / "big.png", 300, 200);
     test::WriteFileBytes(out / "big.ico", "the user's own file");
     ProjectConfig config = ToFormat("ico", out.path());
-    config.bResize = 0;  // icons cannot be that large: the write fails
     ConvertResult result = ConvertFile(in / "big.png", config, observer, 0);
     EXPECT_EQ(result.outcome, ConvertOutcome::Failed);
     EXPECT_FALSE(result.Succeeded());
@@ -55,18 +54,15 @@ TEST_F(SafetyTest, FailedConversionKeepsTheExistingOutputByteForByte) {
 }
 
 TEST_F(SafetyTest, FailedInPlaceConversionKeepsTheOriginal) {
-    MakePicture(in / "big.ico", 64, 64);
-    const std::string original = ReadFileBytes(in / "big.ico");
-    ProjectConfig config = ToFormat("ico", out.path());
+    test::MakeDamagedPicture(in / "big.png", 300, 200);
+    const std::string original = ReadFileBytes(in / "big.png");
+    ProjectConfig config = ToFormat("png", out.path());
     config.bChangeFormat = 0;
     config.bChangeFolder = 0;
-    config.bResize = 1;
-    config.nResizeMode = kResizePercent;
-    config.fScale = 10.0f;  // 640 x 640: too large for an icon
-    ConvertResult result = ConvertFile(in / "big.ico", config, observer, 0);
+    ConvertResult result = ConvertFile(in / "big.png", config, observer, 0);
     EXPECT_EQ(result.outcome, ConvertOutcome::Failed);
-    EXPECT_EQ(ReadFileBytes(in / "big.ico"), original);
-    EXPECT_EQ(FolderEntries(in.path()), (std::vector<std::string>{"big.ico"}));
+    EXPECT_EQ(ReadFileBytes(in / "big.png"), original);
+    EXPECT_EQ(FolderEntries(in.path()), (std::vector<std::string>{"big.png"}));
 }
 
 TEST_F(SafetyTest, NamesWithImageMagickSyntaxAreReadAndWrittenLiterally) {

@@ -55,6 +55,16 @@ void MakePicture(const std::string& path, int width, int height, const std::stri
     MoveInto(plain, path);
 }
 
+void MakeDamagedPicture(const std::string& path, int width, int height) {
+    MakePicture(path, width, height, "plasma:");
+    std::string bytes = ReadFileBytes(path);
+    ASSERT_GT(bytes.size(), 200u);
+    for (size_t at = bytes.size() / 2; at < bytes.size() / 2 + 64; ++at) {
+        bytes[at] = static_cast<char>(~bytes[at]);  // the chunk's checksum no longer matches
+    }
+    WriteFileBytes(path, bytes);
+}
+
 void MakeFrames(const std::string& path, int width, int height, int frames) {
     std::string plain = PlainName(path);
     std::vector<std::string> arguments = {"convert", "-size",

@@ -27,6 +27,9 @@ private:
 // moved). `canvas` is an ImageMagick canvas spec such as "xc:red" or "gradient:red-blue".
 void MakePicture(const std::string& path, int width, int height,
                  const std::string& canvas = "gradient:red-blue");
+// A PNG whose header pings as a picture of that size but whose pixel data is damaged, so
+// reading it fails.
+void MakeDamagedPicture(const std::string& path, int width, int height);
 // Draws a picture of several frames (written as one file, e.g. GIF or TIFF).
 void MakeFrames(const std::string& path, int width, int height, int frames);
 // Runs ImageMagick's convert command on plain arguments; fails the test on an error.

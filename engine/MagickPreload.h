@@ -1,0 +1,12 @@
+// ImageMagick loads a coder's module the first time a format is named, and two threads that
+// name formats at once race on that. Loading them all before any worker starts makes
+// parallel conversions safe whatever the pictures are.
+#pragma once
+
+namespace scalindo {
+
+// Loads every coder module and the colour names once; call after MagickRuntime started and
+// before conversions run on several threads. Later calls do nothing.
+void PreloadCoderModules();
+
+}  // namespace scalindo
