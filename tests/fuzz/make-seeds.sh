@@ -37,6 +37,7 @@ nan = float("nan")
 settings = {
     "default.bsx": default,
     "sys-name.bsx": record(name=b"__sys__"),
+    "saved-by-the-tool.bsx": record(reserved=-1, ext=b"jpg"),
     "png-out-folder.bsx": record(fmt=5, ext=b"png", reserved=-1, folder=b"/tmp/out",
                                  history=[b"/tmp/out", b"~/small", b"small"]),
     "percent-nan.bsx": record(mode=1, scale=nan),
@@ -104,11 +105,12 @@ picture() {  # picture CHOICE NAME CONVERT-ARGUMENTS... OUTPUT
     { printf "\\x$(printf %02x "$choice")"; cat "${@: -1}"; } >"$corpus/picture/$name"
 }
 picture 0 tiny.jpg -size 8x6 gradient:red-blue -quality 50 "$scratch/a.jpg"
-picture 9 tiny.png -size 3x2 xc:red -alpha set -channel A -evaluate set 50% "$scratch/a.png"
+picture 9 tiny.png -size 3x2 xc:red -alpha set -channel A -evaluate set 50% \
+    -define png:exclude-chunk=date,time "$scratch/a.png"
 picture 18 frames.gif -size 4x4 xc:red xc:blue "$scratch/a.gif"
 picture 27 tiny.bmp -size 2x2 xc:green "$scratch/a.bmp"
 picture 36 tiny.tif -size 2x3 gradient:white-black -compress lzw "$scratch/a.tif"
 picture 45 tiny.ico -size 16x16 xc:yellow "$scratch/a.ico"
-picture 7 png-named-none -size 2x2 xc:white "$scratch/b.png"
+picture 7 png-named-none -size 2x2 xc:white -define png:exclude-chunk=date,time "$scratch/b.png"
 picture 16 jpeg-named-jpg -size 3x3 xc:gray "$scratch/b.jpg"
 head -c 200 "$corpus/picture/tiny.jpg" >"$corpus/picture/truncated.jpg"
