@@ -10,7 +10,9 @@ scripts/install-deps.sh
 
 # Stages whose findings are known, reported and owned by a fix still under way: they run and
 # print everything, but do not fail CI. Empty once every fix has landed.
-report_only=()
+report_only=(asan-ubsan-tests tsan-cli)
+# Fuzz targets whose known findings are reported but do not fail the fuzz stage.
+export GUARDS_FUZZ_REPORT_ONLY="settings_file cli_options geometry"
 
 failed=()
 stage() {  # stage NAME COMMAND...

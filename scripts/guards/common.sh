@@ -18,8 +18,17 @@ guards_configure() {
     shift
     local launcher=()
     if command -v ccache >/dev/null; then
-        launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+        launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     fi
     cmake -S "$guards_root" -B "$guards_root/$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang "${launcher[@]}" "$@" >/dev/null
+        -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" "$@" >/dev/null
+}
+
+# Sanitizer reports shortened for a CI log: each report's headings and the first frames of
+# each stack, without build ids. The whole reports stay in the file given.
+guards_short_reports() {
+    sed -e 's/ (BuildId: [0-9a-f]*)//' "$@" |
+        awk '/^(WARNING|SUMMARY|ERROR)|^==/ { print; next }
+             /^  [A-Z]/ { print; next }
+             /^    #[0-5] / { print }'
 }

@@ -78,8 +78,9 @@ run stop-at-1s 1
 
 reports=$(cat "$work"/logs/tsan.* 2>/dev/null | grep -c '^WARNING: ThreadSanitizer' || true)
 if [ "$reports" != 0 ]; then
-    echo "tsan-cli: $reports ThreadSanitizer report(s):"
-    cat "$work"/logs/tsan.*
+    cat "$work"/logs/tsan.* >"$guards_root/build-tsan/tsan-reports.txt"
+    echo "tsan-cli: $reports ThreadSanitizer report(s), in full in build-tsan/tsan-reports.txt:"
+    guards_short_reports "$guards_root/build-tsan/tsan-reports.txt"
     failed=1
 fi
 if [ $failed != 0 ]; then
