@@ -10,6 +10,7 @@
 #include "cli/CliOptions.h"
 #include "cli/OrderedBatch.h"
 #include "engine/Magick.h"
+#include "engine/MagickPreload.h"
 #include "engine/OutputFormats.h"
 #include "engine/Overwrite.h"
 #include "engine/ValidateConvert.h"
@@ -187,6 +188,7 @@ int Convert(const CliOptions& options, const ProjectConfig& config,
     unsigned jobs = JobsFor(options, config, terminal.inIsTerminal);
     if (jobs > 1) {
         MagickRuntime::LimitThreads(1);  // one file per core beats threads inside one file
+        PreloadCoderModules();           // before two workers could load one at once
     }
     OverwriteState() = options.overwrite == OverwriteMode::No ? OverwriteNoToAll : OverwriteAsk;
     std::vector<std::string> paths;
@@ -195,7 +197,7 @@ int Convert(const CliOptions& options, const ProjectConfig& config,
     ToolQuestions questions(terminal);
     bool showProgress = terminal.errIsTerminal && !options.quiet;
     int converted = 0, skipped = 0, failed = 0;
-    OrderedBatch batch(config, paths, jobs, questions);
+    OrderedBatch batch(config, paths, jobs, questions, options.convert);
     batch.Run(
         [&](size_t index, const ConvertResult& result) {
             if (showProgress)

@@ -78,6 +78,17 @@ bool ParseFactor(const std::string& text, float& factor) {
     return true;
 }
 
+// The output extensions of the table, for messages: "jpg, bmp, ... or avif".
+std::string FormatChoices() {
+    const auto& entries = OutputFormats().entries;
+    std::string text;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        text += i == 0 ? "" : i + 1 == entries.size() ? " or " : ", ";
+        text += ExtensionText(entries[i]);
+    }
+    return text;
+}
+
 int FormatIndex(const std::string& name) {
     static const std::map<std::string, int> aliases = {{"jpeg", 0}, {"tiff", 4}};
     std::string lower;
@@ -166,6 +177,9 @@ bool Parser::ApplyFlag(const std::string& option) {
         {"--keep-time", [](CliOptions&, ProjectConfig& c) { c.bKeepTime = 1; }},
         {"--no-keep-time", [](CliOptions&, ProjectConfig& c) { c.bKeepTime = 0; }},
         {"--dry-run", [](CliOptions& o, ProjectConfig&) { o.dryRun = true; }},
+        {"--strip", [](CliOptions& o, ProjectConfig&) { o.convert.strip = true; }},
+        {"--srgb", [](CliOptions& o, ProjectConfig&) { o.convert.toSrgb = true; }},
+        {"--no-auto-orient", [](CliOptions& o, ProjectConfig&) { o.convert.autoOrient = false; }},
         {"--recursive", [](CliOptions& o, ProjectConfig&) { o.recursive = true; }},
         {"--quiet", [](CliOptions& o, ProjectConfig&) { o.quiet = true; }},
         {"--help", [](CliOptions& o, ProjectConfig&) { o.help = true; }},
@@ -196,7 +210,7 @@ bool Parser::ApplyValueOption(const std::string& option, const std::string& valu
     } else if (option == "--format") {
         int index = FormatIndex(value);
         if (index < 0) {
-            return Fail("unknown format '" + value + "' (jpg, bmp, gif, jp2, tif, png, ico)");
+            return Fail("unknown format '" + value + "' (" + FormatChoices() + ")");
         }
         c.nFormat = index;
         c.bChangeFormat = 1;
@@ -241,6 +255,18 @@ bool Parser::ApplyValueOption(const std::string& option, const std::string& valu
             return Fail("--jobs wants a number from 1 to 256, not '" + value + "'");
         }
         options_.jobs = static_cast<unsigned>(jobs);
+    } else if (option == "--quality") {
+        int32_t quality = 0;
+        if (!ParseInt(value, quality) || quality < kMinQuality || quality > kMaxQuality) {
+            return Fail("--quality wants a number from 1 to 100, not '" + value + "'");
+        }
+        options_.convert.quality = quality;
+    } else if (option == "--background") {
+        if (!IsKnownColor(value)) {
+            return Fail("--background wants a colour such as white or '#ff8800', not '" + value +
+                        "'");
+        }
+        options_.convert.background = value;
     }
     return true;
 }

@@ -10,8 +10,12 @@
 
 namespace scalindo::cli {
 OrderedBatch::OrderedBatch(const ProjectConfig& config, const std::vector<std::string>& paths,
-                           unsigned jobs, ConvertObserver& observer)
-    : config_(config), paths_(paths), jobs_(jobs == 0 ? 1 : jobs), observer_(observer) {}
+                           unsigned jobs, ConvertObserver& observer, const ConvertOptions& options)
+    : config_(config),
+      paths_(paths),
+      jobs_(jobs == 0 ? 1 : jobs),
+      observer_(observer),
+      options_(options) {}
 
 bool OrderedBatch::Run(const ResultHandler& onResult, const std::atomic<bool>& stopRequested) {
     std::vector<std::optional<ConvertResult>> results(paths_.size());
@@ -32,8 +36,8 @@ bool OrderedBatch::Run(const ResultHandler& onResult, const std::atomic<bool>& s
             if (index >= paths_.size()) {
                 break;
             }
-            ConvertResult result =
-                ConvertFileCatchingAll(paths_[index], config_, observer_, static_cast<int>(index));
+            ConvertResult result = ConvertFileCatchingAll(paths_[index], config_, observer_,
+                                                          static_cast<int>(index), options_);
             std::lock_guard<std::mutex> lock(mutex);
             results[index] = std::move(result);
             changed.notify_all();

@@ -18,7 +18,7 @@ public:
 
     // `observer` is called from the workers; with more than one job it must be thread-safe.
     OrderedBatch(const ProjectConfig& config, const std::vector<std::string>& paths, unsigned jobs,
-                 ConvertObserver& observer);
+                 ConvertObserver& observer, const ConvertOptions& options = ConvertOptions());
 
     // Runs the batch; `onResult` is called on the calling thread, in list order, for every
     // file that was converted. Returns false when the batch was stopped early.
@@ -29,6 +29,7 @@ private:
     const std::vector<std::string>& paths_;
     unsigned jobs_;
     ConvertObserver& observer_;
+    ConvertOptions options_;
 };
 
 // One word of a command line, quoted for a POSIX shell when it needs it.

@@ -26,9 +26,10 @@ void Count(BatchReport& report, int index, const std::string& path, const Conver
 }  // namespace
 
 ConvertResult ConvertFileCatchingAll(const std::string& path, const ProjectConfig& config,
-                                     ConvertObserver& observer, int index) {
+                                     ConvertObserver& observer, int index,
+                                     const ConvertOptions& options) {
     try {
-        return ConvertFile(path, config, observer, index);
+        return ConvertFile(path, config, observer, index, options);
     } catch (const std::exception& error) {
         return {ConvertOutcome::Failed, {}, std::string("unexpected error: ") + error.what()};
     } catch (...) {

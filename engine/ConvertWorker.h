@@ -45,7 +45,8 @@ public:
 
 // ConvertFile, with any exception that escapes it turned into a failure of that file only.
 ConvertResult ConvertFileCatchingAll(const std::string& path, const ProjectConfig& config,
-                                     ConvertObserver& observer, int index);
+                                     ConvertObserver& observer, int index,
+                                     const ConvertOptions& options = ConvertOptions());
 
 // The worker's body: converts `files` one by one until the list ends, a stop is requested
 // or OverwriteState() holds OverwriteCancel; always reports the end through the observer.

@@ -28,7 +28,8 @@ const std::map<int, std::string>& Table() {
          "*.x3f;*.arw;*.sr2;*.mef;*.orf//"},
         {IDS_OUTPUT_FORMATS,
          "JPEG Format (*.jpg)/BMP Format (*.bmp)/GIF Format (*.gif)/JPEG 2000 Format (*.jp2)/"
-         "TIFF Format (*.tif)/PNG Format (*.png)/ICON Format (*.ico)//"},
+         "TIFF Format (*.tif)/PNG Format (*.png)/ICON Format (*.ico)/WebP Format (*.webp)/"
+         "AVIF Format (*.avif)//"},
         {IDS_SELECT_FOLDER, "Select Output Folder:"},
         {IDS_NO_FILES, "The image files you selected is empty."},
         {IDS_BAD_WIDTH, "New Width must be greater than 0."},

@@ -210,7 +210,10 @@ TEST_F(BatchToolTest, RefusalsExitTwo) {
         std::string error;
     } cases[] = {
         {{"--frobnicate", "a.png"}, "unknown option --frobnicate"},
-        {{"-f", "webp", "a.png"}, "unknown format"},
+        {{"-f", "xcf", "a.png"}, "unknown format"},
+        {{"--quality", "0", "a.png"}, "--quality wants"},
+        {{"--quality", "101", "a.png"}, "--quality wants"},
+        {{"--background", "no-such-colour", "a.png"}, "--background wants"},
         {{"-r", "640y480", "a.png"}, "--resize wants"},
         {{"-r", "x", "a.png"}, "--resize wants"},
         {{"-p", "%", "a.png"}, "--scale wants"},

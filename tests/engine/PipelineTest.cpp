@@ -30,7 +30,13 @@ struct SilentObserver : ConvertObserver {
 ProjectConfig ToExtension(const std::string& ext, const std::string& folder, int width = 640,
                           int height = 480) {
     ProjectConfig config = DefaultConfig();
-    config.outFormat = MakeOutputFormat("X (*." + ext + ")");
+    const auto& entries = OutputFormats().entries;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (ExtensionText(entries[i]) == ext) {
+            config.nFormat = static_cast<int32_t>(i);
+            config.outFormat = entries[i];
+        }
+    }
     config.nWidth = width;
     config.nHeight = height;
     config.bAskOverwrite = 0;

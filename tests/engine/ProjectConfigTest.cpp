@@ -92,18 +92,19 @@ TEST(ProjectConfig, TextFieldsRefuseWhatDoesNotFit) {
     EXPECT_EQ(FieldText(config.szOutputFolder), std::string(259, 'a'));  // unchanged
 }
 
-TEST(OutputFormats, TableHasTheSevenEntriesInOrder) {
+TEST(OutputFormats, TableHasTheNineEntriesInOrder) {
     const struct {
         const char* name;
         const char* ext;
-    } expected[] = {{"JPEG Format (*.jpg)", "jpg"}, {"BMP Format (*.bmp)", "bmp"},
-                    {"GIF Format (*.gif)", "gif"},  {"JPEG 2000 Format (*.jp2)", "jp2"},
-                    {"TIFF Format (*.tif)", "tif"}, {"PNG Format (*.png)", "png"},
-                    {"ICON Format (*.ico)", "ico"}};
+    } expected[] = {{"JPEG Format (*.jpg)", "jpg"},  {"BMP Format (*.bmp)", "bmp"},
+                    {"GIF Format (*.gif)", "gif"},   {"JPEG 2000 Format (*.jp2)", "jp2"},
+                    {"TIFF Format (*.tif)", "tif"},  {"PNG Format (*.png)", "png"},
+                    {"ICON Format (*.ico)", "ico"},  {"WebP Format (*.webp)", "webp"},
+                    {"AVIF Format (*.avif)", "avif"}};
     const OutputFormatTable& table = OutputFormats();
-    ASSERT_EQ(table.names.size(), 7u);
-    ASSERT_EQ(table.entries.size(), 7u);
-    for (size_t i = 0; i < 7; ++i) {
+    ASSERT_EQ(table.names.size(), 9u);
+    ASSERT_EQ(table.entries.size(), 9u);
+    for (size_t i = 0; i < 9; ++i) {
         EXPECT_EQ(table.names[i], expected[i].name) << i;
         EXPECT_EQ(ExtensionText(table.entries[i]), expected[i].ext) << i;
         EXPECT_EQ(table.entries[i].nReserved, -1) << i;

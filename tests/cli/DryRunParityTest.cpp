@@ -1,0 +1,100 @@
+// The dry run prints a convert command that makes the same file as the real run: the
+// printed line is run by the system's convert program and its result compared with the
+// tool's own, pixel by pixel.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "cli/OrderedBatch.h"
+#include "engine/ColourProfiles.h"
+#include "engine/Magick.h"
+#include "support/Fixtures.h"
+
+namespace scalindo {
+namespace {
+
+using test::RunMagick;
+using test::TempFolder;
+
+int RunShell(const std::string& folder, const std::string& command, std::string* output) {
+    std::string captured = folder + "/.out";
+    std::string line = "cd " + cli::ShellQuote(folder) + " && " + command + " >" +
+                       cli::ShellQuote(captured) + " 2>&1 </dev/null";
+    int raw = std::system(line.c_str());
+    if (output != nullptr) {
+        *output = test::ReadFileBytes(captured);
+    }
+    std::remove(captured.c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+std::string Tool(const std::vector<std::string>& arguments) {
+    std::string command = SCALINDO_BATCH_PATH;
+    for (const auto& argument : arguments) {
+        command += " " + cli::ShellQuote(argument);
+    }
+    return command;
+}
+
+// Root mean square difference, 0 (same) to 1; 1 when the sizes differ or a file is missing.
+double Difference(const std::string& a, const std::string& b) {
+    ImagePtr first = OpenImage(a, OpenMode::Read);
+    ImagePtr second = OpenImage(b, OpenMode::Read);
+    if (!first || !second || first->columns != second->columns || first->rows != second->rows) {
+        return 1;
+    }
+    ExceptionPtr exception = NewException();
+    double distortion = 1;
+    GetImageDistortion(first.get(), second.get(), RootMeanSquaredErrorMetric, &distortion,
+                       exception.get());
+    return distortion;
+}
+
+TEST(DryRunParity, PrintedCommandMakesTheSameFile) {
+    TempFolder dir;
+    RunMagick({"convert", "-size", "800x600", "plasma:", "-seed", "4", dir / "photo.jpg"});
+    RunMagick({"convert", "-size", "60x40", "gradient:red-blue", "-orient", "RightTop",
+               dir / "sideways.tif"});
+    RunMagick({"convert", "-size", "40x30", "xc:none", "-fill", "red", "-draw",
+               "rectangle 20,0 39,29", dir / "corner.png"});
+    RunMagick({"convert", "-size", "48x32", "gradient:#b07050-#5070a0", "-profile",
+               SrgbProfile().path, "-profile", StandardCmykProfile().path, "+profile", "icc",
+               dir / "cmyk.jpg"});
+    RunMagick(
+        {"convert", "-size", "160x120", "xc:red", "-size", "80x50", "xc:blue", dir / "pages.tif"});
+    const struct {
+        std::string input;
+        std::vector<std::string> options;
+        std::vector<std::string> outputs;
+    } cases[] = {
+        {"photo.jpg", {"-r", "200x200", "--quality", "70", "--strip"}, {"photo.jpg"}},
+        {"sideways.tif", {"-f", "png", "-r", "30x30"}, {"sideways.png"}},
+        {"corner.png", {"--background", "#00ff00"}, {"corner.jpg"}},
+        {"cmyk.jpg", {"-f", "png"}, {"cmyk.png"}},
+        {"pages.tif", {"-f", "png", "-r", "80x60"}, {"pages-0.png", "pages-1.png"}},
+    };
+    for (const auto& c : cases) {
+        TempFolder out;
+        TempFolder reference;
+        std::vector<std::string> arguments = {"-n", "-o", out.path()};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        arguments.push_back(c.input);
+        std::string printed;
+        ASSERT_EQ(RunShell(dir.path(), Tool(arguments), &printed), 0) << c.input << printed;
+        ASSERT_EQ(RunShell(dir.path(), printed, nullptr), 0) << printed;
+        for (const auto& name : c.outputs) {
+            ASSERT_EQ(std::rename((out / name).c_str(), (reference / name).c_str()), 0)
+                << printed << " made no " << name;
+        }
+        arguments[0] = "--overwrite=yes";
+        std::string report;
+        ASSERT_EQ(RunShell(dir.path(), Tool(arguments), &report), 0) << report;
+        for (const auto& name : c.outputs) {
+            EXPECT_LT(Difference(out / name, reference / name), 0.02) << printed;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace scalindo
