@@ -1,12 +1,11 @@
 #include "engine/BatchRunner.h"
 
-#include "engine/MagickPreload.h"
-
 #include <exception>
 #include <map>
 #include <system_error>
 
 #include "engine/Magick.h"
+#include "engine/MagickPreload.h"
 #include "engine/OutputPath.h"
 #include "platform/FileSystem.h"
 
