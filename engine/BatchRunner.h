@@ -140,5 +140,8 @@ private:
 ConvertResult ConvertFileCatchingAll(const std::string& inputPath, const std::string& outputPath,
                                      const ProjectConfig& config,
                                      const ConvertOptions& options = ConvertOptions());
+// The same for the single-file ConvertFile.
+ConvertResult ConvertFileCatchingAll(const std::string& inputPath, const ProjectConfig& config,
+                                     ConvertObserver& observer, int index);
 
 }  // namespace scalindo
