@@ -291,11 +291,17 @@ bool EncodeTo(const ImageInfo* info, Image* images, bool oneFrame, const std::st
     return WriteBytes(path, static_cast<const unsigned char*>(blob.get()), length, reason);
 }
 
-bool FormatHoldsFrames(const ImageInfo* info) {
+// The writer the file name's extension names.
+std::string WriterOf(const ImageInfo* info) {
     ImageInfoPtr probe(CloneImageInfo(info));
     ExceptionPtr exception = NewException();
     SetImageInfo(probe.get(), 1, exception.get());
-    const MagickInfo* format = GetMagickInfo(probe->magick, exception.get());
+    return probe->magick;
+}
+
+bool FormatHoldsFrames(const std::string& writer) {
+    ExceptionPtr exception = NewException();
+    const MagickInfo* format = GetMagickInfo(writer.c_str(), exception.get());
     return format != nullptr && GetMagickAdjoin(format) != MagickFalse;
 }
 
@@ -313,7 +319,11 @@ bool WritePicture(Image* images, const PictureSteps& steps, const std::string& p
     if (steps.quality > 0) {
         info->quality = static_cast<size_t>(steps.quality);
     }
-    if (GetNextImageInList(images) == nullptr || FormatHoldsFrames(info.get())) {
+    std::string writer = WriterOf(info.get());
+    if (IsRightsAuthorized(CoderPolicyDomain, WritePolicyRights, writer.c_str()) == MagickFalse) {
+        return Fail(reason, "not authorized `" + writer + "' (security policy)");
+    }
+    if (GetNextImageInList(images) == nullptr || FormatHoldsFrames(writer)) {
         return EncodeTo(info.get(), images, false, path, reason);
     }
     // A format of single pictures: one file per frame, "stem-N.ext".

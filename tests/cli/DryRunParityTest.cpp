@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "cli/OrderedBatch.h"
+#include "cli/BatchTool.h"
 #include "engine/ColourProfiles.h"
 #include "engine/Magick.h"
 #include "support/Fixtures.h"

@@ -127,7 +127,8 @@ TEST_F(MainDialogTest, ControlsStandAtTheirPlacesWithTheirTexts) {
     }
     EXPECT_EQ(formats.join('|').toStdString(),
               "JPEG Format (*.jpg)|BMP Format (*.bmp)|GIF Format (*.gif)|JPEG 2000 Format "
-              "(*.jp2)|TIFF Format (*.tif)|PNG Format (*.png)|ICON Format (*.ico)");
+              "(*.jp2)|TIFF Format (*.tif)|PNG Format (*.png)|ICON Format (*.ico)|WebP Format "
+              "(*.webp)|AVIF Format (*.avif)");
 }
 
 // The id of the control that holds the focus (a combo box's edit field counts as the box).
