@@ -9,7 +9,7 @@
 
 namespace scalindo::cli {
 
-enum class OverwriteMode { FromRecord, Ask, Yes, No };
+enum class OverwriteMode { FromRecord, Ask, Yes, No, Rename };
 
 struct CliOptions {
     ProjectConfig config;             // the record the options built
@@ -18,7 +18,8 @@ struct CliOptions {
     std::string saveSettingsPath;  // empty: do not save
     bool dryRun = false;
     bool recursive = false;
-    unsigned jobs = 0;  // 0: one per core
+    bool keepTree = false;  // outputs keep the input's folder below the walked folder
+    unsigned jobs = 0;      // 0: one per core
     bool quiet = false;
     bool help = false;
     bool version = false;
