@@ -8,9 +8,13 @@
 #include <thread>
 
 #include "cli/CliOptions.h"
+#include "cli/InputList.h"
 #include "cli/OrderedBatch.h"
+#include "cli/RunReport.h"
+#include "cli/Shard.h"
 #include "engine/Magick.h"
 #include "engine/OutputFormats.h"
+#include "engine/OutputPath.h"
 #include "engine/Overwrite.h"
 #include "engine/ValidateConvert.h"
 #include "filelist/PictureTypes.h"
@@ -110,7 +114,7 @@ private:
 class ToolQuestions : public ConvertObserver {
 public:
     explicit ToolQuestions(Terminal& terminal) : terminal_(terminal) {}
-    void OnFileStarted(const std::string&, int) override {}
+    void OnFileStarted(const std::string&, int index) override { clock.Started(index); }
     void OnAskOverwrite(const std::string& outputPath) override {
         OverwriteState() = terminal_.inIsTerminal ? Ask(outputPath) : OverwriteNo;
         if (!terminal_.inIsTerminal) {
@@ -118,6 +122,7 @@ public:
         }
     }
     std::atomic<int> unasked{0};
+    FileClock clock;
 
 private:
     int32_t Ask(const std::string& outputPath) {
@@ -173,6 +178,46 @@ int DryRun(const ProjectConfig& config, const std::vector<Input>& inputs, Termin
     return failed == 0 ? kExitOk : kExitSomeFailed;
 }
 
+// Adds the listed inputs to the typed ones; a list on standard input leaves nobody to ask.
+bool AddListedInputs(CliOptions& options, Terminal& terminal) {
+    std::vector<std::string> listed;
+    std::string error;
+    if (!ReadInputList(options.filesFrom, options.filesFromNul, terminal.in, listed, error)) {
+        terminal.err << "scalindo-batch: " << error << "\n";
+        return false;
+    }
+    options.inputs.insert(options.inputs.end(), listed.begin(), listed.end());
+    if (options.filesFrom == "-") {
+        terminal.inIsTerminal = false;
+    }
+    return true;
+}
+
+// Keeps this run's share of the inputs. The key is the planned output, so files that would
+// write the same output stay together, in list order.
+void KeepShard(const CliOptions& options, const ShardChoice& choice, const ProjectConfig& config,
+               std::vector<Input>& inputs, std::ostream& err) {
+    std::vector<std::string> keys;
+    for (const auto& input : inputs)
+        keys.push_back(MakeOutputPath(input.path, config));
+    std::vector<Input> kept;
+    for (size_t index : SelectShard(keys, choice.index, choice.count))
+        kept.push_back(inputs[index]);
+    if (!options.quiet) {
+        err << "scalindo-batch: shard " << choice.index << "/" << choice.count << " from "
+            << choice.source << ": " << kept.size() << " of " << inputs.size() << " files\n";
+    }
+    inputs = std::move(kept);
+}
+
+void AddToReport(RunReport& report, const std::string& input, const ConvertResult& result,
+                 int64_t milliseconds, std::ostream& err) {
+    std::string error;
+    if (!report.Add(DescribeResult(input, result, milliseconds), error)) {
+        err << "scalindo-batch: " << error << "\n";
+    }
+}
+
 unsigned JobsFor(const CliOptions& options, const ProjectConfig& config, bool canAsk) {
     bool mayAsk = config.bAskOverwrite && options.overwrite != OverwriteMode::No && canAsk;
     if (mayAsk) {
@@ -182,7 +227,7 @@ unsigned JobsFor(const CliOptions& options, const ProjectConfig& config, bool ca
 }
 
 int Convert(const CliOptions& options, const ProjectConfig& config,
-            const std::vector<Input>& inputs, Terminal& terminal) {
+            const std::vector<Input>& inputs, Terminal& terminal, RunReport& report) {
     unsigned jobs = JobsFor(options, config, terminal.inIsTerminal);
     if (jobs > 1) {
         MagickRuntime::LimitThreads(1);  // one file per core beats threads inside one file
@@ -200,6 +245,10 @@ int Convert(const CliOptions& options, const ProjectConfig& config,
             if (showProgress)
                 terminal.err << "\r\033[K";
             const std::string& shown = inputs[index].shown;
+            if (report.IsOpen()) {
+                AddToReport(report, inputs[index].path, result,
+                            questions.clock.MillisecondsSince(index), terminal.err);
+            }
             switch (result.outcome) {
                 case ConvertOutcome::Converted:
                     ++converted;
@@ -261,6 +310,16 @@ int RunBatchTool(const std::vector<std::string>& arguments, Terminal& terminal) 
         terminal.out << "scalindo-batch 1.1\n";
         return kExitOk;
     }
+    if (!options.filesFrom.empty() && !AddListedInputs(options, terminal)) {
+        return kExitUsage;
+    }
+    ShardChoice shard;
+    std::string shardError;
+    if (options.shard.Active() &&
+        !ResolveShard(options.shard, ProcessEnvironment(), shard, shardError)) {
+        terminal.err << "scalindo-batch: " << shardError << "\n";
+        return kExitUsage;
+    }
     ProjectRecord record{options.config, {}};
     TakeSelectedFormat(record.config);
     if (!options.saveSettingsPath.empty()) {
@@ -285,10 +344,18 @@ int RunBatchTool(const std::vector<std::string>& arguments, Terminal& terminal) 
     if (!ValidateConvert(record, validation)) {
         return kExitUsage;
     }
+    if (options.shard.Active()) {
+        KeepShard(options, shard, record.config, inputs, terminal.err);
+    }
     if (options.dryRun) {
         return DryRun(record.config, inputs, terminal);
     }
-    return Convert(options, record.config, inputs, terminal);
+    RunReport report;
+    if (!options.reportPath.empty() && !report.Open(options.reportPath, error)) {
+        terminal.err << "scalindo-batch: " << error << "\n";
+        return kExitUsage;
+    }
+    return Convert(options, record.config, inputs, terminal, report);
 }
 
 }  // namespace scalindo::cli

@@ -124,6 +124,7 @@ bool Parser::ApplyFlag(const std::string& option) {
         {"--dry-run", [](CliOptions& o, ProjectConfig&) { o.dryRun = true; }},
         {"--recursive", [](CliOptions& o, ProjectConfig&) { o.recursive = true; }},
         {"--quiet", [](CliOptions& o, ProjectConfig&) { o.quiet = true; }},
+        {"--null", [](CliOptions& o, ProjectConfig&) { o.filesFromNul = true; }},
         {"--help", [](CliOptions& o, ProjectConfig&) { o.help = true; }},
         {"--version", [](CliOptions& o, ProjectConfig&) { o.version = true; }},
     };
@@ -191,14 +192,24 @@ bool Parser::ApplyValueOption(const std::string& option, const std::string& valu
             return Fail("--jobs wants a number from 1 to 256, not '" + value + "'");
         }
         options_.jobs = static_cast<unsigned>(jobs);
+    } else if (option == "--files-from" || option == "--report") {
+        if (value.empty()) {
+            return Fail(option + " needs a file name");
+        }
+        (option == "--report" ? options_.reportPath : options_.filesFrom) = value;
+    } else if (option == "--shard") {
+        std::string error;
+        if (!ParseShard(value, options_.shard, error)) {
+            return Fail(error);
+        }
     }
     return true;
 }
 
 bool Parser::Apply(const std::string& option) {
-    static const char* const valueOptions[] = {"--settings",      "--format", "--output",
-                                               "--resize",        "--scale",  "--overwrite",
-                                               "--save-settings", "--jobs"};
+    static const char* const valueOptions[] = {
+        "--settings",      "--format", "--output",     "--resize", "--scale", "--overwrite",
+        "--save-settings", "--jobs",   "--files-from", "--shard",  "--report"};
     if (option == "--profile") {
         if (hasInlineValue_) {
             return Fail("option --profile takes no value");
@@ -222,7 +233,7 @@ std::string LongName(char shortName) {
     static const std::map<char, std::string> names = {
         {'s', "--settings"}, {'f', "--format"},  {'o', "--output"},    {'r', "--resize"},
         {'p', "--scale"},    {'n', "--dry-run"}, {'R', "--recursive"}, {'j', "--jobs"},
-        {'q', "--quiet"},    {'h', "--help"}};
+        {'q', "--quiet"},    {'h', "--help"},    {'0', "--null"}};
     auto found = names.find(shortName);
     return found == names.end() ? std::string() : found->second;
 }
@@ -270,7 +281,11 @@ ParseResult Parser::Run() {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& options) {
     InitDefaults(options.config);
-    return Parser(arguments, options).Run();
+    ParseResult result = Parser(arguments, options).Run();
+    if (result.status == ParseStatus::Ok && options.filesFromNul && options.filesFrom.empty()) {
+        result = {ParseStatus::UsageError, "--null applies to the list of --files-from"};
+    }
+    return result;
 }
 
 std::string UsageText() {
@@ -297,6 +312,12 @@ Resize and convert pictures. The options apply in the order given, from the defa
   -R, --recursive          take the pictures inside folder arguments
   -j, --jobs N             files converted at once (default: one per core)
   -q, --quiet              print only failures
+      --files-from FILE    also take the inputs listed in FILE, one a line ('-': standard input)
+  -0, --null               the list's names end with NUL, as find -print0 writes them
+      --shard K/N          convert only share K of N of the inputs (1 <= K <= N); files that
+                           share an output stay in one share
+      --shard auto/N       take K from SLURM_ARRAY_TASK_ID, JOB_COMPLETION_INDEX or PARALLEL_SEQ
+      --report FILE        write one JSON line per input to FILE as the run goes
   -h, --help               this text
       --version            the version
 )";

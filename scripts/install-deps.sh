@@ -12,6 +12,8 @@ packages=(
     libmagickwand-6.q16-dev libmagickcore-6.q16-6-extra
     # tests and benchmarks
     libgtest-dev libgmock-dev imagemagick libvips-tools
+    # the scale-out tests: a one-node Slurm cluster, GNU parallel, and their report checks
+    slurm-wlm munge parallel python3
     # fonts for the dialogs
     fonts-liberation fonts-dejavu-core
 )
