@@ -267,16 +267,18 @@ int Convert(const CliOptions& options, const ProjectConfig& config,
                     terminal.out << "failed " << shown << ": " << result.reason << "\n";
             }
             terminal.out << std::flush;
+            if (!terminal.out)
+                RequestStop();  // nobody reads the results any more (a closed pipe)
             if (showProgress)
                 DrawProgress(terminal, index + 1, inputs.size());
         },
         g_stopRequested);
     if (showProgress)
         terminal.err << "\r\033[K" << std::flush;
+    size_t notReached = inputs.size() - converted - skipped - failed;
     if (!options.quiet) {
         terminal.out << converted << " converted, " << skipped << " skipped, " << failed
                      << " failed";
-        size_t notReached = inputs.size() - converted - skipped - failed;
         if (notReached > 0)
             terminal.out << ", " << notReached << " not started (stopped)";
         if (questions.unasked > 0)
@@ -284,6 +286,8 @@ int Convert(const CliOptions& options, const ProjectConfig& config,
                          << " existing outputs kept: no terminal to ask)";
         terminal.out << "\n";
     }
+    if (notReached > 0)
+        return kExitStopped;
     return failed == 0 ? kExitOk : kExitSomeFailed;
 }
 

@@ -8,7 +8,8 @@
 
 namespace scalindo::cli {
 
-enum ExitStatus { kExitOk = 0, kExitSomeFailed = 1, kExitUsage = 2 };
+// A stopped batch ends as a shell ends a command on Ctrl-C.
+enum ExitStatus { kExitOk = 0, kExitSomeFailed = 1, kExitUsage = 2, kExitStopped = 130 };
 
 struct Terminal {
     std::istream& in;

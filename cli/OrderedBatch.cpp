@@ -17,7 +17,8 @@ bool OrderedBatch::Run(const ResultHandler& onResult, const std::atomic<bool>& s
     std::vector<std::optional<ConvertResult>> results(paths_.size());
     std::atomic<size_t> nextFile{0};
     std::atomic<bool> stopped{false};
-    size_t workersLeft = std::min<size_t>(jobs_, paths_.size());
+    const size_t workerCount = std::min<size_t>(jobs_, paths_.size());
+    size_t workersLeft = workerCount;  // guarded by `mutex`
     std::mutex mutex;
     std::condition_variable changed;
 
@@ -42,7 +43,7 @@ bool OrderedBatch::Run(const ResultHandler& onResult, const std::atomic<bool>& s
         changed.notify_all();
     };
     std::vector<std::thread> workers;
-    for (size_t i = 0; i < workersLeft; ++i) {
+    for (size_t i = 0; i < workerCount; ++i) {
         workers.emplace_back(work);
     }
     // Hand results over in list order, each as soon as it and all before it are done.

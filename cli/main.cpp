@@ -1,14 +1,14 @@
 // scalindo-batch: converts pictures from the command line with the window's engine.
 #include <unistd.h>
 
-#include <csignal>
 #include <iostream>
 
 #include "cli/BatchTool.h"
+#include "cli/StopSignals.h"
 #include "engine/Magick.h"
 
 int main(int argc, char** argv) {
-    std::signal(SIGINT, [](int) { scalindo::cli::RequestStop(); });
+    scalindo::cli::WatchStopSignals([] { scalindo::cli::RequestStop(); });
     scalindo::MagickRuntime magick(argv[0]);
     std::vector<std::string> arguments(argv + 1, argv + argc);
     scalindo::cli::Terminal terminal{std::cin, std::cout, std::cerr, isatty(0) != 0,

@@ -1,0 +1,21 @@
+// Ctrl-C, SIGTERM, SIGHUP and SIGPIPE end a batch in two steps: the first asks it to stop
+// (no new file starts, files in flight finish), the second removes the program's temporary
+// files and ends the process at once with status 130.
+//
+// No work is done in a signal handler: the signals are blocked in every thread and one thread
+// of its own takes them with sigwait.
+#pragma once
+
+#include <functional>
+
+namespace scalindo::cli {
+
+// Blocks the signals in the calling thread, and so in every thread started after it, and
+// starts the thread that waits for them. Call first in main, before any other thread exists.
+void WatchStopSignals(std::function<void()> onFirstSignal);
+
+// Removes the private folder with everything in it, and the staging folders of outputs in
+// flight (reached through their links in the private folder).
+void RemoveTemporaryFiles();
+
+}  // namespace scalindo::cli

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# `cmake --install` into a scratch root: every file in its standard place, the metadata valid,
+# and the installed tool converting a picture on its own.
+set -euo pipefail
+build=$(cd "$1" && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+root=$scratch/root
+DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
+
+expected=(
+    usr/bin/scalindo
+    usr/bin/scalindo-batch
+    usr/share/applications/org.example.Scalindo.desktop
+    usr/share/metainfo/org.example.Scalindo.metainfo.xml
+    usr/share/doc/scalindo/copyright
+    usr/share/doc/scalindo/changelog.gz
+)
+for size in 16 32 48 64 128 256; do
+    expected+=("usr/share/icons/hicolor/${size}x${size}/apps/scalindo.png")
+done
+for file in "${expected[@]}"; do
+    [ -f "$root/$file" ] || { echo "missing: /$file"; exit 1; }
+done
+
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.Scalindo.metainfo.xml"
+desktop-file-validate "$root/usr/share/applications/org.example.Scalindo.desktop"
+
+# The installed programs must not reach into the build folder for libraries.
+for program in scalindo scalindo-batch; do
+    if readelf -d "$root/usr/bin/$program" | grep -E 'R(UN)?PATH' | grep -q "$build"; then
+        echo "/usr/bin/$program looks for libraries in the build folder"
+        exit 1
+    fi
+done
+
+cd "$scratch"
+"$root/usr/bin/scalindo-batch" --version | grep -q '^scalindo-batch '
+convert -size 64x48 xc:teal in.png
+"$root/usr/bin/scalindo-batch" -q -f jpg -r 32x32 -o out in.png
+[ "$(identify -format '%m %wx%h' out/in.jpg)" = "JPEG 32x24" ]
+echo "install tree: ok"
