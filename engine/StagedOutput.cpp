@@ -2,25 +2,21 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <set>
 
 #include "engine/Magick.h"
 #include "engine/OutputPath.h"
+#include "engine/Replacement.h"
+#include "engine/StagingFolder.h"
 #include "platform/FileSystem.h"
 
 namespace scalindo {
 namespace {
-
-std::string FolderOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return platform::CurrentFolder();
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 std::string Absolute(const std::string& path) {
     return !path.empty() && path[0] == '/' ? path : platform::CurrentFolder() + "/" + path;
@@ -42,18 +38,43 @@ long FrameNumber(const std::string& name, const std::string& stem) {
     return std::strtol(name.c_str() + at, nullptr, 10);
 }
 
+// Staging folders that a killed run left are removed once per folder and process.
+void RemoveStaleStagingOnce(const std::string& folder) {
+    static std::mutex mutex;
+    static std::set<std::string> cleaned;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (cleaned.insert(folder).second) {
+        RemoveStaleStaging(folder);
+    }
+}
+
 }  // namespace
 
 StagedOutput::StagedOutput(const std::string& finalPath) : finalPath_(finalPath) {
-    std::string pattern = Absolute(FolderOf(finalPath)) + "/.scalindo-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) {
-        error_ = "cannot write in the output folder: " + platform::ErrnoText(errno);
+    std::string target = platform::FollowLinks(finalPath);
+    if (target.empty()) {
+        error_ = "cannot write \"" + finalPath + "\": " + FailureText(errno);
         return;
     }
-    stagingFolder_ = pattern;
+    std::string folder = Absolute(platform::FolderOf(target));
+    RemoveStaleStagingOnce(folder);
+    home_ = std::make_unique<StagingFolder>(folder);
+    int refusal = home_->error();
+    // A folder that cannot take a new file may still hold a file that can be written over:
+    // the picture is then made in the private folder and written in place by Commit.
+    bool existing = platform::PathExists(target) || platform::PathExists(FramePath(target, 0));
+    if (!home_->ok() && IsFolderRefusal(refusal) && existing &&
+        !MagickRuntime::PrivateFolder().empty()) {
+        home_ = std::make_unique<StagingFolder>(MagickRuntime::PrivateFolder());
+    }
+    if (!home_->ok()) {
+        error_ = "cannot write in the output folder \"" + folder + "\": " + FailureText(refusal);
+        home_.reset();
+        return;
+    }
     link_ = MakePrivateName("out", "");
-    if (symlink(stagingFolder_.c_str(), link_.c_str()) != 0) {
-        error_ = "cannot make a private link: " + platform::ErrnoText(errno);
+    if (symlink(home_->path().c_str(), link_.c_str()) != 0) {
+        error_ = "cannot make a private link: " + FailureText(errno);
         link_.clear();
         return;
     }
@@ -66,41 +87,66 @@ StagedOutput::~StagedOutput() {
     if (!link_.empty()) {
         unlink(link_.c_str());
     }
-    if (!stagingFolder_.empty()) {
-        platform::RemoveTree(stagingFolder_);
+}
+
+std::vector<StagedOutput::Staged> StagedOutput::StagedFiles() const {
+    std::vector<std::pair<long, Staged>> found;  // -1 for the output's own name
+    if (!home_) {
+        return {};
     }
+    std::string stem = stagedName_.substr(0, stagedName_.find('.'));
+    for (const auto& name : platform::ListFolder(home_->path())) {
+        std::string file = home_->path() + "/" + name;
+        if (name == stagedName_) {
+            found.push_back({-1, {file, finalPath_}});
+        } else if (long frame = FrameNumber(name, stem); frame >= 0) {
+            found.push_back({frame, {file, FramePath(finalPath_, static_cast<int>(frame))}});
+        }
+    }
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Staged> files;
+    for (auto& entry : found) {
+        files.push_back(std::move(entry.second));
+    }
+    return files;
+}
+
+std::vector<std::string> StagedOutput::PlannedTargets() const {
+    std::vector<std::string> targets;
+    for (const auto& staged : StagedFiles()) {
+        targets.push_back(staged.target);
+    }
+    return targets;
 }
 
 bool StagedOutput::Commit(std::string* reason) {
-    std::string stem = stagedName_.substr(0, stagedName_.find('.'));
-    bool wroteAny = false;
-    for (const auto& name : platform::ListFolder(stagingFolder_)) {
-        std::string target;
-        if (name == stagedName_) {
-            target = finalPath_;
-        } else if (long frame = FrameNumber(name, stem); frame >= 0) {
-            target = FramePath(finalPath_, static_cast<int>(frame));
-        } else {
+    auto staged = StagedFiles();
+    if (staged.empty()) {
+        *reason = "nothing was written";
+        return false;
+    }
+    std::string stagingParent = platform::FolderOf(home_->path());
+    // Every target is checked and readied before the first is moved, so that a refusal
+    // leaves all of them as they were.
+    std::vector<std::unique_ptr<Replacement>> moves;
+    for (const auto& file : staged) {
+        if (keepExisting_ && platform::PathExists(file.target)) {
+            skipped_.push_back(file.target);
             continue;
         }
-        // A read-only file stays as it is, as it would if it were written in place.
-        auto existing = platform::ReadFileStatus(target);
-        if (existing && existing->readOnly) {
-            *reason = "\"" + target + "\" is read-only";
+        moves.push_back(std::make_unique<Replacement>(file.file, file.target));
+        if (!moves.back()->Prepare(stagingParent, reason)) {
             return false;
         }
-        std::string from = stagingFolder_ + "/" + name;
-        if (std::rename(from.c_str(), target.c_str()) != 0) {
-            *reason = "cannot replace \"" + target + "\": " + platform::ErrnoText(errno);
+    }
+    for (const auto& move : moves) {
+        if (!move->Finish(reason)) {
             return false;
         }
-        committed_.push_back(target);
-        wroteAny = true;
+        committed_.push_back(move->name());
     }
-    if (!wroteAny) {
-        *reason = "nothing was written";
-    }
-    return wroteAny;
+    return true;
 }
 
 }  // namespace scalindo

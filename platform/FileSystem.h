@@ -39,6 +39,15 @@ std::string CurrentFolder();
 std::vector<std::string> ListFolder(const std::string& path);
 // Removes a folder and everything in it (links are removed, never followed).
 void RemoveTree(const std::string& path);
+
+// The folder part of a path: "." for a bare name, "/" for a name at the root.
+std::string FolderOf(const std::string& path);
+// The path a write to `path` reaches: a symbolic link at that name, or a chain of them, is
+// followed to its end, which need not exist yet (a dangling link names the file to make).
+// `path` itself when it is no link; empty, with errno ELOOP, when the chain never ends.
+std::string FollowLinks(const std::string& path);
+// Both paths name the same existing file or folder (links followed).
+bool SameFile(const std::string& a, const std::string& b);
 std::string ErrnoText(int error);
 
 }  // namespace scalindo::platform
