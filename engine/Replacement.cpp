@@ -150,11 +150,18 @@ bool Replacement::PrepareRename(const std::string& from, std::string* reason) {
         *reason = "cannot write " + Quoted(target_) + ": " + FailureText(errno);
         return false;
     }
-    // Owner first: a change of owner clears set-id bits that a later chmod would set. Only
-    // the superuser may give a file away and a group must be one of the user's: the file then
-    // keeps what it can.
+    // Owner first: a change of owner clears set-id bits that a later chmod would set.
     if (fchown(fd, old_.st_uid, old_.st_gid) != 0 && errno == EPERM) {
-        fchown(fd, static_cast<uid_t>(-1), old_.st_gid);
+        if (old_.st_uid != geteuid()) {
+            // Only the superuser may give a file away: a renamed new file would change hands
+            // (and a sticky folder refuses the rename), so another user's file that this user
+            // may write is written in place and stays theirs.
+            close(fd);
+            renameFrom_.clear();
+            return PrepareInPlace(reason);
+        }
+        // A group must be one of the user's: where it is not, the file gets the user's.
+        (void)!fchown(fd, static_cast<uid_t>(-1), old_.st_gid);
     }
     bool moded = fchmod(fd, old_.st_mode & 0777) == 0;
     int error = errno;

@@ -70,15 +70,15 @@ struct stat StatOf(const std::string& path) {
     return info;
 }
 
-// Gives up the superuser's power to ignore file permissions, as far as the kernel allows
-// (files that the superuser owns stay its own).
+// Gives up the superuser's power to ignore file permissions and to give files away, as far as
+// the kernel allows (files that the superuser owns stay its own).
 void DropPermissionOverrides() {
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct data[2]{};
     if (syscall(SYS_capget, &header, data) != 0) {
         _exit(90);
     }
-    for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+    for (int cap : {CAP_CHOWN, CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
         data[0].effective &= ~(1u << cap);
         data[0].permitted &= ~(1u << cap);
         data[0].inheritable &= ~(1u << cap);
@@ -244,6 +244,23 @@ TEST_F(ReplaceOutputTest, FilesThatMayNotBeReplacedStayAsTheyWere) {
         EXPECT_EQ(StatOf(path).st_uid, before.st_uid) << c.what;
         EXPECT_EQ(FolderEntries(folder.path()), (std::vector<std::string>{"a.jpg"})) << c.what;
     }
+}
+
+TEST_F(ReplaceOutputTest, AnotherUsersWritableFileIsWrittenInPlaceAndStaysTheirs) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser can make a file of another user";
+    }
+    const std::string path = out / "a.jpg";
+    WriteFileBytes(path, "the old picture");
+    ASSERT_EQ(chown(path.c_str(), kOtherUser, kOtherUser), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+    ino_t inode = StatOf(path).st_ino;
+    std::string result = InChildBoundByPermissions([&] { return OutcomeText(Replace(path)); });
+    EXPECT_EQ(result, "ok: ");
+    EXPECT_EQ(ReadFileBytes(path), "new");
+    EXPECT_EQ(StatOf(path).st_ino, inode);
+    EXPECT_EQ(StatOf(path).st_uid, kOtherUser);
+    EXPECT_EQ(StatOf(path).st_mode & 0777, 0666u);
 }
 
 TEST_F(ReplaceOutputTest, TargetThatIsNoPlainFileIsRefused) {
