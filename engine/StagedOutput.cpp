@@ -1,5 +1,6 @@
 #include "engine/StagedOutput.h"
 
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -87,6 +88,23 @@ StagedOutput::~StagedOutput() {
     if (!link_.empty()) {
         unlink(link_.c_str());
     }
+}
+
+std::string StagedOutput::WriteFailure() const {
+    // Picture writers report only that the write failed; a disk with less free space left
+    // than a picture takes is the likely cause, and the one the user can act on.
+    constexpr unsigned long long kNearlyFull = 1 << 20;
+    struct statvfs disk {};
+    if (!home_ || statvfs(home_->path().c_str(), &disk) != 0) {
+        return {};
+    }
+    // The superuser may also use the blocks kept back for it.
+    unsigned long long blocks = geteuid() == 0 ? disk.f_bfree : disk.f_bavail;
+    bool noFileLeft = disk.f_files > 0 && disk.f_favail == 0;  // some report no file count
+    if (blocks * disk.f_frsize >= kNearlyFull && !noFileLeft) {
+        return {};
+    }
+    return "cannot write \"" + finalPath_ + "\": " + FailureText(ENOSPC);
 }
 
 std::vector<StagedOutput::Staged> StagedOutput::StagedFiles() const {

@@ -36,6 +36,11 @@ public:
     // The name ImageMagick writes to; it keeps a plain extension, which selects the format.
     const std::string& magickPath() const { return magickPath_; }
 
+    // After a failed write: what the file system says about it, when it tells more than the
+    // writer's own message ("cannot write \"<final path>\": No space left on device" when the
+    // disk is as good as full), else empty.
+    std::string WriteFailure() const;
+
     // After the write, before Commit: the final names that Commit would give the written
     // files, the final path itself or the frame names "base-0.ext", "base-1.ext", ... in frame
     // order. Nothing has been moved yet, so the caller can apply its overwrite rule to each.

@@ -4,7 +4,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/capability.h>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -88,9 +90,9 @@ void DropPermissionOverrides() {
     }
 }
 
-// Runs `body` in a child process that file permissions bind even when the tests run as the
-// superuser (as they do in CI), and returns what it returned. The body uses no ImageMagick.
-std::string InChildBoundByPermissions(const std::function<std::string()>& body) {
+// Runs `body` in a child process and returns what it returned. The body uses no ImageMagick
+// (its threads do not survive a fork).
+std::string InChild(const std::function<std::string()>& body) {
     int channel[2];
     if (pipe(channel) != 0) {
         return "no pipe";
@@ -98,9 +100,6 @@ std::string InChildBoundByPermissions(const std::function<std::string()>& body) 
     pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
-        if (geteuid() == 0) {
-            DropPermissionOverrides();
-        }
         std::string result = body();
         ssize_t written = write(channel[1], result.data(), result.size());
         _exit(written == static_cast<ssize_t>(result.size()) ? 0 : 92);
@@ -116,6 +115,41 @@ std::string InChildBoundByPermissions(const std::function<std::string()>& body) 
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
     return result;
+}
+
+// Runs `body` in a child process that file permissions bind even when the tests run as the
+// superuser (as they do in CI).
+std::string InChildBoundByPermissions(const std::function<std::string()>& body) {
+    return InChild([&] {
+        if (geteuid() == 0) {
+            DropPermissionOverrides();
+        }
+        return body();
+    });
+}
+
+// Mounts a small empty file system on `folder`, seen only by this process (a mount namespace
+// of its own, so nothing stays mounted). Empty when done, else why not.
+std::string MountSmallDisk(const std::string& folder, const char* size) {
+    std::string options = std::string("size=") + size;
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) != 0) {
+        return "skip: no file system of its own can be mounted here: " + platform::ErrnoText(errno);
+    }
+    return {};
+}
+
+// Writes `bytes` bytes to a new file at `path` until they are written or the disk is full.
+void WriteUntilFull(const std::string& path, size_t bytes) {
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::string block(64 * 1024, 'x');
+    for (size_t done = 0; fd >= 0 && done < bytes; done += block.size()) {
+        if (write(fd, block.data(), block.size()) <= 0) {
+            break;
+        }
+    }
+    close(fd);
 }
 
 std::string OutcomeText(const Outcome& outcome) {
@@ -348,6 +382,58 @@ TEST_F(ReplaceOutputTest, ConversionReplacingAnOutputKeepsItsMode) {
     ASSERT_EQ(result.outcome, ConvertOutcome::Converted) << result.reason;
     EXPECT_EQ(test::PingSize(out / "a.jpg"), (Size{30, 20}));
     EXPECT_EQ(StatOf(out / "a.jpg").st_mode & 0777, 0600u);
+}
+
+TEST_F(ReplaceOutputTest, FullDiskIsNamedAsTheReason) {
+    const std::string disk = out / "disk";
+    ASSERT_TRUE(platform::MakeDirectories(disk));
+    std::string result = InChild([&]() -> std::string {
+        if (std::string refused = MountSmallDisk(disk, "4m"); !refused.empty()) {
+            return refused;
+        }
+        StagedOutput output(disk + "/a.png");
+        if (!output.ok()) {
+            return output.error();
+        }
+        std::string roomy = output.WriteFailure();
+        WriteUntilFull(output.magickPath(), 8 << 20);
+        return "roomy: " + roomy + "|full: " + output.WriteFailure();
+    });
+    if (result.rfind("skip: ", 0) == 0) {
+        GTEST_SKIP() << result;
+    }
+    EXPECT_EQ(result, "roomy: |full: cannot write \"" + disk + "/a.png\": No space left on device");
+}
+
+TEST_F(ReplaceOutputTest, FullDiskLeavesAFileWrittenInPlaceWhole) {
+    // The folder takes no new file, so the new picture would be written over the old one; the
+    // disk has no room for it, which must show before the first byte is overwritten.
+    const std::string disk = out / "disk";
+    ASSERT_TRUE(platform::MakeDirectories(disk));
+    std::string result = InChild([&]() -> std::string {
+        if (std::string refused = MountSmallDisk(disk, "256k"); !refused.empty()) {
+            return refused;
+        }
+        WriteFileBytes(disk + "/a.jpg", std::string(8 * 1024, 'o'));
+        chmod(disk.c_str(), 0555);
+        if (geteuid() == 0) {
+            DropPermissionOverrides();
+        }
+        StagedOutput output(disk + "/a.jpg");
+        if (!output.ok()) {
+            return output.error();
+        }
+        WriteUntilFull(output.magickPath(), 1 << 20);  // in the private folder, elsewhere
+        std::string reason;
+        bool committed = output.Commit(&reason);
+        std::string old = ReadFileBytes(disk + "/a.jpg");
+        return (committed ? "ok: " : "failed: ") + reason +
+               (old == std::string(8 * 1024, 'o') ? "|whole" : "|damaged");
+    });
+    if (result.rfind("skip: ", 0) == 0) {
+        GTEST_SKIP() << result;
+    }
+    EXPECT_EQ(result, "failed: cannot write \"" + disk + "/a.jpg\": No space left on device|whole");
 }
 
 // A process that holds a staging folder's lock until this object goes.
