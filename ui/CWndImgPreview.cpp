@@ -1,51 +1,92 @@
 #include "ui/CWndImgPreview.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 
 #include "ui/DialogLook.h"
 
 namespace scalindo::ui {
-namespace {
 
-// The wait cursor for as long as the object lives.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-}  // namespace
-
-CWndImgPreview::CWndImgPreview(QWidget* parent) : QWidget(parent), m_render(RenderThumbnail) {
+CWndImgPreview::CWndImgPreview(QWidget* parent)
+    : QWidget(parent),
+      m_render(RenderThumbnail),
+      m_queue(std::make_unique<RenderQueue>([this](const std::string& path,
+                                                   std::optional<PreviewPicture> made) {
+          // On the worker: hand the result to the UI thread. A result posted while the
+          // pane goes away is dropped with the pane's pending events.
+          QMetaObject::invokeMethod(
+              this,
+              [this, path, made = std::move(made)]() mutable { OnRendered(path, std::move(made)); },
+              Qt::QueuedConnection);
+      })) {
     setAttribute(Qt::WA_OpaquePaintEvent);  // the paint covers every pixel
+}
+
+CWndImgPreview::~CWndImgPreview() {
+    m_queue.reset();  // waits for a running render; its result is never handled
 }
 
 Box CWndImgPreview::PictureBox() const {
     return Box{1, 1, width() - 1, height() - 1};
 }
 
-bool CWndImgPreview::ShowFile(const std::string& path) {
-    WaitCursor wait;
+void CWndImgPreview::ShowFile(const std::string& path) {
+    m_wanted = path;
     auto cached = m_cache.find(path);
-    if (cached == m_cache.end()) {
-        std::optional<PreviewPicture> made = m_render(path, PictureBox());
-        if (!made || made->picture.isNull()) {
-            return false;
-        }
-        cached = m_cache.emplace(path, Entry{std::move(made->picture), made->placement}).first;
+    if (cached != m_cache.end()) {
+        m_queue->DropWaiting();
+        SetAwaiting(false);
+        Show(path, &cached->second);
+        return;
     }
-    m_shown = &cached->second.picture;  // map nodes never move
-    m_placement = cached->second.placement;
-    update();
-    return true;
+    SetAwaiting(true);
+    m_queue->Request(path, PictureBox(), m_render);
 }
 
 void CWndImgPreview::ClearPicture() {
-    m_shown = nullptr;
+    m_wanted.clear();
+    m_queue->DropWaiting();
+    SetAwaiting(false);
+    Show(std::string(), nullptr);
+}
+
+void CWndImgPreview::OnRendered(const std::string& path, std::optional<PreviewPicture> made) {
+    const bool ok = made.has_value() && !made->picture.isNull();
+    auto cached = m_cache.find(path);
+    if (ok && cached == m_cache.end()) {
+        cached = m_cache.emplace(path, Entry{std::move(made->picture), made->placement}).first;
+    }
+    // Failures are not cached: the next selection of the file tries again.
+    if (path == m_wanted && m_awaiting) {
+        SetAwaiting(false);
+        if (ok) {
+            Show(path, &cached->second);
+        }
+    }
+    emit rendered(QString::fromStdString(path), ok);
+}
+
+void CWndImgPreview::Show(const std::string& path, const Entry* entry) {
+    const QImage* picture = entry != nullptr ? &entry->picture : nullptr;  // map nodes never move
+    if (entry != nullptr) {
+        m_placement = entry->placement;
+    }
+    const bool changed = picture != m_shown;
+    m_shown = picture;
+    m_shownPath = path;
     update();
+    if (changed) {
+        emit shownChanged(QString::fromStdString(path));
+    }
+}
+
+void CWndImgPreview::SetAwaiting(bool awaiting) {
+    m_awaiting = awaiting;
+    // Only the pane says it is busy: the rest of the window stays usable.
+    if (awaiting) {
+        setCursor(Qt::BusyCursor);
+    } else {
+        unsetCursor();
+    }
 }
 
 void CWndImgPreview::paintEvent(QPaintEvent*) {

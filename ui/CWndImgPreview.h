@@ -2,16 +2,21 @@
 // thumbnail of the shown file at its placement. Every thumbnail made during the run stays in
 // a cache keyed by the exact path (Linux tells A.jpg from a.jpg), so showing a file again
 // never reads it again.
+//
+// Thumbnails are rendered on a worker thread (RenderQueue): the pane keeps showing the last
+// picture until the new one is ready, and only the file asked for last is ever shown. A
+// result that arrives for a file no longer wanted still goes into the cache.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
-#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/Geometry.h"
+#include "preview/RenderQueue.h"
 #include "preview/Thumbnail.h"
 
 namespace scalindo::ui {
@@ -19,23 +24,36 @@ namespace scalindo::ui {
 class CWndImgPreview : public QWidget {
     Q_OBJECT
 public:
-    using Renderer = std::function<std::optional<PreviewPicture>(const std::string&, const Box&)>;
+    // Runs on the worker thread: it must touch no widget.
+    using Renderer = RenderQueue::Renderer;
 
     explicit CWndImgPreview(QWidget* parent = nullptr);
+    ~CWndImgPreview() override;
 
-    // Shows the file's thumbnail, from the cache when it was made before. False when the
-    // file cannot be rendered; the pane then keeps what it showed.
-    bool ShowFile(const std::string& path);
-    // Forgets the shown picture (the cache keeps it).
+    // Shows the file's thumbnail: at once when it is cached, otherwise once the worker has
+    // made it (the pane shows what it showed until then). A later ShowFile or ClearPicture
+    // supersedes it. A file that cannot be rendered leaves the pane as it was.
+    void ShowFile(const std::string& path);
+    // Forgets the shown picture (the cache keeps it) and any picture still awaited.
     void ClearPicture();
 
-    // Tests count renders through their own renderer.
+    // Tests render through their own renderer; takes effect with the next render.
     void SetRenderer(Renderer renderer) { m_render = std::move(renderer); }
     bool HasPicture() const { return m_shown != nullptr; }
     const QImage* ShownPicture() const { return m_shown; }
+    // The path whose picture is shown; empty when none.
+    const std::string& ShownPath() const { return m_shownPath; }
+    // A render of the file asked for last has not yet come back.
+    bool Awaiting() const { return m_awaiting; }
     Box Placement() const { return m_placement; }
     // The box a thumbnail must fit: the pane less its frame.
     Box PictureBox() const;
+
+signals:
+    // A render came back to the UI thread (made: a picture was made), shown or not.
+    void rendered(const QString& path, bool made);
+    // The shown picture changed; the path is empty when the pane was cleared.
+    void shownChanged(const QString& path);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,10 +64,18 @@ private:
         Box placement;
     };
 
+    void OnRendered(const std::string& path, std::optional<PreviewPicture> made);
+    void Show(const std::string& path, const Entry* entry);
+    void SetAwaiting(bool awaiting);
+
     Renderer m_render;
     const QImage* m_shown = nullptr;  // one of the cached pictures, or none
+    std::string m_shownPath;
     Box m_placement;
     std::map<std::string, Entry> m_cache;
+    std::string m_wanted;  // the file asked for last; empty after ClearPicture
+    bool m_awaiting = false;
+    std::unique_ptr<RenderQueue> m_queue;  // last member: its worker ends first
 };
 
 }  // namespace scalindo::ui

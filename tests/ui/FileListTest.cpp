@@ -41,11 +41,14 @@ protected:
             pictures.push_back(folder / ("p" + std::to_string(i) + ".png"));
             test::MakePicture(pictures.back(), 40 + i, 30);
         }
-        dialog.previewPane()->SetRenderer([this](const std::string& path, const Box& box) {
-            rendered.push_back(path);
-            return RenderThumbnail(path, box);
-        });
+        QObject::connect(dialog.previewPane(), &CWndImgPreview::rendered,
+                         [this](const QString& path) { rendered.push_back(path.toStdString()); });
         dialog.show();
+    }
+
+    // The preview renders off the UI thread: lets it finish the file asked for last.
+    void SettlePreview() {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !dialog.previewPane()->Awaiting(); }, 5000));
     }
 
     void Select(std::initializer_list<int> rows) {
@@ -121,9 +124,11 @@ TEST_F(FileListTest, PreviewFollowsASingleSelectedRowAndTheCheckBox) {
     EXPECT_FALSE(pane->HasPicture());
 
     Select({0});
+    SettlePreview();
     ASSERT_TRUE(pane->HasPicture());
     const QImage* first = pane->ShownPicture();
     Select({1});
+    SettlePreview();
     Select({0});
     EXPECT_EQ(pane->ShownPicture(), first);
     EXPECT_EQ(rendered, (std::vector<std::string>{pictures[0], pictures[1]}));  // cached
@@ -132,6 +137,7 @@ TEST_F(FileListTest, PreviewFollowsASingleSelectedRowAndTheCheckBox) {
     EXPECT_EQ(pane->ShownPicture(), first);
 
     Select({2});
+    SettlePreview();
     QTest::mouseClick(preview, Qt::LeftButton, {}, QPoint(5, 5));  // unchecked: empty
     EXPECT_FALSE(pane->HasPicture());
     QTest::mouseClick(preview, Qt::LeftButton, {}, QPoint(5, 5));  // checked: from the cache
@@ -148,7 +154,9 @@ TEST_F(FileListTest, PreviewFollowsASingleSelectedRowAndTheCheckBox) {
 TEST_F(FileListTest, PreviewAfterRemoveShowsTheRowStillSelected) {
     dialog.AddFilesToList(pictures);
     Select({1, 3, 4});
+    SettlePreview();
     dialog.OnRemove();  // rows 0..2 remain; row 1 now holds the third picture
+    SettlePreview();
     ASSERT_TRUE(dialog.previewPane()->HasPicture());
     EXPECT_EQ(rendered.back(), pictures[2]);
     Select({2});
@@ -162,17 +170,19 @@ TEST_F(FileListTest, PreviewCacheTellsPathsApartByLetterCase) {
     CWndImgPreview pane;
     pane.resize(102, 76);
     int renders = 0;
-    pane.SetRenderer([&](const std::string& path, const Box& box) {
-        ++renders;
-        return RenderThumbnail(path, box);
-    });
-    EXPECT_TRUE(pane.ShowFile(pictures[0]));
-    EXPECT_TRUE(pane.ShowFile(upper));
-    EXPECT_TRUE(pane.ShowFile(pictures[0]));
+    QObject::connect(&pane, &CWndImgPreview::rendered, [&] { ++renders; });
+    auto show = [&](const std::string& path) {
+        pane.ShowFile(path);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !pane.Awaiting(); }, 5000)) << path;
+        return pane.ShownPath() == path;
+    };
+    EXPECT_TRUE(show(pictures[0]));
+    EXPECT_TRUE(show(upper));
+    EXPECT_TRUE(show(pictures[0]));
     EXPECT_EQ(renders, 2);
-    EXPECT_FALSE(pane.ShowFile(folder / "none.png"));
-    EXPECT_TRUE(pane.HasPicture());  // a failed render leaves the pane as it was
-    EXPECT_FALSE(pane.ShowFile(folder / "none.png"));
+    EXPECT_FALSE(show(folder / "none.png"));
+    EXPECT_EQ(pane.ShownPath(), pictures[0]);  // a failed render leaves the pane as it was
+    EXPECT_FALSE(show(folder / "none.png"));
     EXPECT_EQ(renders, 4);  // failures are not cached
 }
 

@@ -124,7 +124,8 @@ TEST(PreviewPane, PaintsFrameGreyAndThePictureAtItsPlacement) {
         made.placement = Box{41, 33, 61, 43};
         return std::optional<PreviewPicture>(made);
     });
-    ASSERT_TRUE(pane.ShowFile("/any"));
+    pane.ShowFile("/any");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pane.HasPicture(); }, 5000));
     QImage shown = pane.grab().toImage();
     EXPECT_EQ(Pixel(shown, 41, 33), QColor(Qt::red));
     EXPECT_EQ(Pixel(shown, 60, 42), QColor(Qt::red));
