@@ -6,3 +6,7 @@ foreach(recipe slurm_array parallel)
                 ${PROJECT_SOURCE_DIR}/docs/scale-out.md)
     set_tests_properties(scale_${recipe}_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
 endforeach()
+# A shard killed with SIGKILL and run again resumes where it stopped.
+add_test(NAME scale_resume_test
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/resume_test.sh $<TARGET_FILE:scalindo-batch>)
+set_tests_properties(scale_resume_test PROPERTIES TIMEOUT 180)
