@@ -67,6 +67,13 @@ TEST_F(BatchToolTest, DryRunPrintsTheConvertCommandOfEachResizeRule) {
         {{1001, 751}, {"-p", "0.5"}, " -resize '!500x375'"},
         {{800, 600}, {"-p", "1"}, ""},
         {{3000, 2000}, {"--no-resize"}, ""},
+        // The size forms of other tools: one side with the other from the aspect, ">", "%".
+        {{3000, 2000}, {"-r", "800"}, " -resize '!800x533'"},
+        {{3000, 2000}, {"-r", "x600"}, " -resize '!900x600'"},
+        {{2000, 3000}, {"--match-long-sides", "-r", "800"}, " -resize '!800x1200'"},
+        {{300, 200}, {"--enlarge", "-r", "600x600>"}, ""},
+        {{300, 200}, {"--enlarge", "-r", "600x600"}, " -resize '!600x400'"},
+        {{1001, 751}, {"-p", "50%"}, " -resize '!500x375'"},
     };
     for (const auto& c : cases) {
         std::string name = std::to_string(c.size.cx) + "x" + std::to_string(c.size.cy) + ".png";
@@ -197,7 +204,9 @@ TEST_F(BatchToolTest, RefusalsExitTwo) {
     } cases[] = {
         {{"--frobnicate", "a.png"}, "unknown option --frobnicate"},
         {{"-f", "webp", "a.png"}, "unknown format"},
-        {{"-r", "640", "a.png"}, "--resize wants"},
+        {{"-r", "640y480", "a.png"}, "--resize wants"},
+        {{"-r", "x", "a.png"}, "--resize wants"},
+        {{"-p", "%", "a.png"}, "--scale wants"},
         {{"-j", "0", "a.png"}, "--jobs wants"},
         {{"-o"}, "needs a value"},
         {{"-s", "bad.bsx", "a.png"}, "Can NOT load the file \"bad.bsx\"."},
