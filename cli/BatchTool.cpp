@@ -199,7 +199,7 @@ void KeepShard(const CliOptions& options, const ShardChoice& choice, const Proje
                std::vector<Input>& inputs, std::ostream& err) {
     std::vector<std::string> keys;
     for (const auto& input : inputs)
-        keys.push_back(MakeOutputPath(input.path, config));
+        keys.push_back(ShardKey(MakeOutputPath(input.path, config)));
     std::vector<Input> kept;
     for (size_t index : SelectShard(keys, choice.index, choice.count))
         kept.push_back(inputs[index]);

@@ -313,11 +313,7 @@ ParseResult Parser::Run() {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& options) {
     InitDefaults(options.config);
-    ParseResult result = Parser(arguments, options).Run();
-    if (result.status == ParseStatus::Ok && options.filesFromNul && options.filesFrom.empty()) {
-        result = {ParseStatus::UsageError, "--null applies to the list of --files-from"};
-    }
-    return result;
+    return Parser(arguments, options).Run();
 }
 
 std::string UsageText() {

@@ -161,6 +161,27 @@ uint64_t Fnv1a64(const std::string& bytes) {
     return hash;
 }
 
+std::string ShardKey(const std::string& outputPath) {
+    size_t nameStart = outputPath.rfind('/') + 1;  // 0 when there is no folder
+    size_t dot = outputPath.rfind('.');
+    size_t stemEnd = dot == std::string::npos || dot < nameStart ? outputPath.size() : dot;
+    std::string stem = outputPath.substr(0, stemEnd);
+    for (;;) {
+        // " (" digits ")" at the end of the file name's stem, not the whole name
+        size_t open = stem.rfind(" (");
+        if (open == std::string::npos || open < nameStart || stem.back() != ')' ||
+            open + 3 > stem.size() - 1) {
+            break;
+        }
+        std::string digits = stem.substr(open + 2, stem.size() - open - 3);
+        if (digits.find_first_not_of("0123456789") != std::string::npos) {
+            break;
+        }
+        stem.erase(open);
+    }
+    return stem + outputPath.substr(stemEnd);
+}
+
 int ShardOfKey(const std::string& key, int count) {
     return static_cast<int>(Fnv1a64(key) % static_cast<uint64_t>(count)) + 1;
 }

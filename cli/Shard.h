@@ -41,6 +41,11 @@ bool ResolveShard(const ShardSpec& spec, const EnvLookup& env, ShardChoice& choi
 // FNV-1a, 64 bits, over the bytes: the same on every machine, compiler and run.
 uint64_t Fnv1a64(const std::string& bytes);
 
+// The key of a planned output path: the path without the " (n)" numbers that renaming adds
+// before the extension, so "a.jpg", "a (2).jpg" and "a (2) (3).jpg" fall in one share and a
+// run that renames never picks a name another share writes.
+std::string ShardKey(const std::string& outputPath);
+
 // The share (1..count) that owns a key.
 int ShardOfKey(const std::string& key, int count);
 

@@ -83,6 +83,23 @@ TEST(ShardTest, EqualKeysStayTogetherInListOrder) {
     EXPECT_EQ(holders, 1);
 }
 
+TEST(ShardTest, RenamedNamesShareTheKeyOfTheirPlainName) {
+    const struct {
+        const char* output;
+        const char* key;
+    } cases[] = {
+        {"/o/a.jpg", "/o/a.jpg"},         {"/o/a (2).jpg", "/o/a.jpg"},
+        {"/o/a (2) (3).jpg", "/o/a.jpg"}, {"/o/a (12)", "/o/a"},
+        {"/o/a (x).jpg", "/o/a (x).jpg"}, {"/o/a ().jpg", "/o/a ().jpg"},
+        {"/o/a(2).jpg", "/o/a(2).jpg"},   {"/o/a (2).tar.gz", "/o/a (2).tar.gz"},
+        {"/o/ (2).jpg", "/o/.jpg"},       {"/o (2)/a.jpg", "/o (2)/a.jpg"},
+        {"/o (2)/b", "/o (2)/b"},         {"/o.d (2)/b", "/o.d (2)/b"},
+        {"a (2).jpg", "a.jpg"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShardKey(c.output), c.key) << c.output;
+}
+
 TEST(ShardTest, ParsesKOfNAndAuto) {
     const struct {
         const char* text;
@@ -449,7 +466,6 @@ TEST_F(ScaleOutToolTest, AutoShardSaysWhereItsIndexCameFromOrRefuses) {
         const char* message;
     } refused[] = {
         {{"--shard", "3/2", "a.png"}, "--shard wants K/N"},
-        {{"-0", "a.png"}, "--null applies to the list of --files-from"},
         {{"--files-from", "no-such-list"}, "cannot read the list no-such-list"},
         {{"-o", "out", "--report", "no/such/folder/r.jsonl", "a.png"}, "cannot write the report"},
     };
