@@ -80,11 +80,11 @@ bool ExpandInputs(const CliOptions& options, std::vector<Input>& inputs, std::st
     return true;
 }
 
-// The record takes the output format entry at its index, as the window's controls copy does.
+// The record's copy of its format entry is refreshed from the table, as the window's controls
+// copy does; the loaders already refused a record whose index is not in the table.
 void TakeSelectedFormat(ProjectConfig& config) {
-    const auto& entries = OutputFormats().entries;
-    if (config.nFormat >= 0 && static_cast<size_t>(config.nFormat) < entries.size()) {
-        config.outFormat = entries[config.nFormat];
+    if (const OutputFormat* format = FindOutputFormat(config.nFormat)) {
+        config.outFormat = *format;
     }
 }
 
