@@ -9,7 +9,6 @@
 #include <sstream>
 
 #include "cli/InputList.h"
-#include "cli/OrderedBatch.h"
 #include "cli/RunReport.h"
 #include "cli/Shard.h"
 #include "support/Fixtures.h"
@@ -297,6 +296,13 @@ TEST(RunReportTest, ALineHoldsEveryField) {
 }
 
 // The executable, end to end.
+std::string Quoted(const std::string& word) {
+    std::string quoted = "'";
+    for (char c : word)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
 struct ToolRun {
     int status = -1;
     std::string out;
@@ -306,14 +312,14 @@ struct ToolRun {
 ToolRun RunTool(const std::string& folder, const std::string& environment,
                 const std::vector<std::string>& arguments, const std::string& input = "") {
     WriteFileBytes(folder + "/.in", input);
-    std::string command = "cd " + ShellQuote(folder) +
+    std::string command = "cd " + Quoted(folder) +
                           " && env -u SLURM_ARRAY_TASK_ID -u JOB_COMPLETION_INDEX "
                           "-u PARALLEL_SEQ " +
                           environment + " " SCALINDO_BATCH_PATH;
     for (const auto& argument : arguments)
-        command += " " + ShellQuote(argument);
-    command += " >" + ShellQuote(folder + "/.out") + " 2>" + ShellQuote(folder + "/.err") + " <" +
-               ShellQuote(folder + "/.in");
+        command += " " + Quoted(argument);
+    command += " >" + Quoted(folder + "/.out") + " 2>" + Quoted(folder + "/.err") + " <" +
+               Quoted(folder + "/.in");
     ToolRun run;
     int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
