@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "cli/BatchTool.h"
-#include "cli/OrderedBatch.h"
 #include "engine/OutputFormats.h"
+#include "platform/FileSystem.h"
 #include "settings/ProjectConfigList.h"
 #include "settings/QSettingsProfileStore.h"
 #include "settings/SettingsFile.h"
@@ -322,6 +322,31 @@ TEST_F(BatchToolTest, RecursiveTakesPicturesInSortedOrder) {
     ToolRun run = RunTool(dir.path(), {"-n", "-R", "-o", "/o", "tree"});
     EXPECT_EQ(run.out, "convert " + (dir / "tree/b.png") + " /o/b.jpg\n" + "convert " +
                            (dir / "tree/sub/a.JPG") + " /o/a.jpg\n");
+}
+
+TEST_F(BatchToolTest, InputsSharingAnOutputGiveTheResultOfOneJob) {
+    MakePicture(dir / "pic.png", 30, 10);
+    MakePicture(dir / "pic.gif", 40, 10);
+    MakePicture(dir / "pic.tif", 50, 10);
+    const struct {
+        const char* overwrite;
+        int width;  // of pic.jpg at the end
+        std::string summary;
+    } cases[] = {
+        {"yes", 50, "3 converted, 0 skipped, 0 failed\n"},
+        {"no", 30, "1 converted, 2 skipped, 0 failed\n"},
+    };
+    for (const auto& c : cases) {
+        for (const char* jobs : {"1", "2", "2", "2", "2"}) {
+            SCOPED_TRACE(std::string(c.overwrite) + " -j " + jobs);
+            std::remove((dir / "pic.jpg").c_str());
+            ToolRun run = RunTool(dir.path(), {"--no-resize", "--overwrite", c.overwrite, "-j",
+                                               jobs, "-o", ".", "pic.png", "pic.gif", "pic.tif"});
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_NE(run.out.find(c.summary), std::string::npos) << run.out;
+            EXPECT_EQ(PingSize(dir / "pic.jpg"), (Size{c.width, 10}));
+        }
+    }
 }
 
 TEST_F(BatchToolTest, TerminalAnswersActOnLaterFiles) {
