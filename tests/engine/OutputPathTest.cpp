@@ -106,6 +106,16 @@ struct QuietObserver : ConvertObserver {
     void OnAskOverwrite(const std::string&) override {}
 };
 
+// One file through the batch's guard: any exception becomes a failure of that file.
+ConvertResult ConvertGuarded(const std::string& input, const ProjectConfig& config,
+                             ConvertObserver& observer) {
+    try {
+        return ConvertFile(input, config, observer, 0);
+    } catch (const std::exception& error) {
+        return {ConvertOutcome::Failed, "", error.what()};
+    }
+}
+
 // The whole road: a crafted record writes one file of the input's name and the table's
 // extension into the chosen folder, or, naming no format of the table, nothing at all.
 TEST(MakeOutputPath, CraftedRecordsWriteOnlyInTheChosenFolder) {
@@ -122,12 +132,12 @@ TEST(MakeOutputPath, CraftedRecordsWriteOnlyInTheChosenFolder) {
         config.nFormat = FormatIndex("png");
         std::memset(config.outFormat.szExt, 0, sizeof config.outFormat.szExt);
         std::memcpy(config.outFormat.szExt, text, std::strlen(text));  // "/.bashrc" fills it
-        ConvertResult result = ConvertFileCatchingAll(input, config, observer, 0);
+        ConvertResult result = ConvertGuarded(input, config, observer);
         EXPECT_EQ(result.outcome, ConvertOutcome::Converted) << text << ": " << result.reason;
         EXPECT_EQ(result.outputPath, out + "/photo.png");
 
         config.nFormat = static_cast<int32_t>(OutputFormats().entries.size());
-        result = ConvertFileCatchingAll(input, config, observer, 0);
+        result = ConvertGuarded(input, config, observer);
         EXPECT_EQ(result.outcome, ConvertOutcome::Failed) << text;
         EXPECT_NE(result.reason.find("output format number"), std::string::npos) << result.reason;
     }
