@@ -25,7 +25,7 @@ export PATH="$(dirname "$bin"):$PATH"
 options=(--files-from list -j 1 -f jpg -r 320x240 --overwrite yes -q)
 
 now() { date +%s.%N; }
-calc() { awk "BEGIN { printf \"%.6f\", $* }"; }
+calc() { awk "BEGIN { printf \"%.6f\\n\", $* }"; }
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 plain_run() {
