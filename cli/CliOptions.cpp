@@ -169,6 +169,7 @@ bool Parser::ApplyFlag(const std::string& option) {
         {"--recursive", [](CliOptions& o, ProjectConfig&) { o.recursive = true; }},
         {"--keep-tree", [](CliOptions& o, ProjectConfig&) { o.keepTree = true; }},
         {"--quiet", [](CliOptions& o, ProjectConfig&) { o.quiet = true; }},
+        {"--null", [](CliOptions& o, ProjectConfig&) { o.filesFromNul = true; }},
         {"--help", [](CliOptions& o, ProjectConfig&) { o.help = true; }},
         {"--version", [](CliOptions& o, ProjectConfig&) { o.version = true; }},
     };
@@ -247,6 +248,16 @@ bool Parser::ApplyValueOption(const std::string& option, const std::string& valu
             return Fail("--jobs wants a number from 1 to 256, not '" + value + "'");
         }
         options_.jobs = static_cast<unsigned>(jobs);
+    } else if (option == "--files-from" || option == "--report") {
+        if (value.empty()) {
+            return Fail(option + " needs a file name");
+        }
+        (option == "--report" ? options_.reportPath : options_.filesFrom) = value;
+    } else if (option == "--shard") {
+        std::string error;
+        if (!ParseShard(value, options_.shard, error)) {
+            return Fail(error);
+        }
     }
     return true;
 }
