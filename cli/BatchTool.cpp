@@ -8,9 +8,13 @@
 #include <thread>
 
 #include "cli/CliOptions.h"
+#include "cli/InputList.h"
+#include "cli/RunReport.h"
+#include "cli/Shard.h"
 #include "engine/BatchRunner.h"
 #include "engine/Magick.h"
 #include "engine/OutputFormats.h"
+#include "engine/OutputPath.h"
 #include "engine/ValidateConvert.h"
 #include "filelist/PictureTypes.h"
 #include "platform/FileSystem.h"
@@ -123,13 +127,15 @@ private:
 // question waits for its answer is held and printed after it, so the question stays whole.
 class ToolObserver : public BatchObserver {
 public:
-    ToolObserver(const CliOptions& options, const std::vector<Input>& inputs, Terminal& terminal)
+    ToolObserver(const CliOptions& options, const std::vector<Input>& inputs, Terminal& terminal,
+                 RunReport& report)
         : options_(options),
           inputs_(inputs),
           terminal_(terminal),
+          report_(report),
           showProgress_(terminal.errIsTerminal && !options.quiet) {}
 
-    void OnFileStarted(const std::string&, int) override {}
+    void OnFileStarted(const std::string&, int index) override { clock_.Started(index); }
     OverwriteValue OnAskOverwrite(const std::string& outputPath) override {
         if (!terminal_.inIsTerminal) {
             ++unasked;
@@ -168,6 +174,9 @@ private:
         if (showProgress_)
             terminal_.err << "\r\033[K";
         const std::string& shown = inputs_[static_cast<size_t>(index)].shown;
+        if (report_.IsOpen()) {
+            AddToReport(static_cast<size_t>(index), result);
+        }
         switch (result.outcome) {
             case ConvertOutcome::Converted:
                 ++converted;
@@ -189,6 +198,14 @@ private:
             RequestStop();  // nobody reads the results any more (a closed pipe)
         if (showProgress_)
             DrawProgress(terminal_, converted + skipped + failed, inputs_.size());
+    }
+    void AddToReport(size_t index, const ConvertResult& result) {
+        std::string error;
+        ReportEntry entry =
+            DescribeResult(inputs_[index].path, result, clock_.MillisecondsSince(index));
+        if (!report_.Add(entry, error)) {
+            terminal_.err << "scalindo-batch: " << error << "\n";
+        }
     }
     OverwriteValue Ask(const std::string& outputPath) {
         for (;;) {
@@ -224,6 +241,8 @@ private:
     const CliOptions& options_;
     const std::vector<Input>& inputs_;
     Terminal& terminal_;
+    RunReport& report_;
+    FileClock clock_;
     bool showProgress_;
     std::mutex mutex_;
     bool asking_ = false;
@@ -249,12 +268,44 @@ int DryRun(const ProjectConfig& config, const std::vector<Input>& inputs, Termin
     return failed == 0 ? kExitOk : kExitSomeFailed;
 }
 
+// Adds the listed inputs to the typed ones; a list on standard input leaves nobody to ask.
+bool AddListedInputs(CliOptions& options, Terminal& terminal) {
+    std::vector<std::string> listed;
+    std::string error;
+    if (!ReadInputList(options.filesFrom, options.filesFromNul, terminal.in, listed, error)) {
+        terminal.err << "scalindo-batch: " << error << "\n";
+        return false;
+    }
+    options.inputs.insert(options.inputs.end(), listed.begin(), listed.end());
+    if (options.filesFrom == "-") {
+        terminal.inIsTerminal = false;
+    }
+    return true;
+}
+
+// Keeps this run's share of the inputs. The key is the planned output, so files that would
+// write the same output stay together, in list order.
+void KeepShard(const CliOptions& options, const ShardChoice& choice, const ProjectConfig& config,
+               std::vector<Input>& inputs, std::ostream& err) {
+    std::vector<std::string> keys;
+    for (const auto& input : inputs)
+        keys.push_back(ShardKey(MakeOutputPath(input.path, config)));
+    std::vector<Input> kept;
+    for (size_t index : SelectShard(keys, choice.index, choice.count))
+        kept.push_back(inputs[index]);
+    if (!options.quiet) {
+        err << "scalindo-batch: shard " << choice.index << "/" << choice.count << " from "
+            << choice.source << ": " << kept.size() << " of " << inputs.size() << " files\n";
+    }
+    inputs = std::move(kept);
+}
+
 int Convert(const CliOptions& options, const ProjectConfig& config,
-            const std::vector<Input>& inputs, Terminal& terminal) {
+            const std::vector<Input>& inputs, Terminal& terminal, RunReport& report) {
     std::vector<std::string> paths;
     for (const auto& input : inputs)
         paths.push_back(input.path);
-    ToolObserver observer(options, inputs, terminal);
+    ToolObserver observer(options, inputs, terminal, report);
     BatchOptions batchOptions;
     batchOptions.jobs = options.jobs;  // 0: one per core
     BatchRunner runner(config, paths, observer, std::move(batchOptions));
@@ -319,6 +370,16 @@ int RunBatchTool(const std::vector<std::string>& arguments, Terminal& terminal) 
         terminal.out << "scalindo-batch 1.1\n";
         return kExitOk;
     }
+    if (!options.filesFrom.empty() && !AddListedInputs(options, terminal)) {
+        return kExitUsage;
+    }
+    ShardChoice shard;
+    std::string shardError;
+    if (options.shard.Active() &&
+        !ResolveShard(options.shard, ProcessEnvironment(), shard, shardError)) {
+        terminal.err << "scalindo-batch: " << shardError << "\n";
+        return kExitUsage;
+    }
     ProjectRecord record{options.config, {}};
     TakeSelectedFormat(record.config);
     if (!options.saveSettingsPath.empty()) {
@@ -343,10 +404,18 @@ int RunBatchTool(const std::vector<std::string>& arguments, Terminal& terminal) 
     if (!ValidateConvert(record, validation)) {
         return kExitUsage;
     }
+    if (options.shard.Active()) {
+        KeepShard(options, shard, record.config, inputs, terminal.err);
+    }
     if (options.dryRun) {
         return DryRun(record.config, inputs, terminal);
     }
-    return Convert(options, record.config, inputs, terminal);
+    RunReport report;
+    if (!options.reportPath.empty() && !report.Open(options.reportPath, error)) {
+        terminal.err << "scalindo-batch: " << error << "\n";
+        return kExitUsage;
+    }
+    return Convert(options, record.config, inputs, terminal, report);
 }
 
 }  // namespace scalindo::cli

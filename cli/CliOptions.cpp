@@ -168,6 +168,7 @@ bool Parser::ApplyFlag(const std::string& option) {
         {"--dry-run", [](CliOptions& o, ProjectConfig&) { o.dryRun = true; }},
         {"--recursive", [](CliOptions& o, ProjectConfig&) { o.recursive = true; }},
         {"--quiet", [](CliOptions& o, ProjectConfig&) { o.quiet = true; }},
+        {"--null", [](CliOptions& o, ProjectConfig&) { o.filesFromNul = true; }},
         {"--help", [](CliOptions& o, ProjectConfig&) { o.help = true; }},
         {"--version", [](CliOptions& o, ProjectConfig&) { o.version = true; }},
     };
@@ -241,6 +242,16 @@ bool Parser::ApplyValueOption(const std::string& option, const std::string& valu
             return Fail("--jobs wants a number from 1 to 256, not '" + value + "'");
         }
         options_.jobs = static_cast<unsigned>(jobs);
+    } else if (option == "--files-from" || option == "--report") {
+        if (value.empty()) {
+            return Fail(option + " needs a file name");
+        }
+        (option == "--report" ? options_.reportPath : options_.filesFrom) = value;
+    } else if (option == "--shard") {
+        std::string error;
+        if (!ParseShard(value, options_.shard, error)) {
+            return Fail(error);
+        }
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/Shard.h"
 #include "engine/ProjectConfig.h"
 
 namespace scalindo::cli {
@@ -20,6 +21,10 @@ struct CliOptions {
     bool recursive = false;
     unsigned jobs = 0;  // 0: one per core
     bool quiet = false;
+    std::string filesFrom;  // a list of inputs, "-" for standard input; empty: none
+    bool filesFromNul = false;
+    ShardSpec shard;
+    std::string reportPath;  // empty: no report
     bool help = false;
     bool version = false;
 };

@@ -50,6 +50,11 @@ const std::vector<OptionSpec>& OptionTable() {
         {"--recursive", 'R', nullptr, "take the pictures inside folder arguments"},
         {"--jobs", 'j', "N", "files converted at once (default: one per core)"},
         {"--quiet", 'q', nullptr, "print only failures"},
+        {"--files-from", 0, "FILE",
+         "also take the inputs listed in FILE, one a line ('-': standard input)"},
+        {"--null", '0', nullptr, "the list's names end with NUL, as find -print0 writes them"},
+        {"--shard", 0, "K/N", "convert only share K of N (auto/N: K from the job scheduler)"},
+        {"--report", 0, "FILE", "write one JSON line per input to FILE as the run goes"},
         {"--help", 'h', nullptr, "this text"},
         {"--version", 0, nullptr, "the version"},
     };
