@@ -73,6 +73,8 @@ struct BatchOptions {
     // folder tree); empty: MakeOutputPath of each input.
     std::vector<std::string> outputPaths;
     ConvertOptions picture;  // quality, metadata, background, colours, orientation
+    // Make each output's folder, with its parents, before the file is converted.
+    bool makeOutputFolders = false;
 };
 
 // The output paths under the record's options, one per input.

@@ -15,7 +15,7 @@ namespace {
 std::string SampleValue(const OptionSpec& option) {
     static const std::map<std::string, std::string> samples = {
         {"EXT", "png"}, {"DIR", "/tmp/out"}, {"WxH", "10x10"},
-        {"F", "0.5"},   {"N", "2"},          {"COLOR", "white"}};
+        {"F", "0.5"},   {"N", "2"},          {"COLOR", "white"}, {"K/N", "1/2"}};
     auto words = OptionValueWords(option);
     if (!words.empty()) {
         return words.front();
