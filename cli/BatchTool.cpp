@@ -47,7 +47,7 @@ bool AddFolder(const std::string& folder, std::vector<Input>& inputs, std::strin
     std::error_code code;
     for (fs::recursive_directory_iterator it(folder, code), end; !code && it != end;
          it.increment(code)) {
-        if (it->is_regular_file(code) && HasPictureExtension(it->path().string())) {
+        if (it->is_regular_file(code) && IsPictureFileName(it->path().string())) {
             found.push_back(it->path().string());
         }
     }

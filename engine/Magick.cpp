@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "engine/FrameCount.h"
 #include "engine/PictureLimits.h"
 #include "platform/FileSystem.h"
 
@@ -233,7 +234,10 @@ ImagePtr PingFrames(const InputFile& file, const std::string& coder, OpenReport*
     ExceptionPtr exception = NewException();
     ImagePtr image(PingImage(info.get(), exception.get()));
     if (!image || image->columns == 0 || image->rows == 0) {
-        std::string text = ExceptionText(exception.get());
+        // A decoder that refuses the header may keep its reason with the empty image.
+        std::string text = ExceptionText(image ? &image->exception : exception.get());
+        if (text.empty())
+            text = ExceptionText(exception.get());
         SetReason(report,
                   "not a readable picture" +
                       (text.empty() ? std::string()
@@ -291,6 +295,15 @@ ImagePtr OpenPicture(const InputFile& file, const OpenRequest& request, OpenRepo
     }
     if (coder == "RAW") {
         SetReason(report, "not a readable picture: camera RAW files cannot be read");
+        return nullptr;
+    }
+    // Endless frames are counted without ImageMagick, which would make a record per frame.
+    const uint64_t frameCount =
+        coder == "GIF"    ? CountGifFrames(file.descriptor(), kMaxPictureFrames + 1)
+        : coder == "TIFF" ? CountTiffFrames(file.descriptor(), kMaxPictureFrames + 1)
+                          : 0;
+    if (frameCount > kMaxPictureFrames) {
+        SetReason(report, TooManyFramesText());
         return nullptr;
     }
     // The header first: nothing is decoded before its size and frames are found acceptable.
