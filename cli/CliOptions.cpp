@@ -95,10 +95,17 @@ int FormatIndex(const std::string& name) {
     return -1;
 }
 
-bool LoadProfileRecord(ProjectConfig& config) {
+// The window's current record; false with the words to show when it cannot be used.
+bool LoadProfileRecord(ProjectConfig& config, std::string& refusal) {
     QSettingsProfileStore profile;
     ProjectConfigList records;
     if (!records.LoadFromProfile(profile) || records.Current() == nullptr) {
+        refusal = "cannot read the stored options";
+        return false;
+    }
+    // The window falls back to the defaults; here the user asked for the stored options.
+    if (records.refusedEntry() && records.refusedEntry()->position == 0) {
+        refusal = "the stored options were not used: " + records.refusedEntry()->reason;
         return false;
     }
     config = records.Current()->config;
@@ -179,8 +186,10 @@ bool Parser::ApplyValueOption(const std::string& option, const std::string& valu
     ProjectConfig& c = options_.config;
     if (option == "--settings") {
         ProjectConfig loaded = c;
-        if (!LoadCurrentFromFile(loaded, value)) {
-            result_ = {ParseStatus::SettingsRefused, FormatStringText(IDS_LOAD_FAILED, value)};
+        std::string refusal;
+        if (!LoadCurrentFromFile(loaded, value, &refusal)) {
+            result_ = {ParseStatus::SettingsRefused,
+                       refusal.empty() ? FormatStringText(IDS_LOAD_FAILED, value) : refusal};
             return false;
         }
         c = loaded;
@@ -245,8 +254,9 @@ bool Parser::Apply(const std::string& option) {
         if (hasInlineValue_) {
             return Fail("option --profile takes no value");
         }
-        if (!LoadProfileRecord(options_.config)) {
-            result_ = {ParseStatus::SettingsRefused, "cannot read the stored options"};
+        std::string refusal;
+        if (!LoadProfileRecord(options_.config, refusal)) {
+            result_ = {ParseStatus::SettingsRefused, refusal};
             return false;
         }
         return true;
