@@ -10,6 +10,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     # ImageMagick 6: headers, and the coders of every format read and written (JPEG 2000 too)
     libmagickwand-6.q16-dev libmagickcore-6.q16-6-extra
+    # camera RAW pictures, decoded in the program
+    libraw-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev imagemagick libvips-tools
     # the guards (scripts/guards.sh): clang with its sanitizer and fuzzer runtimes
