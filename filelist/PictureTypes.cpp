@@ -1,5 +1,7 @@
 #include "filelist/PictureTypes.h"
 
+#include <set>
+
 #include "resources/Strings.h"
 
 namespace scalindo {
@@ -12,6 +14,24 @@ std::string AsciiLower(std::string text) {
             c = static_cast<char>(c - 'A' + 'a');
     }
     return text;
+}
+
+// The extensions of the first pair's patterns ("*.bmp;*.gif;..."), lower-cased.
+std::set<std::string> SupportedExtensions() {
+    const std::string& types = LoadStringText(IDS_IMAGE_FILTER);
+    const size_t begin = types.find('/') + 1;
+    const std::string patterns = AsciiLower(types.substr(begin, types.find('/', begin) - begin));
+    std::set<std::string> extensions;
+    for (size_t at = 0; at < patterns.size();) {
+        size_t end = patterns.find(';', at);
+        if (end == std::string::npos)
+            end = patterns.size();
+        const std::string pattern = patterns.substr(at, end - at);
+        if (pattern.rfind("*.", 0) == 0)
+            extensions.insert(pattern.substr(2));
+        at = end + 1;
+    }
+    return extensions;
 }
 
 }  // namespace
@@ -30,6 +50,15 @@ bool HasPictureExtension(const std::string& path) {
     }
     static const std::string types = AsciiLower(LoadStringText(IDS_IMAGE_FILTER));
     return types.find(AsciiLower(extension)) != std::string::npos;
+}
+
+bool IsPictureFileName(const std::string& path) {
+    const std::string extension = GetFileExtension(path);
+    if (extension.find('/') != std::string::npos) {
+        return false;  // the only dot is in a folder name
+    }
+    static const std::set<std::string> extensions = SupportedExtensions();
+    return extensions.count(AsciiLower(extension)) != 0;
 }
 
 }  // namespace scalindo

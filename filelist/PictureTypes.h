@@ -13,4 +13,9 @@ std::string GetFileExtension(const std::string& path);
 // 106; a plain substring search, descriptions included). Letter case does not matter.
 bool HasPictureExtension(const std::string& path);
 
+// The file name ends in one of the picture types' real extensions (the patterns of "All
+// Supported files" in text 106), compared without regard to letter case: "notes.c" or "x.s"
+// are no pictures, as "a.jpe" is none.
+bool IsPictureFileName(const std::string& path);
+
 }  // namespace scalindo

@@ -12,6 +12,8 @@ packages=(
     libmagickwand-6.q16-dev libmagickcore-6.q16-6-extra
     # ICC profiles: sRGB, and the standard CMYK profile for CMYK pictures that carry none
     libgs-common
+    # camera RAW pictures, decoded in the program
+    libraw-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev imagemagick libvips-tools
     # the scale-out tests: a one-node Slurm cluster, GNU parallel, and their report checks
