@@ -2,7 +2,9 @@
 // folders the command-line tool walks.
 #pragma once
 
+#include <atomic>
 #include <string>
+#include <vector>
 
 namespace scalindo {
 
@@ -12,5 +14,11 @@ std::string GetFileExtension(const std::string& path);
 // The extension occurs anywhere in the lower-cased list of supported picture types (text
 // 106; a plain substring search, descriptions included). Letter case does not matter.
 bool HasPictureExtension(const std::string& path);
+
+// The plain files with a picture extension anywhere under `folder`, sorted by path (bytes).
+// Links to folders are not followed; folders that cannot be read are passed over. Stops early,
+// with what it found, once `cancel` is set.
+std::vector<std::string> PicturesInFolder(const std::string& folder,
+                                          const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace scalindo
