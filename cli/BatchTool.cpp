@@ -8,10 +8,9 @@
 #include <thread>
 
 #include "cli/CliOptions.h"
-#include "cli/OrderedBatch.h"
+#include "engine/BatchRunner.h"
 #include "engine/Magick.h"
 #include "engine/OutputFormats.h"
-#include "engine/Overwrite.h"
 #include "engine/ValidateConvert.h"
 #include "filelist/PictureTypes.h"
 #include "platform/FileSystem.h"
@@ -23,7 +22,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A stop may come from the signal thread at any time: before, during or after the batch.
 std::atomic<bool> g_stopRequested{false};
+std::mutex g_runnerMutex;
+BatchRunner* g_runner = nullptr;  // the batch running now, guarded by g_runnerMutex
+
+// Makes `runner` the one that RequestStop reaches (nullptr: none), and passes on a stop that
+// came before it.
+void SetCurrentRunner(BatchRunner* runner) {
+    std::lock_guard<std::mutex> lock(g_runnerMutex);
+    g_runner = runner;
+    if (runner != nullptr && g_stopRequested) {
+        runner->RequestStop();
+    }
+}
 
 struct Input {
     std::string shown;  // as the user named it
@@ -76,11 +88,11 @@ bool ExpandInputs(const CliOptions& options, std::vector<Input>& inputs, std::st
     return true;
 }
 
-// The record takes the output format entry at its index, as the window's controls copy does.
+// The record's copy of its format entry is refreshed from the table, as the window's controls
+// copy does; the loaders already refused a record whose index is not in the table.
 void TakeSelectedFormat(ProjectConfig& config) {
-    const auto& entries = OutputFormats().entries;
-    if (config.nFormat >= 0 && static_cast<size_t>(config.nFormat) < entries.size()) {
-        config.outFormat = entries[config.nFormat];
+    if (const OutputFormat* format = FindOutputFormat(config.nFormat)) {
+        config.outFormat = *format;
     }
 }
 
@@ -106,21 +118,79 @@ private:
     bool dryRun_;
 };
 
-// Answers overwrite questions on the terminal, or No when there is nobody to ask.
-class ToolQuestions : public ConvertObserver {
+// The tool's side of a batch: overwrite questions on the terminal (No when there is nobody to
+// ask), one line per result in list order, the progress bar. A result that arrives while a
+// question waits for its answer is held and printed after it, so the question stays whole.
+class ToolObserver : public BatchObserver {
 public:
-    explicit ToolQuestions(Terminal& terminal) : terminal_(terminal) {}
+    ToolObserver(const CliOptions& options, const std::vector<Input>& inputs, Terminal& terminal)
+        : options_(options),
+          inputs_(inputs),
+          terminal_(terminal),
+          showProgress_(terminal.errIsTerminal && !options.quiet) {}
+
     void OnFileStarted(const std::string&, int) override {}
-    void OnAskOverwrite(const std::string& outputPath) override {
-        OverwriteState() = terminal_.inIsTerminal ? Ask(outputPath) : OverwriteNo;
+    OverwriteValue OnAskOverwrite(const std::string& outputPath) override {
         if (!terminal_.inIsTerminal) {
             ++unasked;
+            return OverwriteNo;
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            asking_ = true;
+        }
+        OverwriteValue answer = Ask(outputPath);
+        std::lock_guard<std::mutex> lock(mutex_);
+        asking_ = false;
+        for (const auto& [index, result] : held_)
+            Print(index, result);
+        held_.clear();
+        return answer;
+    }
+    void OnFileDone(int index, const std::string&, const ConvertResult& result) override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (asking_) {
+            held_.emplace_back(index, result);
+        } else {
+            Print(index, result);
         }
     }
-    std::atomic<int> unasked{0};
+    void OnBatchFinished(const BatchReport&) override {
+        if (showProgress_)
+            terminal_.err << "\r\033[K" << std::flush;
+    }
+
+    int converted = 0, skipped = 0, failed = 0;
+    int unasked = 0;  // only the dispatcher asks
 
 private:
-    int32_t Ask(const std::string& outputPath) {
+    void Print(int index, const ConvertResult& result) {
+        if (showProgress_)
+            terminal_.err << "\r\033[K";
+        const std::string& shown = inputs_[static_cast<size_t>(index)].shown;
+        switch (result.outcome) {
+            case ConvertOutcome::Converted:
+                ++converted;
+                if (!options_.quiet)
+                    terminal_.out << "converted " << shown << " -> " << result.outputPath << "\n";
+                break;
+            case ConvertOutcome::Skipped:
+                ++skipped;
+                if (!options_.quiet)
+                    terminal_.out << "skipped " << shown << " -> " << result.outputPath
+                                  << " (exists)\n";
+                break;
+            default:
+                ++failed;
+                terminal_.out << "failed " << shown << ": " << result.reason << "\n";
+        }
+        terminal_.out << std::flush;
+        if (!terminal_.out)
+            RequestStop();  // nobody reads the results any more (a closed pipe)
+        if (showProgress_)
+            DrawProgress(terminal_, converted + skipped + failed, inputs_.size());
+    }
+    OverwriteValue Ask(const std::string& outputPath) {
         for (;;) {
             terminal_.err << "\r\033[K\"" << outputPath
                           << "\" exists. Overwrite? [y]es, [n]o, [c]ancel, n[o] to all, "
@@ -144,15 +214,21 @@ private:
                 return OverwriteYesToAll;
         }
     }
-    Terminal& terminal_;
-};
+    static void DrawProgress(Terminal& terminal, size_t done, size_t total) {
+        const int width = 30;
+        int filled = total == 0 ? width : static_cast<int>(done * width / total);
+        terminal.err << "\r[" << std::string(filled, '#') << std::string(width - filled, ' ')
+                     << "] " << done << "/" << total << std::flush;
+    }
 
-void DrawProgress(Terminal& terminal, size_t done, size_t total) {
-    const int width = 30;
-    int filled = total == 0 ? width : static_cast<int>(done * width / total);
-    terminal.err << "\r[" << std::string(filled, '#') << std::string(width - filled, ' ') << "] "
-                 << done << "/" << total << std::flush;
-}
+    const CliOptions& options_;
+    const std::vector<Input>& inputs_;
+    Terminal& terminal_;
+    bool showProgress_;
+    std::mutex mutex_;
+    bool asking_ = false;
+    std::vector<std::pair<int, ConvertResult>> held_;
+};
 
 int DryRun(const ProjectConfig& config, const std::vector<Input>& inputs, Terminal& terminal) {
     int failed = 0;
@@ -173,79 +249,57 @@ int DryRun(const ProjectConfig& config, const std::vector<Input>& inputs, Termin
     return failed == 0 ? kExitOk : kExitSomeFailed;
 }
 
-unsigned JobsFor(const CliOptions& options, const ProjectConfig& config, bool canAsk) {
-    bool mayAsk = config.bAskOverwrite && options.overwrite != OverwriteMode::No && canAsk;
-    if (mayAsk) {
-        return 1;  // one question at a time, in list order
-    }
-    return options.jobs != 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
-}
-
 int Convert(const CliOptions& options, const ProjectConfig& config,
             const std::vector<Input>& inputs, Terminal& terminal) {
-    unsigned jobs = JobsFor(options, config, terminal.inIsTerminal);
-    if (jobs > 1) {
-        MagickRuntime::LimitThreads(1);  // one file per core beats threads inside one file
-    }
-    OverwriteState() = options.overwrite == OverwriteMode::No ? OverwriteNoToAll : OverwriteAsk;
     std::vector<std::string> paths;
     for (const auto& input : inputs)
         paths.push_back(input.path);
-    ToolQuestions questions(terminal);
-    bool showProgress = terminal.errIsTerminal && !options.quiet;
-    int converted = 0, skipped = 0, failed = 0;
-    OrderedBatch batch(config, paths, jobs, questions);
-    batch.Run(
-        [&](size_t index, const ConvertResult& result) {
-            if (showProgress)
-                terminal.err << "\r\033[K";
-            const std::string& shown = inputs[index].shown;
-            switch (result.outcome) {
-                case ConvertOutcome::Converted:
-                    ++converted;
-                    if (!options.quiet)
-                        terminal.out << "converted " << shown << " -> " << result.outputPath
-                                     << "\n";
-                    break;
-                case ConvertOutcome::Skipped:
-                    ++skipped;
-                    if (!options.quiet)
-                        terminal.out << "skipped " << shown << " -> " << result.outputPath
-                                     << " (exists)\n";
-                    break;
-                default:
-                    ++failed;
-                    terminal.out << "failed " << shown << ": " << result.reason << "\n";
-            }
-            terminal.out << std::flush;
-            if (!terminal.out)
-                RequestStop();  // nobody reads the results any more (a closed pipe)
-            if (showProgress)
-                DrawProgress(terminal, index + 1, inputs.size());
-        },
-        g_stopRequested);
-    if (showProgress)
-        terminal.err << "\r\033[K" << std::flush;
-    size_t notReached = inputs.size() - converted - skipped - failed;
+    ToolObserver observer(options, inputs, terminal);
+    BatchOptions batchOptions;
+    batchOptions.jobs = options.jobs;  // 0: one per core
+    BatchRunner runner(config, paths, observer, std::move(batchOptions));
+    if (options.overwrite == OverwriteMode::No)
+        runner.Answers() = OverwriteNoToAll;
+    SetCurrentRunner(&runner);
+    runner.Run();
+    SetCurrentRunner(nullptr);
+    size_t notReached = inputs.size() - observer.converted - observer.skipped - observer.failed;
     if (!options.quiet) {
-        terminal.out << converted << " converted, " << skipped << " skipped, " << failed
-                     << " failed";
+        terminal.out << observer.converted << " converted, " << observer.skipped << " skipped, "
+                     << observer.failed << " failed";
         if (notReached > 0)
             terminal.out << ", " << notReached << " not started (stopped)";
-        if (questions.unasked > 0)
-            terminal.out << " (" << questions.unasked
+        if (observer.unasked > 0)
+            terminal.out << " (" << observer.unasked
                          << " existing outputs kept: no terminal to ask)";
         terminal.out << "\n";
     }
     if (notReached > 0)
         return kExitStopped;
-    return failed == 0 ? kExitOk : kExitSomeFailed;
+    return observer.failed == 0 ? kExitOk : kExitSomeFailed;
 }
 
 }  // namespace
 
 void RequestStop() {
     g_stopRequested = true;
+    std::lock_guard<std::mutex> lock(g_runnerMutex);
+    if (g_runner != nullptr) {
+        g_runner->RequestStop();
+    }
+}
+
+std::string ShellQuote(const std::string& word) {
+    const std::string safe =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_@%+=:,./-";
+    if (!word.empty() && word.find_first_not_of(safe) == std::string::npos) {
+        return word;
+    }
+    std::string quoted = "'";
+    for (char c : word) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
 }
 
 int RunBatchTool(const std::vector<std::string>& arguments, Terminal& terminal) {

@@ -22,7 +22,10 @@ struct Terminal {
 // Runs the tool on its arguments (without the program name); returns the exit status.
 int RunBatchTool(const std::vector<std::string>& arguments, Terminal& terminal);
 
-// Asks for a stop after the files being converted (Ctrl-C).
+// Asks for a stop: no new file starts, the files being converted finish (Ctrl-C). Any thread.
 void RequestStop();
+
+// One word of a command line, quoted for a POSIX shell when it needs it.
+std::string ShellQuote(const std::string& word);
 
 }  // namespace scalindo::cli

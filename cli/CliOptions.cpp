@@ -1,10 +1,12 @@
 #include "cli/CliOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <functional>
 #include <map>
 
+#include "cli/OptionTable.h"
 #include "engine/OutputFormats.h"
 #include "platform/FileSystem.h"
 #include "resources/Strings.h"
@@ -29,16 +31,51 @@ bool ParseInt(const std::string& text, int32_t& value) {
     return error == std::errc() && ptr == end;
 }
 
-bool ParseSize(const std::string& text, int32_t& width, int32_t& height) {
-    auto x = text.find_first_of("xX");
-    return x != std::string::npos && ParseInt(text.substr(0, x), width) &&
-           ParseInt(text.substr(x + 1), height);
+// A side the picture can never reach: a box this long only limits the other side.
+constexpr int32_t kOpenSide = 1000000;
+
+// The size forms people type elsewhere: "800x600", "800x600>" (never enlarge), "800" (width;
+// height from the aspect) and "x600" (height; width from the aspect).
+bool ParseSize(const std::string& text, ProjectConfig& config) {
+    std::string size = text;
+    bool shrinkOnly = !size.empty() && size.back() == '>';
+    if (shrinkOnly) {
+        size.pop_back();
+    }
+    auto x = size.find_first_of("xX");
+    int32_t width = kOpenSide, height = kOpenSide;
+    bool widthGiven = x != 0, heightGiven = x != std::string::npos;
+    if (widthGiven && !ParseInt(size.substr(0, x), width)) {
+        return false;
+    }
+    if (heightGiven && !ParseInt(size.substr(x + 1), height)) {
+        return false;
+    }
+    config.nWidth = width;
+    config.nHeight = height;
+    if (!widthGiven || !heightGiven) {
+        config.bKeepAspect = 1;  // the open side follows the aspect
+        config.bMatchLongSides = 0;
+    }
+    if (shrinkOnly) {
+        config.bNoEnlarge = 1;
+    }
+    return true;
 }
 
+// A factor ("0.5") or a percentage ("50%").
 bool ParseFactor(const std::string& text, float& factor) {
-    const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, factor);
-    return error == std::errc() && ptr == end && !text.empty();
+    bool percent = !text.empty() && text.back() == '%';
+    std::string number = percent ? text.substr(0, text.size() - 1) : text;
+    const char* end = number.data() + number.size();
+    auto [ptr, error] = std::from_chars(number.data(), end, factor);
+    if (error != std::errc() || ptr != end || number.empty()) {
+        return false;
+    }
+    if (percent) {
+        factor /= 100;
+    }
+    return true;
 }
 
 int FormatIndex(const std::string& name) {
@@ -58,10 +95,17 @@ int FormatIndex(const std::string& name) {
     return -1;
 }
 
-bool LoadProfileRecord(ProjectConfig& config) {
+// The window's current record; false with the words to show when it cannot be used.
+bool LoadProfileRecord(ProjectConfig& config, std::string& refusal) {
     QSettingsProfileStore profile;
     ProjectConfigList records;
     if (!records.LoadFromProfile(profile) || records.Current() == nullptr) {
+        refusal = "cannot read the stored options";
+        return false;
+    }
+    // The window falls back to the defaults; here the user asked for the stored options.
+    if (records.refusedEntry() && records.refusedEntry()->position == 0) {
+        refusal = "the stored options were not used: " + records.refusedEntry()->reason;
         return false;
     }
     config = records.Current()->config;
@@ -142,8 +186,10 @@ bool Parser::ApplyValueOption(const std::string& option, const std::string& valu
     ProjectConfig& c = options_.config;
     if (option == "--settings") {
         ProjectConfig loaded = c;
-        if (!LoadCurrentFromFile(loaded, value)) {
-            result_ = {ParseStatus::SettingsRefused, FormatStringText(IDS_LOAD_FAILED, value)};
+        std::string refusal;
+        if (!LoadCurrentFromFile(loaded, value, &refusal)) {
+            result_ = {ParseStatus::SettingsRefused,
+                       refusal.empty() ? FormatStringText(IDS_LOAD_FAILED, value) : refusal};
             return false;
         }
         c = loaded;
@@ -160,14 +206,18 @@ bool Parser::ApplyValueOption(const std::string& option, const std::string& valu
         }
         c.bChangeFolder = 1;
     } else if (option == "--resize") {
-        if (!ParseSize(value, c.nWidth, c.nHeight)) {
-            return Fail("--resize wants WIDTHxHEIGHT, e.g. 640x480, not '" + value + "'");
+        if (!ParseSize(value, c)) {
+            return Fail(
+                "--resize wants WIDTHxHEIGHT, WIDTH or xHEIGHT (e.g. 640x480, 800, x600, "
+                "640x480>), not '" +
+                value + "'");
         }
         c.bResize = 1;
         c.nResizeMode = kResizePixels;
     } else if (option == "--scale") {
         if (!ParseFactor(value, c.fScale)) {
-            return Fail("--scale wants a factor such as 0.5, not '" + value + "'");
+            return Fail("--scale wants a factor such as 0.5 or a percentage such as 50%, not '" +
+                        value + "'");
         }
         c.bResize = 1;
         c.nResizeMode = kResizePercent;
@@ -196,35 +246,26 @@ bool Parser::ApplyValueOption(const std::string& option, const std::string& valu
 }
 
 bool Parser::Apply(const std::string& option) {
-    static const char* const valueOptions[] = {"--settings",      "--format", "--output",
-                                               "--resize",        "--scale",  "--overwrite",
-                                               "--save-settings", "--jobs"};
+    const OptionSpec* spec = FindLongOption(option);
+    if (spec == nullptr) {
+        return Fail("unknown option " + option);
+    }
     if (option == "--profile") {
         if (hasInlineValue_) {
             return Fail("option --profile takes no value");
         }
-        if (!LoadProfileRecord(options_.config)) {
-            result_ = {ParseStatus::SettingsRefused, "cannot read the stored options"};
+        std::string refusal;
+        if (!LoadProfileRecord(options_.config, refusal)) {
+            result_ = {ParseStatus::SettingsRefused, refusal};
             return false;
         }
         return true;
     }
-    for (const char* name : valueOptions) {
-        if (option == name) {
-            std::string value;
-            return Value(option, value) && ApplyValueOption(option, value);
-        }
+    if (spec->valueName != nullptr) {
+        std::string value;
+        return Value(option, value) && ApplyValueOption(option, value);
     }
     return ApplyFlag(option);
-}
-
-std::string LongName(char shortName) {
-    static const std::map<char, std::string> names = {
-        {'s', "--settings"}, {'f', "--format"},  {'o', "--output"},    {'r', "--resize"},
-        {'p', "--scale"},    {'n', "--dry-run"}, {'R', "--recursive"}, {'j', "--jobs"},
-        {'q', "--quiet"},    {'h', "--help"}};
-    auto found = names.find(shortName);
-    return found == names.end() ? std::string() : found->second;
 }
 
 ParseResult Parser::Run() {
@@ -249,11 +290,12 @@ ParseResult Parser::Run() {
                 hasInlineValue_ = true;
             }
         } else {
-            option = LongName(argument[1]);
-            if (option.empty()) {
+            const OptionSpec* spec = FindShortOption(argument[1]);
+            if (spec == nullptr) {
                 Fail("unknown option " + argument);
                 return result_;
             }
+            option = spec->longName;
             if (argument.size() > 2) {  // "-j4", "-fpng"
                 inlineValue_ = argument.substr(2);
                 hasInlineValue_ = true;
@@ -274,32 +316,21 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments, CliOptio
 }
 
 std::string UsageText() {
-    return R"(Usage: scalindo-batch [OPTIONS] FILE...
-Resize and convert pictures. The options apply in the order given, from the defaults
-(JPEG, 640x480 keeping the aspect ratio, never enlarging, asking before overwriting).
-
-  -s, --settings FILE      load a settings file (.bsx) onto the options
-      --profile            start from the options the window stored last
-  -f, --format EXT         output format: jpg, bmp, gif, jp2, tif, png or ico
-      --keep-format        keep each input's own format
-  -o, --output DIR         output folder
-      --next-to-input      write each output beside its input
-  -r, --resize WxH         resize to fit WxH pixels
-  -p, --scale F            resize by the factor F (0.5 halves)
-      --no-resize          keep the size
-      --match-long-sides, --no-match-long-sides
-      --keep-aspect, --stretch
-      --no-enlarge, --enlarge
-      --keep-time, --no-keep-time
-      --overwrite ask|yes|no   what to do with existing outputs
-      --save-settings FILE write the resulting options as a settings file
-  -n, --dry-run            print the convert command of each file; change nothing
-  -R, --recursive          take the pictures inside folder arguments
-  -j, --jobs N             files converted at once (default: one per core)
-  -q, --quiet              print only failures
-  -h, --help               this text
-      --version            the version
-)";
+    std::string text =
+        "Usage: scalindo-batch [OPTIONS] FILE...\n"
+        "Resize and convert pictures. The options apply in the order given, from the defaults\n"
+        "(JPEG, 640x480 keeping the aspect ratio, never enlarging, asking before overwriting).\n\n";
+    for (const auto& option : OptionTable()) {
+        std::string names = option.shortName != 0 ? std::string("  -") + option.shortName + ", "
+                                                  : std::string("      ");
+        names += option.longName;
+        if (option.valueName != nullptr) {
+            names += std::string(" ") + option.valueName;
+        }
+        names.resize(std::max<size_t>(names.size() + 2, 27), ' ');
+        text += names + option.help + "\n";
+    }
+    return text;
 }
 
 }  // namespace scalindo::cli

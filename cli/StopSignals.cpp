@@ -3,10 +3,13 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
+#include <set>
 #include <thread>
 
 #include "engine/Magick.h"
+#include "engine/StagingFolder.h"
 #include "platform/FileSystem.h"
 
 namespace scalindo::cli {
@@ -21,33 +24,49 @@ sigset_t StopSignalSet() {
     return set;
 }
 
-// Staging folders beside the outputs are made with this prefix.
-bool IsStagingFolderName(const std::string& path) {
-    size_t slash = path.rfind('/');
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    return name.rfind(".scalindo-", 0) == 0;
-}
-
 std::string LinkTarget(const std::string& path) {
     char target[4096];
     ssize_t length = readlink(path.c_str(), target, sizeof target - 1);
     return length > 0 ? std::string(target, static_cast<size_t>(length)) : std::string();
 }
 
+bool IsStagingFolderPath(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return !path.empty() && path[0] == '/' && slash != std::string::npos &&
+           IsStagingName(path.substr(slash + 1));
+}
+
+// The staging folders this process uses: each is held open (for its lock) while it exists,
+// and reached through a link in the private folder while ImageMagick writes in it.
+std::set<std::string> StagingFoldersInUse(const std::string& privateFolder) {
+    std::set<std::string> folders;
+    for (const auto& name : platform::ListFolder("/proc/self/fd")) {
+        std::string target = LinkTarget("/proc/self/fd/" + name);
+        if (IsStagingFolderPath(target)) {
+            folders.insert(target);
+        }
+    }
+    if (!privateFolder.empty()) {
+        for (const auto& name : platform::ListFolder(privateFolder)) {
+            std::string target = LinkTarget(privateFolder + "/" + name);
+            if (IsStagingFolderPath(target)) {
+                folders.insert(target);
+            }
+        }
+    }
+    return folders;
+}
+
 }  // namespace
 
 void RemoveTemporaryFiles() {
     const std::string& folder = MagickRuntime::PrivateFolder();
-    if (folder.empty()) {
-        return;
+    for (const auto& staging : StagingFoldersInUse(folder)) {
+        platform::RemoveTree(staging);
     }
-    for (const auto& name : platform::ListFolder(folder)) {
-        std::string target = LinkTarget(folder + "/" + name);
-        if (!target.empty() && target[0] == '/' && IsStagingFolderName(target)) {
-            platform::RemoveTree(target);
-        }
+    if (!folder.empty()) {
+        platform::RemoveTree(folder);
     }
-    platform::RemoveTree(folder);
 }
 
 void WatchStopSignals(std::function<void()> onFirstSignal) {
@@ -63,6 +82,11 @@ void WatchStopSignals(std::function<void()> onFirstSignal) {
                 onFirstSignal();
                 continue;
             }
+            // Files in flight go on until the process ends. Without the private folder a new
+            // staging folder loses its link at once and its owner removes it; the pause lets
+            // that happen, the second pass takes what was made meanwhile.
+            RemoveTemporaryFiles();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
             RemoveTemporaryFiles();
             _exit(130);
         }

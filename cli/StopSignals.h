@@ -15,7 +15,7 @@ namespace scalindo::cli {
 void WatchStopSignals(std::function<void()> onFirstSignal);
 
 // Removes the private folder with everything in it, and the staging folders of outputs in
-// flight (reached through their links in the private folder).
+// flight (those this process holds open, or reaches through a link in the private folder).
 void RemoveTemporaryFiles();
 
 }  // namespace scalindo::cli

@@ -104,19 +104,25 @@ bool WriteOutput(const ConvertPlan& plan, std::string* reason) {
 
 ConvertResult ConvertFile(const std::string& inputPath, const ProjectConfig& config,
                           ConvertObserver& observer, int index) {
+    std::string outputPath = MakeOutputPath(inputPath, config);
+    observer.OnFileStarted(outputPath, index);
+    if (SkipExistingOutput(outputPath, config, observer)) {
+        return {ConvertOutcome::Skipped, outputPath, {}};
+    }
+    return ConvertFileTo(inputPath, outputPath, config);
+}
+
+ConvertResult ConvertFileTo(const std::string& inputPath, const std::string& outputPath,
+                            const ProjectConfig& config) {
     ConvertResult result;
     auto inputStatus = platform::ReadFileStatus(inputPath);
-    result.outputPath = MakeOutputPath(inputPath, config);
-    observer.OnFileStarted(result.outputPath, index);
-    if (SkipExistingOutput(result.outputPath, config, observer)) {
-        result.outcome = ConvertOutcome::Skipped;
-        return result;
-    }
+    result.outputPath = outputPath;
     ConvertPlan plan;
     if (!PlanConversion(inputPath, config, plan, &result.reason)) {
         result.outcome = ConvertOutcome::NotAnImage;
         return result;
     }
+    plan.outputPath = outputPath;
     if (!WriteOutput(plan, &result.reason)) {
         result.outcome = ConvertOutcome::Failed;
         return result;

@@ -62,6 +62,10 @@ bool WriteOutput(const ConvertPlan& plan, std::string* reason);
 
 ConvertResult ConvertFile(const std::string& inputPath, const ProjectConfig& config,
                           ConvertObserver& observer, int index);
+// The conversion alone, onto an output path chosen by the caller (the batch runner): no
+// notification, no overwrite rule.
+ConvertResult ConvertFileTo(const std::string& inputPath, const std::string& outputPath,
+                            const ProjectConfig& config);
 
 // Gives the output the input's times and read-only state; when the output itself cannot take
 // them (a picture written one file per frame), each frame file "base-N.ext" from 0 on.

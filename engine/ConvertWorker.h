@@ -1,58 +1,16 @@
-// The batch: every input path converted in list order on a worker thread of its own.
-//
-// Threads: ConvertWorker runs on the worker. The observer's OnFileStarted and OnAskOverwrite
-// block the worker until the front end has handled them; OnFileDone and OnBatchFinished must
-// not wait for the front end (queue them). The stop request is polled once per file.
+// The window's batch: the batch runner on a thread of its own, so that the UI thread stays
+// free to answer the runner's blocking calls.
 #pragma once
 
-#include <atomic>
-#include <string>
+#include <memory>
 #include <thread>
-#include <vector>
 
-#include "engine/ConvertFile.h"
-#include "engine/ProjectConfig.h"
+#include "engine/BatchRunner.h"
 
 namespace scalindo {
 
-// End code of a batch that the user stopped (a stop request or the Cancel answer).
-constexpr int STOPPED_BY_USER = 16;
-
-struct FileFailure {
-    int index = 0;
-    std::string inputPath;
-    std::string reason;
-};
-
-struct BatchReport {
-    int endCode = 0;  // 0, or STOPPED_BY_USER
-    int total = 0;    // files in the list
-    int started = 0;  // files the worker reached
-    int converted = 0;
-    int skipped = 0;
-    std::vector<FileFailure> failures;  // in list order
-};
-
-class BatchObserver : public ConvertObserver {
-public:
-    // One file is done (any outcome). Must not wait for the front end.
-    virtual void OnFileDone(int index, const std::string& inputPath, const ConvertResult& result) {
-        (void)index, (void)inputPath, (void)result;
-    }
-    // The batch ended. Must not wait for the front end; the worker returns right after it.
-    virtual void OnBatchFinished(const BatchReport& report) = 0;
-};
-
-// ConvertFile, with any exception that escapes it turned into a failure of that file only.
-ConvertResult ConvertFileCatchingAll(const std::string& path, const ProjectConfig& config,
-                                     ConvertObserver& observer, int index);
-
-// The worker's body: converts `files` one by one until the list ends, a stop is requested
-// or OverwriteState() holds OverwriteCancel; always reports the end through the observer.
-void ConvertWorker(const ProjectConfig& config, const PathList& files, BatchObserver& observer,
-                   const std::atomic<bool>& stopRequested);
-
-// Owns the worker thread of one batch. The record and list must outlive the thread.
+// Owns the thread and the runner of one batch. The record, the list and the observer must
+// outlive the thread.
 class BatchThread {
 public:
     BatchThread() = default;
@@ -60,16 +18,17 @@ public:
     BatchThread(const BatchThread&) = delete;
     BatchThread& operator=(const BatchThread&) = delete;
 
-    // Sets OverwriteState() to OverwriteAsk and starts the worker. False when no thread
-    // could be started (the observer then hears nothing).
-    bool Start(const ProjectConfig& config, const PathList& files, BatchObserver& observer);
-    void RequestStop() { stop_ = true; }
+    // Starts the runner with fresh overwrite answers (ask). False when no thread could be
+    // started (the observer then hears nothing).
+    bool Start(const ProjectConfig& config, const PathList& files, BatchObserver& observer,
+               BatchOptions options = {});
+    void RequestStop();
     void Join();
     bool Running() const { return thread_.joinable(); }
 
 private:
+    std::unique_ptr<BatchRunner> runner_;
     std::thread thread_;
-    std::atomic<bool> stop_{false};
 };
 
 }  // namespace scalindo

@@ -1,27 +1,50 @@
 #include "engine/Geometry.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace scalindo {
 namespace {
 
+// Box extents in 64 bits: right - left of any two 32-bit values fits there.
+int64_t BoxWidth(Box box) {
+    return int64_t{box.right} - box.left;
+}
+int64_t BoxHeight(Box box) {
+    return int64_t{box.bottom} - box.top;
+}
+
 // The larger of the two side ratios. The height ratio is rounded to single precision, and it
 // wins ties and unordered comparisons: these rules decide results at the last pixel.
 double CommonRatio(Size size, Box box) {
-    double rx = static_cast<double>(size.cx) / static_cast<double>(box.Width());
+    double rx = static_cast<double>(size.cx) / static_cast<double>(BoxWidth(box));
     double ry =
-        static_cast<float>(static_cast<double>(size.cy) / static_cast<double>(box.Height()));
+        static_cast<float>(static_cast<double>(size.cy) / static_cast<double>(BoxHeight(box)));
     return rx > ry ? rx : ry;
 }
 
 // Sizes or boxes without a positive extent cannot be fitted (no division by zero).
 bool CanFit(Size size, Box box) {
-    return size.cx > 0 && size.cy > 0 && box.Width() > 0 && box.Height() > 0;
+    return size.cx > 0 && size.cy > 0 && BoxWidth(box) > 0 && BoxHeight(box) > 0;
+}
+
+// A computed side as a pixel count: the fraction dropped, at least 1 pixel, at most what the
+// type holds. Converting a value outside int32_t (or not a number) would be undefined, so
+// every computed side passes here; `ifNotANumber` is used for a value that is not a number.
+int32_t ToSide(double value, int32_t ifNotANumber) {
+    if (std::isnan(value)) {
+        return ifNotANumber;
+    }
+    constexpr double kLargest = std::numeric_limits<int32_t>::max();
+    if (value >= kLargest) {
+        return std::numeric_limits<int32_t>::max();
+    }
+    return value < 1 ? 1 : static_cast<int32_t>(std::trunc(value));
 }
 
 int32_t ScaleSide(int32_t side, double scale) {
-    return static_cast<int32_t>(std::trunc(side * scale + 0.5));
+    return ToSide(side * scale + 0.5, side);
 }
 
 Size ScaleBy(Size size, double scale) {
@@ -42,7 +65,7 @@ FitResult ShrinkToFit(Size size, Box box) {
 }
 
 FitResult ScaleToFit(Size size, Box box) {
-    if (box.Width() == size.cx && box.Height() == size.cy) {
+    if (BoxWidth(box) == size.cx && BoxHeight(box) == size.cy) {
         return {size, false};
     }
     if (!CanFit(size, box)) {
@@ -52,14 +75,15 @@ FitResult ScaleToFit(Size size, Box box) {
 }
 
 Box CenterInBox(Size size, Box box) {
+    // In 64 bits; every result lies between the box's own edges, so it fits 32 bits again.
     Box placed = box;
-    if (size.cx < box.Width()) {
-        placed.left = box.left + (box.Width() - size.cx) / 2;
-        placed.right = placed.left + size.cx;
+    if (size.cx < BoxWidth(box)) {
+        placed.left = static_cast<int32_t>(box.left + (BoxWidth(box) - size.cx) / 2);
+        placed.right = static_cast<int32_t>(int64_t{placed.left} + size.cx);
     }
-    if (size.cy < box.Height()) {
-        placed.top = box.top + (box.Height() - size.cy) / 2;
-        placed.bottom = placed.top + size.cy;
+    if (size.cy < BoxHeight(box)) {
+        placed.top = static_cast<int32_t>(box.top + (BoxHeight(box) - size.cy) / 2);
+        placed.bottom = static_cast<int32_t>(int64_t{placed.top} + size.cy);
     }
     return placed;
 }
@@ -86,13 +110,15 @@ Size PixelTarget(Size original, const ProjectConfig& config) {
     if (config.bKeepAspect) {
         return ShrinkToFit(size, {0, 0, bw, bh}).size;
     }
-    return {bw, bh};
+    // The checks before a batch refuse sizes below 1; anything else asking still gets a pixel.
+    return {bw < 1 ? 1 : bw, bh < 1 ? 1 : bh};
 }
 
+// The fraction is dropped, not rounded. A factor that is not a number leaves the size as it
+// is; an infinite or huge one gives the largest size the type holds.
 Size PercentTarget(Size original, float factor) {
     double scale = static_cast<double>(factor);
-    return {static_cast<int32_t>(std::trunc(original.cx * scale)),
-            static_cast<int32_t>(std::trunc(original.cy * scale))};
+    return {ToSide(original.cx * scale, original.cx), ToSide(original.cy * scale, original.cy)};
 }
 
 }  // namespace

@@ -38,13 +38,15 @@ struct TargetSize {
     bool resize = false;  // the target differs from the original: ask for an exact resize
 };
 
-// Shrinks to fit the box keeping the aspect ratio; never enlarges.
+// Shrinks to fit the box keeping the aspect ratio; never enlarges, never below 1 pixel a side.
 FitResult ShrinkToFit(Size size, Box box);
 // Scales up or down until the size touches the box, keeping the aspect ratio.
 FitResult ScaleToFit(Size size, Box box);
 // Centres the size in the box; a side larger than the box fills the box in that side.
 Box CenterInBox(Size size, Box box);
-// The output size of a picture of `original` size under the record's resize options.
+// The output size of a picture of `original` size under the record's resize options. Every
+// computed side is at least 1 pixel and at most INT32_MAX; a scale factor that is not a
+// number leaves the size as it is.
 TargetSize ComputeTargetSize(Size original, const ProjectConfig& config);
 
 inline std::ostream& operator<<(std::ostream& out, const Size& s) {

@@ -11,26 +11,31 @@
 #include <cstring>
 #include <fstream>
 
+#include "engine/PictureLimits.h"
 #include "platform/FileSystem.h"
 
 namespace scalindo {
 namespace {
 
-// Coders that run scripts, draw from instructions or reach other files and the network.
-constexpr const char* kPolicy = R"(<?xml version="1.0" encoding="UTF-8"?>
-<policymap>
-  <policy domain="coder" rights="none"
-    pattern="{MSL,MVG,SVG,MSVG,RSVG,TEXT,TXT,EPHEMERAL,URL,HTTP,HTTPS,FTP,FILE,VID,X,PS,PS2,PS3,EPS,EPI,EPSF,EPSI,EPT,EPT2,EPT3,PDF,PDFA,AI,XPS,PCL}" />
-  <policy domain="path" rights="none" pattern="@*" />
-</policymap>
-)";
-
 std::string g_privateFolder;
 std::atomic<unsigned long> g_nameCounter{0};
 
-// ImageMagick reports the errors of its command line through these handlers instead of the
-// exception record; keep the last one of this thread instead of printing it.
-thread_local std::string t_lastMessage;
+// ImageMagick's convert command reports through these handlers instead of the exception
+// record. Keep the first error of this thread's command (the read error, not the write error
+// that follows it) and the first sign of damage, instead of printing them.
+thread_local std::string t_firstError;
+thread_local std::string t_firstDamage;
+
+// ImageMagick's messages end with where in its sources they were raised: " @ error/png.c/...".
+std::string WithoutSourcePlace(std::string text) {
+    for (const char* kind : {" @ error/", " @ warning/", " @ fatal/"}) {
+        auto at = text.find(kind);
+        if (at != std::string::npos) {
+            text.erase(at);
+        }
+    }
+    return text;
+}
 
 std::string MessageText(const char* reason, const char* description) {
     std::string text = reason != nullptr ? reason : "";
@@ -38,14 +43,24 @@ std::string MessageText(const char* reason, const char* description) {
         text += text.empty() ? "" : " ";
         text += std::string("`") + description + "'";
     }
-    return text;
+    return WithoutSourcePlace(text);
 }
 
 void KeepError(const ExceptionType, const char* reason, const char* description) {
-    t_lastMessage = MessageText(reason, description);
+    if (t_firstError.empty()) {
+        t_firstError = MessageText(reason, description);
+    }
 }
 
-void DropWarning(const ExceptionType, const char*, const char*) {}
+bool IsDamage(ExceptionType severity) {
+    return severity == CorruptImageWarning || severity == CorruptImageError;
+}
+
+void KeepDamage(const ExceptionType severity, const char* reason, const char* description) {
+    if (IsDamage(severity) && t_firstDamage.empty()) {
+        t_firstDamage = MessageText(reason, description);
+    }
+}
 
 std::string MakePrivateFolder() {
     std::string pattern = platform::TempRoot() + "/scalindo-XXXXXX";
@@ -56,14 +71,19 @@ std::string MakePrivateFolder() {
 }
 
 // Adds the program's policy to the system's: ImageMagick reads every policy.xml on its
-// configuration path, the folder named by MAGICK_CONFIGURE_PATH first.
-void StartWithPolicy(const char* programPath) {
+// configuration path, the folder named by MAGICK_CONFIGURE_PATH first, so the program's
+// resource values (maximums: the first one read counts) are the ones in force, and its coder
+// rules come before the system's refusals, which can only refuse more.
+void StartWithPolicy(const char* programPath, const MagickBudget& budget) {
     std::string policyPath = g_privateFolder + "/policy.xml";
-    { std::ofstream(policyPath) << kPolicy; }
+    { std::ofstream(policyPath) << ProgramPolicy(budget, g_privateFolder); }
     const char* old = std::getenv("MAGICK_CONFIGURE_PATH");
     std::string previous = old != nullptr ? old : "";
     std::string withOurs = g_privateFolder + (previous.empty() ? "" : ":" + previous);
     setenv("MAGICK_CONFIGURE_PATH", withOurs.c_str(), 1);
+    // Temporary files (disk caches, decoders' scratch files) go into the private folder too,
+    // so that removing it removes them all.
+    setenv("MAGICK_TEMPORARY_PATH", g_privateFolder.c_str(), 1);
     MagickCoreGenesis(programPath, MagickFalse);
     IsRightsAuthorized(CoderPolicyDomain, ReadPolicyRights, "MVG");  // loads the policies now
     if (old != nullptr) {
@@ -72,6 +92,9 @@ void StartWithPolicy(const char* programPath) {
         unsetenv("MAGICK_CONFIGURE_PATH");
     }
     unlink(policyPath.c_str());
+    ExceptionPtr exception = NewException();
+    SetImageRegistry(StringRegistryType, "temporary-path", g_privateFolder.c_str(),
+                     exception.get());
 }
 
 std::string ExceptionText(const ExceptionInfo* exception) {
@@ -85,9 +108,11 @@ std::string ExceptionText(const ExceptionInfo* exception) {
 
 MagickRuntime::MagickRuntime(const char* programPath) {
     g_privateFolder = MakePrivateFolder();
-    StartWithPolicy(programPath);
+    const MagickBudget budget = BudgetForThisMachine();
+    StartWithPolicy(programPath, budget);
+    ApplyPictureLimits(budget);
     SetErrorHandler(KeepError);
-    SetWarningHandler(DropWarning);
+    SetWarningHandler(KeepDamage);
 }
 
 MagickRuntime::~MagickRuntime() {
@@ -106,15 +131,35 @@ void MagickRuntime::LimitThreads(unsigned threads) {
     SetMagickResourceLimit(ThreadResource, threads);
 }
 
+namespace {
+
+// Replaces every whole occurrence of `name` (one not followed by more of a number, so that
+// "/proc/self/fd/7" never matches inside "/proc/self/fd/71").
+std::string ReplaceName(std::string text, const std::string& name, const std::string& realName) {
+    for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at)) {
+        const size_t end = at + name.size();
+        if (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) {
+            at = end;
+            continue;
+        }
+        text.replace(at, name.size(), realName);
+        at += realName.size();
+    }
+    return text;
+}
+
+}  // namespace
+
 std::string NameRealFile(std::string text, const std::string& privateName,
                          const std::string& realName) {
     if (privateName.empty()) {
         return text;
     }
-    for (size_t at = text.find(privateName); at != std::string::npos;
-         at = text.find(privateName, at)) {
-        text.replace(at, privateName.size(), realName);
-        at += realName.size();
+    text = ReplaceName(std::move(text), privateName, realName);
+    // A name with its coder ("PNG:/proc/self/fd/7") shows without it in most messages.
+    const size_t colon = privateName.find(':');
+    if (colon != std::string::npos && colon + 1 < privateName.size()) {
+        text = ReplaceName(std::move(text), privateName.substr(colon + 1), realName);
     }
     return text;
 }
@@ -139,81 +184,158 @@ std::string MakePrivateName(const std::string& prefix, const std::string& extens
     return name;
 }
 
-SafeName::SafeName(const std::string& target, const std::string& extension) {
-    if (g_privateFolder.empty() || target.empty()) {
-        return;
-    }
-    std::string absolute = target[0] == '/' ? target : platform::CurrentFolder() + "/" + target;
-    link_ = MakePrivateName("in", extension);
-    ok_ = symlink(absolute.c_str(), link_.c_str()) == 0;
-}
-
-SafeName::~SafeName() {
-    if (ok_) {
-        unlink(link_.c_str());
+SafeName::SafeName(const std::string& target, const std::string&) : file_(target) {
+    const std::string& coder = file_.content().coder;
+    if (file_.ok() && !coder.empty() && coder != "RAW") {
+        name_ = coder + ":" + file_.sameFileName();
     }
 }
 
 namespace {
 
-ImagePtr OpenSafely(const std::string& path, OpenMode mode, const std::string& sizeHint,
-                    std::string* reason) {
-    // Only plain files: opening a named pipe or a device would block or read endlessly.
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0) {
-        if (reason)
-            *reason = "cannot read \"" + path + "\": " + platform::ErrnoText(errno);
-        return nullptr;
+const char* kNoPictureType =
+    "not a readable picture: its content is of no picture type this "
+    "program reads";
+
+void SetReason(OpenReport* report, const std::string& text) {
+    if (report != nullptr) {
+        report->reason = text;
     }
-    if (!S_ISREG(status.st_mode)) {
-        if (reason)
-            *reason = "\"" + path + "\" is not a plain file";
-        return nullptr;
+}
+
+// The first message about damage in the exception record or in any frame's own record
+// (ImageMagick 6 keeps a decoder's warnings with the image it made).
+std::string DamageText(const ExceptionInfo* exception, const Image* frames) {
+    if (IsDamage(exception->severity)) {
+        return MessageText(exception->reason, exception->description);
     }
-    auto slash = path.rfind('/');
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    auto dot = name.rfind('.');
-    SafeName link(path, dot == std::string::npos ? "" : name.substr(dot + 1));
-    if (!link.ok()) {
-        if (reason)
-            *reason = "cannot reach the file";
-        return nullptr;
+    for (const Image* frame = frames; frame != nullptr; frame = frame->next) {
+        if (IsDamage(frame->exception.severity)) {
+            return MessageText(frame->exception.reason, frame->exception.description);
+        }
     }
+    return {};
+}
+
+ImageInfoPtr InfoFor(const InputFile& file, const std::string& coder) {
     ImageInfoPtr info = NewImageInfo();
+    const std::string name = coder + ":" + file.sameFileName();
+    CopyMagickString(info->filename, name.c_str(), MaxTextExtent);
+    return info;
+}
+
+// Every frame's header, at most one frame more than allowed: enough to refuse a file of too
+// many frames without reading them all.
+ImagePtr PingFrames(const InputFile& file, const std::string& coder, OpenReport* report) {
+    ImageInfoPtr info = InfoFor(file, coder);
+    info->scene = 0;
+    info->number_scenes = kMaxPictureFrames + 1;
     ExceptionPtr exception = NewException();
-    CopyMagickString(info->filename, link.path().c_str(), MaxTextExtent);
-    if (!sizeHint.empty()) {
-        SetImageOption(info.get(), "jpeg:size", sizeHint.c_str());
+    ImagePtr image(PingImage(info.get(), exception.get()));
+    if (!image || image->columns == 0 || image->rows == 0) {
+        std::string text = ExceptionText(exception.get());
+        SetReason(report,
+                  "not a readable picture" +
+                      (text.empty() ? std::string()
+                                    : ": " + NameRealFile(text, file.sameFileName(), file.path())));
+        return nullptr;
     }
-    if (mode == OpenMode::ReadFirstFrame) {
+    return image;
+}
+
+ImagePtr ReadFrames(const InputFile& file, const std::string& coder, const OpenRequest& request,
+                    OpenReport* report) {
+    ImageInfoPtr info = InfoFor(file, coder);
+    if (request.hintWidth > 0 && request.hintHeight > 0) {
+        const std::string hint =
+            std::to_string(request.hintWidth) + "x" + std::to_string(request.hintHeight);
+        SetImageOption(info.get(), "jpeg:size", hint.c_str());
+    }
+    if (request.mode == OpenMode::ReadFirstFrame) {
         info->scene = 0;
         info->number_scenes = 1;
     }
-    ImagePtr image(mode == OpenMode::Ping ? PingImage(info.get(), exception.get())
-                                          : ReadImage(info.get(), exception.get()));
-    if (image && image->columns > 0 && image->rows > 0) {
-        return image;
-    }
-    if (reason) {
+    ExceptionPtr exception = NewException();
+    ImagePtr image(ReadImage(info.get(), exception.get()));
+    if (!image || image->columns == 0 || image->rows == 0) {
         std::string text = ExceptionText(exception.get());
-        *reason = text.empty() ? "not a readable picture" : NameRealFile(text, link.path(), path);
+        SetReason(report,
+                  "not a readable picture" +
+                      (text.empty() ? std::string()
+                                    : ": " + NameRealFile(text, file.sameFileName(), file.path())));
+        return nullptr;
     }
-    return nullptr;
+    // A damaged picture is still converted as far as it could be decoded; say so.
+    std::string damage = DamageText(exception.get(), image.get());
+    if (!damage.empty() && report != nullptr) {
+        report->warning =
+            "the picture is damaged: " + NameRealFile(damage, file.sameFileName(), file.path());
+    }
+    return image;
 }
 
 }  // namespace
 
+ImagePtr OpenPicture(const InputFile& file, const OpenRequest& request, OpenReport* report) {
+    if (!file.ok()) {
+        SetReason(report, file.error());
+        return nullptr;
+    }
+    const std::string& coder = file.content().coder;
+    if (report != nullptr) {
+        report->coder = coder;
+    }
+    if (coder.empty()) {
+        SetReason(report, kNoPictureType);
+        return nullptr;
+    }
+    if (coder == "RAW") {
+        SetReason(report, "not a readable picture: camera RAW files cannot be read");
+        return nullptr;
+    }
+    // The header first: nothing is decoded before its size and frames are found acceptable.
+    ImagePtr frames = PingFrames(file, coder, report);
+    if (!frames) {
+        return nullptr;
+    }
+    std::string refusal = CheckDeclaredSize(frames.get(), file.size(), coder);
+    if (!refusal.empty()) {
+        SetReason(report, refusal);
+        return nullptr;
+    }
+    if (request.mode == OpenMode::Ping) {
+        return frames;
+    }
+    frames.reset();
+    return ReadFrames(file, coder, request, report);
+}
+
+ImagePtr OpenPicture(const std::string& path, const OpenRequest& request, OpenReport* report) {
+    InputFile file(path);
+    return OpenPicture(file, request, report);
+}
+
 ImagePtr OpenImage(const std::string& path, OpenMode mode, std::string* reason) {
-    return OpenSafely(path, mode, {}, reason);
+    OpenReport report;
+    ImagePtr image = OpenPicture(path, OpenRequest{mode, 0, 0}, &report);
+    if (!image && reason != nullptr) {
+        *reason = report.reason;
+    }
+    return image;
 }
 
 ImagePtr OpenImageWithSizeHint(const std::string& path, OpenMode mode, size_t width, size_t height,
                                std::string* reason) {
-    return OpenSafely(path, mode, std::to_string(width) + "x" + std::to_string(height), reason);
+    OpenReport report;
+    ImagePtr image = OpenPicture(path, OpenRequest{mode, width, height}, &report);
+    if (!image && reason != nullptr) {
+        *reason = report.reason;
+    }
+    return image;
 }
 
 bool RunConvertCommand(const std::vector<std::string>& arguments, ImageInfo* info,
-                       std::string* reason) {
+                       std::string* reason, std::string* warning) {
     if (arguments.empty()) {
         return false;
     }
@@ -231,13 +353,17 @@ bool RunConvertCommand(const std::vector<std::string>& arguments, ImageInfo* inf
         info = ownInfo.get();
     }
     ExceptionPtr exception = NewException();
-    t_lastMessage.clear();
+    t_firstError.clear();
+    t_firstDamage.clear();
     MagickBooleanType status =
         MagickCommandGenesis(info, ConvertImageCommand, static_cast<int>(argv.size()), argv.data(),
                              nullptr, exception.get());
     if (reason) {
-        std::string text = ExceptionText(exception.get());
-        *reason = text.empty() ? t_lastMessage : text;
+        *reason = t_firstError.empty() ? ExceptionText(exception.get()) : t_firstError;
+    }
+    if (warning) {
+        *warning =
+            t_firstDamage.empty() ? std::string() : "the picture is damaged: " + t_firstDamage;
     }
     return status == MagickTrue;
 }

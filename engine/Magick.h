@@ -3,9 +3,10 @@
 //
 // ImageMagick expands '%', glob characters and "[...]" in file names, takes "word:" prefixes
 // as coder names and can read a file as a list of arguments. So it never sees a name the user
-// chose: an input is reached through a link in a private folder, an output is written under a
-// temporary name (see ConvertFile). A policy added at start refuses the coders that run
-// scripts or reach other files, so a file is only ever read by a picture decoder.
+// chose: an input is opened by the program and reached through the open file, with the coder
+// named from its content (never from its extension); an output is written under a temporary
+// name (see StagedOutput). The program's policy allows only the picture coders it reads and
+// writes and refuses every outside program.
 #pragma once
 
 #include <magick/api.h>
@@ -13,6 +14,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/InputFile.h"
 
 namespace scalindo {
 
@@ -51,22 +54,24 @@ public:
     static void LimitThreads(unsigned threads);
 };
 
-// A link to an outside file under a name made by the program; removed with this object.
+// An input file as ImageMagick's convert command is to read it: the file opened once and
+// named with the coder its content calls for ("PNG:/proc/self/fd/7"), so neither its name nor
+// its extension can choose a decoder. Not ok for a file that is no picture ImageMagick reads.
 class SafeName {
 public:
-    // `target` is the real path; `extension` is kept on the link when it is plain (letters
-    // and digits), since some formats are only known by their extension.
+    // `target` is the real path. The extension is no longer used: the content decides.
     SafeName(const std::string& target, const std::string& extension);
-    ~SafeName();
     SafeName(const SafeName&) = delete;
     SafeName& operator=(const SafeName&) = delete;
 
-    bool ok() const { return ok_; }
-    const std::string& path() const { return link_; }
+    bool ok() const { return !name_.empty(); }
+    const std::string& path() const { return name_; }
+    // The name inside path() that ImageMagick's messages show for the file.
+    const std::string& fileName() const { return file_.sameFileName(); }
 
 private:
-    std::string link_;
-    bool ok_ = false;
+    InputFile file_;
+    std::string name_;
 };
 
 // A unique name inside the private folder: prefix + number + ".ext" (or no extension).
@@ -82,6 +87,30 @@ enum class OpenMode {
     ReadFirstFrame,  // the first frame's pixels only (previews of animations and multi-page files)
 };
 
+// What to read of a picture. A size hint lets the JPEG decoder skip most of its work: it
+// decodes at the smallest scale that is still at least this large.
+struct OpenRequest {
+    OpenMode mode = OpenMode::Read;
+    size_t hintWidth = 0;  // 0: no hint
+    size_t hintHeight = 0;
+};
+
+// What an open tells beyond the picture.
+struct OpenReport {
+    std::string reason;   // why no picture came back
+    std::string warning;  // read, but damaged: "the picture is damaged: ..."
+    std::string coder;    // the decoder the content called for ("JPEG", "PNG", "RAW", ...)
+};
+
+// Pings or reads an opened input with the decoder its content calls for. Before any pixel is
+// decoded, the picture's declared size, frame count and byte size are checked (see
+// PictureLimits.h). None when it cannot be read, is refused, or has a side of zero pixels; for
+// a file of several frames, the first frame with the others linked behind it. Several opens of
+// one InputFile (a ping, then a read) read the same file.
+ImagePtr OpenPicture(const InputFile& file, const OpenRequest& request, OpenReport* report);
+// Same, opening `path` first.
+ImagePtr OpenPicture(const std::string& path, const OpenRequest& request, OpenReport* report);
+
 // Pings or reads a picture; none when it cannot be read or has a side of zero pixels.
 // For a file of several frames, the first frame with the others linked behind it.
 ImagePtr OpenImage(const std::string& path, OpenMode mode, std::string* reason = nullptr);
@@ -91,8 +120,9 @@ ImagePtr OpenImageWithSizeHint(const std::string& path, OpenMode mode, size_t wi
 
 // Runs ImageMagick's convert command in-process on exactly these arguments; `info` may carry
 // options for the readers (such as a size hint). True when ImageMagick reports success; on
-// failure `reason` gets ImageMagick's message when it gave one.
+// failure `reason` gets ImageMagick's first error (the read error, not the write error that
+// follows it). `warning` gets "the picture is damaged: ..." when a decoder found damage.
 bool RunConvertCommand(const std::vector<std::string>& arguments, ImageInfo* info = nullptr,
-                       std::string* reason = nullptr);
+                       std::string* reason = nullptr, std::string* warning = nullptr);
 
 }  // namespace scalindo

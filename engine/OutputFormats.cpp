@@ -51,4 +51,19 @@ const OutputFormatTable& OutputFormats() {
     return table;
 }
 
+const OutputFormat* FindOutputFormat(int32_t index) {
+    const auto& entries = OutputFormats().entries;
+    if (index < 0 || static_cast<size_t>(index) >= entries.size()) {
+        return nullptr;
+    }
+    return &entries[static_cast<size_t>(index)];
+}
+
+std::string UnknownFormatText(int32_t index) {
+    const size_t count = OutputFormats().entries.size();
+    const std::string known = count == 0 ? "it has none" : "0 to " + std::to_string(count - 1);
+    return "output format number " + std::to_string(index) +
+           " is not one of this program's formats (" + known + ")";
+}
+
 }  // namespace scalindo

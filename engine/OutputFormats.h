@@ -23,5 +23,10 @@ OutputFormat MakeOutputFormat(const std::string& name);
 OutputFormatTable LoadOutputFormats();
 // The shared table, built once.
 const OutputFormatTable& OutputFormats();
+// The shared table's entry at `index`; nullptr when the table has none there. A record's
+// nFormat is only ever used through this: its own copy of the entry is never trusted.
+const OutputFormat* FindOutputFormat(int32_t index);
+// Why a record whose nFormat is `index` cannot be used, in words for the user.
+std::string UnknownFormatText(int32_t index);
 
 }  // namespace scalindo

@@ -1,5 +1,9 @@
 #include "engine/OutputPath.h"
 
+#include <stdexcept>
+
+#include "engine/OutputFormats.h"
+
 namespace scalindo {
 namespace {
 
@@ -48,7 +52,16 @@ bool ChangeFolder(std::string& path, const std::string& folder) {
 std::string MakeOutputPath(const std::string& inputPath, const ProjectConfig& config) {
     std::string output = inputPath;
     if (config.bChangeFormat) {
-        ChangeExtension(output, ExtensionText(config.outFormat));
+        // The extension picks ImageMagick's writer: it comes from the table, never from the
+        // record's own copy of the entry, which a shared settings file can fill with anything.
+        const OutputFormat* format = FindOutputFormat(config.nFormat);
+        if (format == nullptr) {
+            throw std::invalid_argument(UnknownFormatText(config.nFormat));
+        }
+        const std::string extension = ExtensionText(*format);
+        if (!ChangeExtension(output, extension)) {
+            output += "." + extension;  // "photo" must not be written over as itself
+        }
     }
     if (config.bChangeFolder) {
         ChangeFolder(output, FieldText(config.szOutputFolder));

@@ -15,7 +15,10 @@ std::string PathExtension(const std::string& path);
 bool ChangeExtension(std::string& path, const std::string& extension);
 // Puts the file name into `folder`; false (path unchanged) when the path holds no '/'.
 bool ChangeFolder(std::string& path, const std::string& folder);
-// The output path of an input under the record's format and folder options.
+// The output path of an input under the record's format and folder options. With the format
+// option on, the extension is the table's entry at nFormat (appended to a name without one);
+// a record whose nFormat is not in the table throws std::invalid_argument, so that no output
+// is ever named from anything but the table. Front ends refuse such records when loading them.
 std::string MakeOutputPath(const std::string& inputPath, const ProjectConfig& config);
 // The name of frame `n` of a multi-frame output written to a single-image format:
 // "base-n.ext", or "path-n" when the file name has no extension.

@@ -1,6 +1,5 @@
-// The process-wide overwrite and cancel state of a batch. The dialog sets it to OverwriteAsk
-// before each batch; answers are stored while the worker waits in its question, so every read
-// on the worker follows the write it depends on.
+// The overwrite answers. A batch keeps its own (BatchRunner::Answers); OverwriteState() is
+// read only by the single-file ConvertFile, whose caller stores each answer in it.
 #pragma once
 
 #include <atomic>

@@ -37,6 +37,9 @@ ConfigBytes ToBytes(const ProjectConfig& config) {
 }
 
 void ReadBytes(ProjectConfig& config, const void* data, size_t size) {
+    if (size == 0) {
+        return;  // nothing to copy, and `data` may then be null
+    }
     std::memcpy(&config, data, std::min(size, kConfigSize));
 }
 

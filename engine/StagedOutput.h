@@ -6,7 +6,8 @@
 // followed and its target replaced, and a file the user may not write is left alone. A rename
 // makes a new file, so other hard links to the old one keep the old picture. When the folder
 // cannot take a new file but the file itself is writable, the result is made in the private
-// folder and then written over the file in place.
+// folder and then written over the file in place; so is another user's writable file, which a
+// rename would take from them.
 //
 // Use: construct with the final path, let ImageMagick write to magickPath(), then optionally
 // look at PlannedTargets() and set KeepExistingTargets(), and call Commit().

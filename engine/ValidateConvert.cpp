@@ -1,5 +1,7 @@
 #include "engine/ValidateConvert.h"
 
+#include <cmath>
+
 #include "platform/FileSystem.h"
 #include "resources/Strings.h"
 
@@ -69,8 +71,8 @@ bool CheckSizes(const ProjectConfig& config, ValidateConvertFrontEnd& frontEnd) 
             return Refuse(frontEnd, Warning(IDS_BAD_HEIGHT), ConvertControl::NewHeight);
         }
     } else if (config.nResizeMode == kResizePercent) {
-        // A factor that is not a number is not <= 0 and passes, as it always has.
-        if (config.fScale <= 0) {
+        // Not a number, infinite, zero or negative: none of them is a factor.
+        if (!std::isfinite(config.fScale) || !(config.fScale > 0)) {
             return Refuse(frontEnd, Warning(IDS_BAD_PERCENT), ConvertControl::Percentage);
         }
     }

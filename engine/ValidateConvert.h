@@ -1,5 +1,6 @@
 // The checks made before a batch starts: the list, the output folder (completed when relative,
-// created on request) and the size values of the active resize mode. No toolkit here: the
+// created on request) and the size values of the active resize mode (sizes of at least 1, a
+// factor that is a finite number greater than 0). No toolkit here: the
 // window and the command-line tool each answer ValidateConvertFrontEnd in their own way.
 #pragma once
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/OutputFormats.h"
 #include "settings/SettingsFile.h"
 
 namespace scalindo {
@@ -13,6 +14,7 @@ std::string ProfileEntryName(size_t position) {
 }
 
 bool ProjectConfigList::LoadFromProfile(ProfileStore& profile) {
+    refused_.reset();
     for (size_t position = 0;; ++position) {
         std::optional<ProfileBytes> stored =
             profile.ReadBinary(kProfileSection, ProfileEntryName(position));
@@ -23,6 +25,12 @@ bool ProjectConfigList::LoadFromProfile(ProfileStore& profile) {
         ProjectRecord record{};
         ReadBytes(record.config, stored->data(), stored->size());
         record.config.pFiles = 0;
+        // Only a format of the table ever names an output; a record naming another one is
+        // treated like a damaged entry.
+        if (FindOutputFormat(record.config.nFormat) == nullptr) {
+            refused_ = RefusedEntry{position, UnknownFormatText(record.config.nFormat)};
+            break;
+        }
         records_.push_back(std::move(record));
     }
     if (records_.empty()) {
@@ -69,9 +77,12 @@ bool ProjectConfigList::SaveCurrentToFile(const std::string& path) const {
     return current != nullptr && scalindo::SaveCurrentToFile(current->config, path);
 }
 
-bool ProjectConfigList::LoadCurrentFromFile(const std::string& path) {
+bool ProjectConfigList::LoadCurrentFromFile(const std::string& path, std::string* refusal) {
+    if (refusal != nullptr) {
+        refusal->clear();
+    }
     ProjectRecord* current = Current();
-    return current != nullptr && scalindo::LoadCurrentFromFile(current->config, path);
+    return current != nullptr && scalindo::LoadCurrentFromFile(current->config, path, refusal);
 }
 
 }  // namespace scalindo

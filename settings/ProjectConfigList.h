@@ -21,10 +21,18 @@ std::string ProfileEntryName(size_t position);
 // no record is added or removed. Used on the UI thread only.
 class ProjectConfigList {
 public:
-    // Appends every stored record up to the first missing entry or the first entry that is
-    // not exactly one record long (later entries stay untouched in the profile). Adds the
-    // "__sys__" default record when none was stored; the first record becomes current.
+    // Appends every stored record up to the first missing entry, the first entry that is
+    // not exactly one record long, or the first record that names an output format the table
+    // does not hold (later entries stay untouched in the profile). Adds the "__sys__" default
+    // record when none was taken; the first record becomes current.
     bool LoadFromProfile(ProfileStore& profile);
+    // The entry at which the last load stopped because its record names an unknown output
+    // format, with the words that say so; nothing when loading stopped for another reason.
+    struct RefusedEntry {
+        size_t position;
+        std::string reason;
+    };
+    const std::optional<RefusedEntry>& refusedEntry() const { return refused_; }
     // Writes each record as item_NNNN by position; entries beyond the list are left alone.
     bool SaveToProfile(ProfileStore& profile) const;
 
@@ -41,13 +49,15 @@ public:
     size_t size() const { return records_.size(); }
     const ProjectRecord& at(size_t position) const { return records_.at(position); }
 
-    // The settings-file operations on the current record; false when there is none.
+    // The settings-file operations on the current record; false when there is none. A
+    // refused load gives its words in `refusal` as the free function does.
     bool SaveCurrentToFile(const std::string& path) const;
-    bool LoadCurrentFromFile(const std::string& path);
+    bool LoadCurrentFromFile(const std::string& path, std::string* refusal = nullptr);
 
 private:
     std::vector<ProjectRecord> records_;
     std::optional<size_t> current_;
+    std::optional<RefusedEntry> refused_;
 };
 
 }  // namespace scalindo

@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/OutputFormats.h"
 #include "resources/Strings.h"
 
 namespace scalindo {
@@ -156,6 +157,17 @@ bool SaveCurrentToFile(const ProjectConfig& current, const std::string& path) {
 }
 
 bool LoadCurrentFromFile(ProjectConfig& current, const std::string& path) {
+    return LoadCurrentFromFile(current, path, nullptr);
+}
+
+std::string UnknownFormatFileText(const std::string& path, int32_t nFormat) {
+    return "The settings file \"" + path + "\" was not loaded: " + UnknownFormatText(nFormat) + ".";
+}
+
+bool LoadCurrentFromFile(ProjectConfig& current, const std::string& path, std::string* refusal) {
+    if (refusal != nullptr) {
+        refusal->clear();
+    }
     if (path.empty() || current.dwMagic != kConfigMagic) {
         return false;
     }
@@ -177,9 +189,18 @@ bool LoadCurrentFromFile(ProjectConfig& current, const std::string& path) {
     if (scratch.dwMagic != kConfigMagic) {
         return false;
     }
-    const uint32_t files = current.pFiles;
-    ReadBytes(current, &scratch, static_cast<size_t>(count));
-    current.pFiles = files;
+    // Settings files are passed between people: one that names a format outside the table
+    // is refused whole rather than trusted with its own extension text.
+    ProjectConfig loaded = current;
+    ReadBytes(loaded, &scratch, static_cast<size_t>(count));
+    if (FindOutputFormat(loaded.nFormat) == nullptr) {
+        if (refusal != nullptr) {
+            *refusal = UnknownFormatFileText(path, loaded.nFormat);
+        }
+        return false;
+    }
+    loaded.pFiles = current.pFiles;
+    current = loaded;
     return true;
 }
 

@@ -20,6 +20,12 @@ bool SaveCurrentToFile(const ProjectConfig& current, const std::string& path);
 // scratch record before anything is copied, and the input-list slot is kept. Fails, changing
 // nothing, when the path is empty, either magic is wrong, or the file cannot be read.
 bool LoadCurrentFromFile(ProjectConfig& current, const std::string& path);
+// The same, and a record that would name an output format the table does not hold is refused
+// too: then `refusal` (when given) receives the words to show, naming the file. It is left
+// empty for the other failures.
+bool LoadCurrentFromFile(ProjectConfig& current, const std::string& path, std::string* refusal);
+// The words shown when a settings file names an output format the table does not hold.
+std::string UnknownFormatFileText(const std::string& path, int32_t nFormat);
 
 // A filter text "Description/pattern//" prepared for a file dialog.
 struct SettingsFilter {

@@ -146,13 +146,8 @@ private:
     std::vector<FileEntry> m_files;  // the rows of the list, in order
     QPixmap m_bmpBackground;
 
-    // A loaded record whose format index or resize mode names no choice keeps those values
-    // until the user picks one; what the controls show meanwhile is only a stand-in.
-    struct KeptFormat {
-        int32_t nFormat;
-        OutputFormat outFormat;
-    };
-    std::optional<KeptFormat> m_keptFormat;
+    // A loaded record whose resize mode names no choice keeps it until the user picks one;
+    // meanwhile neither mode button is ticked.
     std::optional<int32_t> m_keptResizeMode;
 };
 

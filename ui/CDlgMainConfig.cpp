@@ -70,10 +70,7 @@ bool CDlgMain::ExchangeConfig(bool save, ProjectRecord& record) {
         config.bChangeFormat = Flag(m_chkOutputFormat);
         config.bChangeFolder = Flag(m_chkOutputPath);
         const int format = m_cboFormat->currentIndex();
-        if (m_keptFormat) {
-            config.nFormat = m_keptFormat->nFormat;
-            config.outFormat = m_keptFormat->outFormat;
-        } else if (format >= 0 && static_cast<size_t>(format) < m_formats.size()) {
+        if (format >= 0 && static_cast<size_t>(format) < m_formats.size()) {
             config.nFormat = format;
             config.outFormat = m_formats[static_cast<size_t>(format)];
         }
@@ -103,13 +100,12 @@ bool CDlgMain::ExchangeConfig(bool save, ProjectRecord& record) {
     m_chkAskOverwrite->setChecked(config.bAskOverwrite != 0);
     m_chkOutputFormat->setChecked(config.bChangeFormat != 0);
     m_chkOutputPath->setChecked(config.bChangeFolder != 0);
+    // The box shows what will be written: the loaders refuse records naming no entry, and a
+    // record that gets here all the same shows, and is saved with, the first format.
     if (config.nFormat >= 0 && config.nFormat < m_cboFormat->count()) {
         m_cboFormat->setCurrentIndex(config.nFormat);
-        m_keptFormat.reset();
     } else {
-        // A damaged record: show the first format, keep the stored one until the user picks.
         m_cboFormat->setCurrentIndex(m_cboFormat->count() > 0 ? 0 : -1);
-        m_keptFormat = KeptFormat{config.nFormat, config.outFormat};
     }
     m_cboOutputPath->setEditText(FromLocalPath(FieldText(config.szOutputFolder)));
     m_chkResize->setChecked(config.bResize != 0);

@@ -53,7 +53,6 @@ void CDlgMain::ConnectCommands() {
         m_keptResizeMode.reset();  // the user chose a mode: it is stored from now on
         OnResizeMode();
     });
-    connect(m_cboFormat, &QComboBox::activated, this, [this] { m_keptFormat.reset(); });
     connect(m_btnConvert, &QPushButton::clicked, this, &CDlgMain::OnConvert);
     connect(m_btnSaveSetting, &QPushButton::clicked, this, &CDlgMain::OnSaveSetting);
     connect(m_btnLoadSetting, &QPushButton::clicked, this, &CDlgMain::OnLoadSetting);

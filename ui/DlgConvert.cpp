@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "engine/Overwrite.h"
 #include "resources/Strings.h"
 #include "ui/DialogLook.h"
 #include "ui/DlgOverwrite.h"
@@ -21,8 +20,9 @@
 
 namespace scalindo::ui {
 
-// The worker's side: forwards each call to the dialog's thread. The two questions block the
-// worker until the dialog has handled them; the end is queued and the worker returns at once.
+// The runner's side: forwards each call to the dialog's thread. The start and the question
+// block the dispatcher until the dialog has handled them; a file's end and the batch's end are
+// queued, so the workers never wait for the dialog.
 class CDlgConvert::WorkerBridge : public BatchObserver {
 public:
     explicit WorkerBridge(CDlgConvert* dialog) : dialog_(dialog) {}
@@ -33,10 +33,16 @@ public:
             dialog_, [this, path, index] { dialog_->OnFileStarted(path, index); },
             Qt::BlockingQueuedConnection);
     }
-    void OnAskOverwrite(const std::string& outputPath) override {
+    OverwriteValue OnAskOverwrite(const std::string& outputPath) override {
         QString path = FromLocalPath(outputPath);
         QMetaObject::invokeMethod(
             dialog_, [this, path] { dialog_->OnAskOverwrite(path); }, Qt::BlockingQueuedConnection);
+        return dialog_->m_nAnswer;  // written by the dialog before the call above returned
+    }
+    void OnFileDone(int index, const std::string&, const ConvertResult&) override {
+        QMetaObject::invokeMethod(
+            dialog_, [dialog = dialog_, index] { dialog->OnFileDone(index); },
+            Qt::QueuedConnection);
     }
     void OnBatchFinished(const BatchReport& report) override {
         QMetaObject::invokeMethod(
@@ -172,7 +178,6 @@ void CDlgConvert::showEvent(QShowEvent* event) {
 }
 
 void CDlgConvert::OnInitDialog() {
-    OverwriteState() = OverwriteAsk;
     m_btnCancel->setText(Text(IDS_CANCEL));
     // An empty range would turn the bar into a busy indicator.
     m_progress->setRange(0, qMax(FileCount(), 1));
@@ -181,6 +186,7 @@ void CDlgConvert::OnInitDialog() {
     m_lblPath->clear();
     m_lblCounter->clear();
     m_bDone = false;
+    m_nFilesDone = 0;
     StartWorker();
 }
 
@@ -198,13 +204,25 @@ void CDlgConvert::StartWorker() {
 }
 
 void CDlgConvert::OnFileStarted(const QString& outputPath, int index) {
+    (void)index;
     m_lblPath->setText(outputPath);
-    m_lblCounter->setText(QStringLiteral("%1/%2").arg(index + 1).arg(FileCount()));
-    m_progress->setValue(index + 1);
+    ShowFilesDone();
+}
+
+void CDlgConvert::OnFileDone(int index) {
+    (void)index;
+    ++m_nFilesDone;
+    ShowFilesDone();
+}
+
+void CDlgConvert::ShowFilesDone() {
+    m_lblCounter->setText(QStringLiteral("%1/%2").arg(m_nFilesDone).arg(FileCount()));
+    m_progress->setValue(m_nFilesDone);
 }
 
 void CDlgConvert::OnAskOverwrite(const QString& outputPath) {
-    OverwriteState() = m_bDestroying ? OverwriteCancel : AskOverwrite(this, outputPath);
+    m_nAnswer = m_bDestroying ? OverwriteCancel
+                              : static_cast<OverwriteValue>(AskOverwrite(this, outputPath));
 }
 
 void CDlgConvert::OnFinished(const BatchReport& report) {
@@ -231,9 +249,17 @@ void CDlgConvert::OnCancelButton() {
     RequestStop();
 }
 
+void CDlgConvert::ShowStopping() {
+    // A long file can take a while to finish: show that the stop was taken.
+    if (!m_bDone) {
+        m_lblStatus->setText(QStringLiteral("Stopping..."));
+    }
+}
+
 void CDlgConvert::RequestStop() {
     if (m_bWorkerRunning) {
         m_worker.RequestStop();
+        ShowStopping();
     }
 }
 

@@ -4,8 +4,12 @@
 // the list of failed files, if any) until the user closes it. A stopped batch closes it by
 // itself. It never ends while the worker may still call it.
 //
-// Threads: every handler runs on the UI thread. The worker's OnFileStarted and OnAskOverwrite
-// arrive as blocking calls (the worker waits), its end as a queued call.
+// It runs the batch runner with every core: the counter and the bar show the files done, the
+// path line the output of the file most recently started.
+//
+// Threads: every handler runs on the UI thread. The runner's OnFileStarted and OnAskOverwrite
+// arrive as blocking calls (its dispatcher waits), each file's end and the batch's end as
+// queued calls.
 #pragma once
 
 #include <QDialog>
@@ -15,6 +19,7 @@
 #include <memory>
 
 #include "engine/ConvertWorker.h"
+#include "engine/Overwrite.h"
 #include "engine/ProjectConfig.h"
 
 class QLabel;
@@ -47,7 +52,9 @@ public:
 protected:
     virtual void OnInitDialog();
     virtual void OnFileStarted(const QString& outputPath, int index);
+    // Asks the user; the answer goes back to the runner.
     virtual void OnAskOverwrite(const QString& outputPath);
+    virtual void OnFileDone(int index);
     virtual void OnFinished(const BatchReport& report);
     void OnCancelButton();
     void OnOpenDirectory();
@@ -60,6 +67,8 @@ private:
     class WorkerBridge;
 
     void BuildControls();
+    void ShowFilesDone();
+    void ShowStopping();
     void RequestStop();
     void StartWorker();
     void WaitForWorkerEnd();
@@ -82,6 +91,9 @@ private:
     bool m_bInitialised = false;
     bool m_bDestroying = false;  // questions are answered Cancel without asking
     BatchReport m_report;
+    int m_nFilesDone = 0;
+    // The last answer; written on the UI thread while the dispatcher waits for it.
+    OverwriteValue m_nAnswer = OverwriteAsk;
 };
 
 // The list of failed files with their reasons, one file a line.

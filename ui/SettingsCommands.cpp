@@ -51,8 +51,13 @@ SettingsCommandResult LoadSettingFile(QWidget* window, ProjectConfigList& config
     if (!chosen) {
         return SettingsCommandResult::Cancelled;
     }
-    if (!configs.LoadCurrentFromFile(*chosen)) {
-        ShowFileError(window, IDS_LOAD_FAILED, *chosen);
+    std::string refusal;
+    if (!configs.LoadCurrentFromFile(*chosen, &refusal)) {
+        if (refusal.empty()) {
+            ShowFileError(window, IDS_LOAD_FAILED, *chosen);
+        } else {
+            ShowMessageBox(window, FromLocalPath(refusal), QMessageBox::Critical);
+        }
         return SettingsCommandResult::Failed;
     }
     return SettingsCommandResult::Done;

@@ -27,7 +27,8 @@ enum class SettingsCommandResult { Cancelled, Done, Failed };
 // message 117 (owned by `window`) on failure.
 SettingsCommandResult SaveSettingFile(QWidget* window, const ProjectConfigList& configs,
                                       const SettingsFilePrompt& prompt);
-// Asks for a file and reads it into the current record; message 118 on failure, with the
+// Asks for a file and reads it into the current record; message 118 on failure, or the words
+// of the refusal when the file names an output format the table does not hold, with the
 // record unchanged. The caller refills its controls after Done.
 SettingsCommandResult LoadSettingFile(QWidget* window, ProjectConfigList& configs,
                                       const SettingsFilePrompt& prompt);

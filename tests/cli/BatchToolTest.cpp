@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 #include "cli/BatchTool.h"
-#include "cli/OrderedBatch.h"
 #include "engine/OutputFormats.h"
+#include "platform/FileSystem.h"
+#include "settings/ProjectConfigList.h"
+#include "settings/QSettingsProfileStore.h"
 #include "settings/SettingsFile.h"
 #include "support/Fixtures.h"
 
@@ -25,9 +29,12 @@ struct ToolRun {
     std::string err;
 };
 
-// Runs the executable in `folder` with standard input from /dev/null (no terminal).
-ToolRun RunTool(const std::string& folder, const std::vector<std::string>& arguments) {
-    std::string command = "cd " + cli::ShellQuote(folder) + " && " SCALINDO_BATCH_PATH;
+// Runs the executable in `folder` with standard input from /dev/null (no terminal), with
+// `environment` ("NAME=value ...", already quoted) added to its environment.
+ToolRun RunTool(const std::string& folder, const std::vector<std::string>& arguments,
+                const std::string& environment = "") {
+    std::string command =
+        "cd " + cli::ShellQuote(folder) + " && " + environment + " " SCALINDO_BATCH_PATH;
     for (const auto& argument : arguments)
         command += " " + cli::ShellQuote(argument);
     command += " >" + cli::ShellQuote(folder + "/.out") + " 2>" +
@@ -67,6 +74,13 @@ TEST_F(BatchToolTest, DryRunPrintsTheConvertCommandOfEachResizeRule) {
         {{1001, 751}, {"-p", "0.5"}, " -resize '!500x375'"},
         {{800, 600}, {"-p", "1"}, ""},
         {{3000, 2000}, {"--no-resize"}, ""},
+        // The size forms of other tools: one side with the other from the aspect, ">", "%".
+        {{3000, 2000}, {"-r", "800"}, " -resize '!800x533'"},
+        {{3000, 2000}, {"-r", "x600"}, " -resize '!900x600'"},
+        {{2000, 3000}, {"--match-long-sides", "-r", "800"}, " -resize '!800x1200'"},
+        {{300, 200}, {"--enlarge", "-r", "600x600>"}, ""},
+        {{300, 200}, {"--enlarge", "-r", "600x600"}, " -resize '!600x400'"},
+        {{1001, 751}, {"-p", "50%"}, " -resize '!500x375'"},
     };
     for (const auto& c : cases) {
         std::string name = std::to_string(c.size.cx) + "x" + std::to_string(c.size.cy) + ".png";
@@ -216,7 +230,9 @@ TEST_F(BatchToolTest, RefusalsExitTwo) {
     } cases[] = {
         {{"--frobnicate", "a.png"}, "unknown option --frobnicate"},
         {{"-f", "webp", "a.png"}, "unknown format"},
-        {{"-r", "640", "a.png"}, "--resize wants"},
+        {{"-r", "640y480", "a.png"}, "--resize wants"},
+        {{"-r", "x", "a.png"}, "--resize wants"},
+        {{"-p", "%", "a.png"}, "--scale wants"},
         {{"-j", "0", "a.png"}, "--jobs wants"},
         {{"-o"}, "needs a value"},
         {{"-s", "bad.bsx", "a.png"}, "Can NOT load the file \"bad.bsx\"."},
@@ -232,6 +248,91 @@ TEST_F(BatchToolTest, RefusalsExitTwo) {
     }
 }
 
+// A settings file someone sent: its own copy of the format entry never names the output, and
+// one whose format index is not in the table is refused before anything is written.
+TEST_F(BatchToolTest, CraftedSettingsFileWritesOnlyTheTableName) {
+    ASSERT_TRUE(platform::MakeDirectories(dir / "home"));
+    test::WriteFileBytes(dir / "home/.bashrc", "the user's own file");
+    MakePicture(dir / "photo.jpg", 40, 30);
+    const int32_t tableSize = static_cast<int32_t>(OutputFormats().entries.size());
+    const struct {
+        int32_t nFormat;
+        const char* extension;
+    } cases[] = {{5, "/.bashrc"},         {5, "show"},  {5, "../x"},
+                 {tableSize, "/.bashrc"}, {-1, "show"}, {INT32_MAX, "../x"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nFormat) + " " + c.extension);
+        ProjectConfig evil = DefaultConfig();
+        evil.bAskOverwrite = 0;
+        SetFieldText(evil.szOutputFolder, dir / "home");
+        evil.nFormat = c.nFormat;
+        std::memcpy(evil.outFormat.szExt, c.extension, std::strlen(c.extension));  // 8 at most
+        ConfigBytes bytes = ToBytes(evil);
+        test::WriteFileBytes(dir / "evil.bsx", std::string(bytes.begin(), bytes.end()));
+
+        ToolRun run = RunTool(dir.path(), {"-s", "evil.bsx", "photo.jpg"});
+        if (c.nFormat == 5) {
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(run.out, "converted photo.jpg -> " + (dir / "home/photo.png") +
+                                   "\n1 converted, 0 skipped, 0 failed\n");
+        } else {
+            EXPECT_EQ(run.status, 2);
+            EXPECT_EQ(run.err,
+                      "scalindo-batch: The settings file \"evil.bsx\" was not loaded: "
+                      "output format number " +
+                          std::to_string(c.nFormat) +
+                          " is not one of this program's formats (0 to " +
+                          std::to_string(tableSize - 1) + ").\n");
+            EXPECT_EQ(run.out, "");
+        }
+        EXPECT_EQ(ReadFileBytes(dir / "home/.bashrc"), "the user's own file");
+        std::vector<std::string> expected = {".bashrc"};
+        if (c.nFormat == 5) {
+            expected.push_back("photo.png");
+        }
+        EXPECT_EQ(test::FolderEntries(dir / "home"), expected);
+        std::remove((dir / "home/photo.png").c_str());
+    }
+    EXPECT_EQ(test::FolderEntries(dir.path()),
+              (std::vector<std::string>{"evil.bsx", "home", "photo.jpg"}));
+}
+
+// The stored options the window keeps: one naming an unknown format is refused, not replaced
+// by the defaults, because the user asked for those options.
+TEST_F(BatchToolTest, ProfileNamingAnUnknownFormatIsRefused) {
+    const std::string config = dir / "config";
+    const std::string environment = "XDG_CONFIG_HOME=" + cli::ShellQuote(config);
+    MakePicture(dir / "a.png", 20, 10);
+    for (int32_t nFormat : {3, static_cast<int32_t>(OutputFormats().entries.size())}) {
+        SCOPED_TRACE(nFormat);
+        {
+            QSettingsProfileStore profile(
+                QString::fromStdString(config + "/Vandrel Scalndo 1.1/Scalindo.conf"));
+            ProjectConfig stored = DefaultConfig();
+            stored.nFormat = nFormat;
+            std::memcpy(stored.outFormat.szExt, "show", 5);
+            ConfigBytes bytes = ToBytes(stored);
+            profile.WriteBinary(kProfileSection, "item_0000",
+                                ProfileBytes(bytes.begin(), bytes.end()));
+        }
+        ToolRun run = RunTool(dir.path(), {"-n", "--profile", "-o", "o", "a.png"}, environment);
+        if (nFormat == 3) {
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(run.out, "convert " + (dir / "a.png") + " " + (dir / "o/a.jp2") + "\n");
+        } else {
+            EXPECT_EQ(run.status, 2);
+            EXPECT_EQ(run.err,
+                      "scalindo-batch: the stored options were not used: output format "
+                      "number " +
+                          std::to_string(nFormat) +
+                          " is not one of this program's "
+                          "formats (0 to " +
+                          std::to_string(nFormat - 1) + ")\n");
+            EXPECT_EQ(run.out, "");
+        }
+    }
+}
+
 TEST_F(BatchToolTest, RecursiveTakesPicturesInSortedOrder) {
     ASSERT_TRUE(platform::MakeDirectories(dir / "tree/sub"));
     MakePicture(dir / "tree/b.png", 10, 10);
@@ -240,6 +341,31 @@ TEST_F(BatchToolTest, RecursiveTakesPicturesInSortedOrder) {
     ToolRun run = RunTool(dir.path(), {"-n", "-R", "-o", "/o", "tree"});
     EXPECT_EQ(run.out, "convert " + (dir / "tree/b.png") + " /o/b.jpg\n" + "convert " +
                            (dir / "tree/sub/a.JPG") + " /o/a.jpg\n");
+}
+
+TEST_F(BatchToolTest, InputsSharingAnOutputGiveTheResultOfOneJob) {
+    MakePicture(dir / "pic.png", 30, 10);
+    MakePicture(dir / "pic.gif", 40, 10);
+    MakePicture(dir / "pic.tif", 50, 10);
+    const struct {
+        const char* overwrite;
+        int width;  // of pic.jpg at the end
+        std::string summary;
+    } cases[] = {
+        {"yes", 50, "3 converted, 0 skipped, 0 failed\n"},
+        {"no", 30, "1 converted, 2 skipped, 0 failed\n"},
+    };
+    for (const auto& c : cases) {
+        for (const char* jobs : {"1", "2", "2", "2", "2"}) {
+            SCOPED_TRACE(std::string(c.overwrite) + " -j " + jobs);
+            std::remove((dir / "pic.jpg").c_str());
+            ToolRun run = RunTool(dir.path(), {"--no-resize", "--overwrite", c.overwrite, "-j",
+                                               jobs, "-o", ".", "pic.png", "pic.gif", "pic.tif"});
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_NE(run.out.find(c.summary), std::string::npos) << run.out;
+            EXPECT_EQ(PingSize(dir / "pic.jpg"), (Size{c.width, 10}));
+        }
+    }
 }
 
 TEST_F(BatchToolTest, TerminalAnswersActOnLaterFiles) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/Geometry.h"
 
 namespace scalindo {
@@ -76,7 +79,7 @@ TEST(ComputeTargetSize, TableOfResizeRules) {
         {"half", {1001, 751}, Percent(0.5f), {500, 375}, true},
         {"0.01 lies below", {1000, 1000}, Percent(0.01f), {9, 9}, true},
         {"0.3", {1000, 1000}, Percent(0.3f), {300, 300}, true},
-        {"to nothing", {3, 1}, Percent(0.3f), {0, 0}, true},
+        {"never below a pixel", {3, 1}, Percent(0.3f), {1, 1}, true},
         {"factor one", {800, 600}, Percent(1.0f), {800, 600}, false},
         {"unknown mode", {640, 480}, otherMode, {640, 480}, false},
     };
@@ -85,6 +88,54 @@ TEST(ComputeTargetSize, TableOfResizeRules) {
         EXPECT_EQ(target.size, c.target) << c.name;
         EXPECT_EQ(target.resize, c.resize) << c.name;
     }
+}
+
+// Factors and sizes at the ends of their types: each side is converted from a double only
+// when it fits, is at least 1 pixel, and a factor that is not a number changes nothing.
+TEST(ComputeTargetSize, ExtremeValuesAreClamped) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const int32_t most = std::numeric_limits<int32_t>::max();
+    const struct {
+        const char* name;
+        Size original;
+        Options options;
+        Size target;
+    } cases[] = {
+        {"not a number", {3000, 2000}, Percent(std::nanf("")), {3000, 2000}},
+        {"infinite", {3000, 2000}, Percent(inf), {most, most}},
+        {"minus infinite", {3000, 2000}, Percent(-inf), {1, 1}},
+        {"largest single", {1, 1}, Percent(std::numeric_limits<float>::max()), {most, most}},
+        {"just overflowing", {2, 1}, Percent(1.5e9f), {most, 1500000000}},
+        {"zero", {3000, 2000}, Percent(0.0f), {1, 1}},
+        {"negative", {3000, 2000}, Percent(-0.5f), {1, 1}},
+        {"smallest single", {most, most}, Percent(1e-45f), {1, 1}},
+        {"largest picture kept", {most, most}, Percent(1.0f), {most, most}},
+        {"thin strip shrinks to a pixel", {100000, 1}, Pixels(true, true), {640, 1}},
+        {"tiny picture into the largest box",
+         {3, 3},
+         Pixels(true, false, false, most, most),
+         {most, most}},
+        {"odd picture into the largest box",
+         {7, 3},
+         Pixels(true, false, false, most, most),
+         {most, 920350134}},
+        {"stretch to a box of nothing", {3000, 2000}, Pixels(false, true, false, 0, -4), {1, 1}},
+    };
+    for (const auto& c : cases) {
+        TargetSize target = ComputeTargetSize(c.original, MakeConfig(c.options));
+        EXPECT_EQ(target.size, c.target) << c.name;
+        EXPECT_EQ(target.resize, c.target != c.original) << c.name;
+    }
+}
+
+TEST(CenterInBox, BoxesAtTheEndsOfTheType) {
+    const int32_t most = std::numeric_limits<int32_t>::max();
+    const int32_t least = std::numeric_limits<int32_t>::min();
+    EXPECT_EQ(CenterInBox({10, 10}, {least, least, most, most}), (Box{-6, -6, 4, 4}));
+    EXPECT_EQ(CenterInBox({most, 1}, {least, 0, most, 3}), (Box{-1073741824, 1, 1073741823, 2}));
+    FitResult fit = ShrinkToFit({most, most}, {least, least, most, most});
+    EXPECT_EQ(fit.size, (Size{most, most}));
+    EXPECT_FALSE(fit.changed);
 }
 
 TEST(ComputeTargetSize, ResizeOffKeepsEverySize) {

@@ -26,7 +26,13 @@ struct SilentObserver : ConvertObserver {
 
 ProjectConfig ToFormat(const char* ext, const std::string& folder) {
     ProjectConfig config = DefaultConfig();
-    config.outFormat = MakeOutputFormat(std::string("X (*.") + ext + ")");
+    const auto& entries = OutputFormats().entries;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (ExtensionText(entries[i]) == ext) {
+            config.nFormat = static_cast<int32_t>(i);
+            config.outFormat = entries[i];
+        }
+    }
     SetFieldText(config.szOutputFolder, folder);
     return config;
 }

@@ -15,6 +15,9 @@ expected=(
     usr/share/metainfo/org.example.Scalindo.metainfo.xml
     usr/share/doc/scalindo/copyright
     usr/share/doc/scalindo/changelog.gz
+    usr/share/man/man1/scalindo.1.gz
+    usr/share/man/man1/scalindo-batch.1.gz
+    usr/share/bash-completion/completions/scalindo-batch
 )
 for size in 16 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/scalindo.png")
@@ -25,6 +28,33 @@ done
 
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.Scalindo.metainfo.xml"
 desktop-file-validate "$root/usr/share/applications/org.example.Scalindo.desktop"
+
+# The manual pages render without a warning and have the sections a user looks for.
+for page in scalindo scalindo-batch; do
+    MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/$page.1.gz" >"$scratch/page" 2>"$scratch/warnings"
+    if [ -s "$scratch/warnings" ]; then
+        cat "$scratch/warnings"
+        exit 1
+    fi
+    grep -q '^SECURITY' "$scratch/page" || { echo "$page(1) has no SECURITY section"; exit 1; }
+done
+for section in OPTIONS 'EXIT STATUS' FILES EXAMPLES; do
+    MANWIDTH=80 man -l "$root/usr/share/man/man1/scalindo-batch.1.gz" 2>/dev/null | grep -q "^$section" ||
+        { echo "scalindo-batch(1) has no $section section"; exit 1; }
+done
+
+# Completion: "scalindo-batch -f <Tab>" offers the output formats, "--ov<Tab>" the option.
+complete_words() {
+    bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _scalindo_batch
+             printf "%s\n" "${COMPREPLY[@]}"' _ \
+        "$root/usr/share/bash-completion/completions/scalindo-batch" "$@"
+}
+formats=$(complete_words scalindo-batch -f "")
+for format in jpg png tif ico; do
+    echo "$formats" | grep -qx "$format" || { echo "-f completion lacks $format: $formats"; exit 1; }
+done
+[ "$(complete_words scalindo-batch --ov)" = "--overwrite" ]
+[ "$(complete_words scalindo-batch -f p)" = "png" ]
 
 # The installed programs must not reach into the build folder for libraries.
 for program in scalindo scalindo-batch; do

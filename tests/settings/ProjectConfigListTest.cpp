@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <optional>
 #include <vector>
 
+#include "engine/OutputFormats.h"
 #include "engine/ProjectConfig.h"
 #include "settings/ProjectConfigList.h"
 
@@ -14,9 +16,10 @@ namespace {
 constexpr int kDefaultWidth = 640;
 
 // A stored record told apart from others by its width, with junk in its input-list slot.
-ProfileBytes StoredRecord(int width) {
+ProfileBytes StoredRecord(int width, int32_t format = 0) {
     ProjectConfig config = DefaultConfig();
     config.nWidth = width;
+    config.nFormat = format;
     SetFieldText(config.szName, "record " + std::to_string(width));
     ConfigBytes bytes = ToBytes(config);
     const uint8_t junk[] = {0xEF, 0xBE, 0xAD, 0xDE};
@@ -39,9 +42,14 @@ ProjectConfig NamedDefault() {
 struct Entry {
     size_t length;
     int width;
+    int32_t format = 0;
 };
 Entry Record(int width) {
     return {kConfigSize, width};
+}
+// A whole record whose format index is past the end of the table.
+Entry UnknownFormat(int width) {
+    return {kConfigSize, width, static_cast<int32_t>(OutputFormats().entries.size())};
 }
 Entry Junk(size_t length) {
     return {length, 0};
@@ -61,10 +69,12 @@ const ProfileCase kProfileCases[] = {
     {"wrong-length first entry", {Junk(2679), Record(102)}, {kDefaultWidth}},
     {"over-long first entry", {Junk(2681)}, {kDefaultWidth}},
     {"empty first entry", {Junk(0)}, {kDefaultWidth}},
+    {"unknown format stops loading", {Record(101), UnknownFormat(102), Record(103)}, {101}},
+    {"unknown format in the first entry", {UnknownFormat(101), Record(102)}, {kDefaultWidth}},
 };
 
 ProfileBytes EntryBytes(const Entry& entry) {
-    return entry.length == kConfigSize ? StoredRecord(entry.width)
+    return entry.length == kConfigSize ? StoredRecord(entry.width, entry.format)
                                        : ProfileBytes(entry.length, 0x5A);
 }
 
@@ -115,6 +125,9 @@ TEST(ProjectConfigList, LoadsAndSavesEveryProfileCase) {
 
 TEST(ProjectConfigList, RecordsAreTakenAsStoredWhateverTheirContents) {
     ProfileBytes foreign(kConfigSize, 0xA5);  // wrong magic, junk everywhere
+    // but a format of the table: the only field that is judged
+    const int32_t lastFormat = static_cast<int32_t>(OutputFormats().entries.size()) - 1;
+    std::memcpy(foreign.data() + offsetof(ProjectConfig, nFormat), &lastFormat, 4);
     MemoryProfileStore profile;
     profile.WriteBinary(kProfileSection, "item_0000", foreign);
 
@@ -144,6 +157,31 @@ TEST(ProjectConfigList, WrongLengthFirstEntryIsReplacedAndBothLoadNextRun) {
     ASSERT_EQ(second.size(), 2u);
     EXPECT_EQ(ToBytes(second.Current()->config), ToBytes(NamedDefault()));
     EXPECT_EQ(second.at(1).config.nWidth, 102);
+}
+
+TEST(ProjectConfigList, UnknownFormatIsRefusedWithItsReason) {
+    const int32_t tableSize = static_cast<int32_t>(OutputFormats().entries.size());
+    for (int32_t format : {tableSize, tableSize + 1, -1, INT32_MAX, INT32_MIN}) {
+        SCOPED_TRACE(format);
+        MemoryProfileStore profile;
+        profile.WriteBinary(kProfileSection, "item_0000", StoredRecord(101));
+        profile.WriteBinary(kProfileSection, "item_0001", StoredRecord(102, format));
+        ProjectConfigList list;
+        list.LoadFromProfile(profile);
+        EXPECT_EQ(list.size(), 1u);
+        ASSERT_TRUE(list.refusedEntry());
+        EXPECT_EQ(list.refusedEntry()->position, 1u);
+        EXPECT_NE(list.refusedEntry()->reason.find("output format number " +
+                                                   std::to_string(format) + " is not"),
+                  std::string::npos)
+            << list.refusedEntry()->reason;
+    }
+    // A load that stops for another reason names no refused entry.
+    MemoryProfileStore profile;
+    profile.WriteBinary(kProfileSection, "item_0000", ProfileBytes(100, 1));
+    ProjectConfigList list;
+    list.LoadFromProfile(profile);
+    EXPECT_FALSE(list.refusedEntry());
 }
 
 TEST(ProjectConfigList, ChangesToTheCurrentRecordSurviveTheNextRun) {

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstring>
 
+#include "engine/OutputFormats.h"
 #include "engine/ProjectConfig.h"
 #include "platform/FileSystem.h"
 #include "settings/ProjectConfigList.h"
@@ -44,13 +45,29 @@ std::string StoredBytes(const ProjectConfig& config) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-// A settings file of `length` bytes: the magic, then a counting pattern.
+// A settings file of `length` bytes: the magic, then a counting pattern, except for the
+// format index, which names the table's last entry (the only field a load judges).
 std::string FileWithMagic(size_t length) {
     std::string bytes;
     for (size_t i = 0; i < length; ++i) {
         bytes += i < 4 ? kMagicBytes[i] : static_cast<char>(i * 7 + 1);
     }
+    const int32_t lastFormat = static_cast<int32_t>(OutputFormats().entries.size()) - 1;
+    const size_t at = offsetof(ProjectConfig, nFormat);
+    if (length >= at + sizeof lastFormat) {
+        std::memcpy(&bytes[at], &lastFormat, sizeof lastFormat);
+    }
     return bytes;
+}
+
+// A whole settings file of `config`'s bytes with its own copy of the format entry replaced.
+std::string CraftedFile(ProjectConfig config, int32_t nFormat, const char* extension) {
+    config.nFormat = nFormat;
+    config.outFormat.nReserved = -1;
+    std::memset(config.outFormat.szExt, 0, sizeof config.outFormat.szExt);
+    std::memcpy(config.outFormat.szExt, extension,
+                std::min(std::strlen(extension), sizeof config.outFormat.szExt));
+    return StoredBytes(config);
 }
 
 // The record `current` becomes after a successful load of `file`.
@@ -109,6 +126,52 @@ TEST(SettingsFile, UnreadablePathsFailAndChangeNothing) {
         EXPECT_FALSE(LoadCurrentFromFile(current, c.path)) << c.name;
         EXPECT_EQ(RawBytes(current), RawBytes(CurrentRecord())) << c.name;
     }
+}
+
+// Settings files are shared: one naming a format outside the table is refused whole, with
+// words that name the file and the number; the record's own extension text is never a reason
+// to refuse (nor, elsewhere, to name an output).
+TEST(SettingsFile, UnknownFormatIsRefusedAndChangesNothing) {
+    TempFolder folder;
+    const int32_t tableSize = static_cast<int32_t>(OutputFormats().entries.size());
+    const std::string path = folder / "shared.bsx";
+    const struct {
+        int32_t nFormat;
+        const char* extension;
+        bool loads;
+    } cases[] = {
+        {tableSize, "jpg", false},      {-1, "jpg", false},
+        {INT32_MIN, "png", false},      {INT32_MAX, "/.bashrc", false},
+        {tableSize + 3, "show", false}, {0, "/.bashrc", true},
+        {tableSize - 1, "show", true},  {1, "../x", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nFormat) + " " + c.extension);
+        WriteFileBytes(path, CraftedFile(DefaultConfig(), c.nFormat, c.extension));
+        ProjectConfig current = CurrentRecord();
+        std::string refusal = "stale";
+        EXPECT_EQ(LoadCurrentFromFile(current, path, &refusal), c.loads);
+        if (c.loads) {
+            EXPECT_EQ(current.nFormat, c.nFormat);
+            EXPECT_EQ(refusal, "");
+            continue;
+        }
+        EXPECT_EQ(RawBytes(current), RawBytes(CurrentRecord()));
+        EXPECT_EQ(refusal,
+                  "The settings file \"" + path + "\" was not loaded: output format number " +
+                      std::to_string(c.nFormat) + " is not one of this program's formats (0 to " +
+                      std::to_string(tableSize - 1) + ").");
+    }
+    // A file too short to hold the index keeps the current record's, which is judged.
+    WriteFileBytes(path, FileWithMagic(100));
+    ProjectConfig current = CurrentRecord();
+    current.nFormat = tableSize;
+    std::string refusal;
+    EXPECT_FALSE(LoadCurrentFromFile(current, path, &refusal));
+    EXPECT_NE(refusal.find("number " + std::to_string(tableSize)), std::string::npos);
+    // Other failures leave the words empty: the caller shows its own message.
+    EXPECT_FALSE(LoadCurrentFromFile(current, folder / "missing.bsx", &refusal));
+    EXPECT_EQ(refusal, "");
 }
 
 TEST(SettingsFile, RecordWithWrongMagicIsNeitherSavedNorLoaded) {

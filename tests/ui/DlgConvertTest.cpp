@@ -26,14 +26,16 @@ using test::AnswerModal;
 
 constexpr int kBatchTimeoutMs = 60000;
 
-// The dialog with a hook in the worker's blocking hand-off: while the hook runs, the worker
-// waits at the start of that file, so a test can act "during file n" without timing.
+// The dialog with a hook in the runner's blocking hand-off: while the hook runs, the
+// dispatcher waits at the start of that file, so a test can act "during file n" without
+// timing (no later file starts; earlier ones may still be converting).
 class ObservedConvert : public CDlgConvert {
 public:
     std::function<void(int index)> duringFile;
     std::deque<std::function<void(CDlgOverwrite*)>> answers;  // one per question, in order
-    QStringList counters;
-    QList<int> barValues;
+    QList<int> started;
+    QStringList counters;  // after each file done
+    QList<int> barValues;  // after each file done
     int questions = 0;
 
     using CDlgConvert::CDlgConvert;
@@ -41,11 +43,15 @@ public:
 protected:
     void OnFileStarted(const QString& outputPath, int index) override {
         CDlgConvert::OnFileStarted(outputPath, index);
-        counters << findChild<QLabel*>("counter")->text();
-        barValues << findChild<QProgressBar*>("progress")->value();
+        started << index;
         if (duringFile) {
             duringFile(index);
         }
+    }
+    void OnFileDone(int index) override {
+        CDlgConvert::OnFileDone(index);
+        counters << findChild<QLabel*>("counter")->text();
+        barValues << findChild<QProgressBar*>("progress")->value();
     }
     void OnAskOverwrite(const QString& outputPath) override {
         ++questions;
@@ -121,7 +127,7 @@ TEST_F(DlgConvertTest, TenFilesReachDoneWithTheCounterAndBarFull) {
         bar << i;
     }
     EXPECT_EQ(dialog.counters, expected);
-    EXPECT_EQ(dialog.barValues, bar);  // full as soon as the tenth file starts
+    EXPECT_EQ(dialog.barValues, bar);  // files done, in list order
     EXPECT_EQ(dialog.findChild<QProgressBar*>("progress")->maximum(), 10);
     EXPECT_EQ(Button(dialog, "cancel")->text(), "Done");
     EXPECT_TRUE(Button(dialog, "cancel")->isEnabled());
@@ -151,6 +157,7 @@ TEST_F(DlgConvertTest, CancelDuringFileThreeFinishesItThenClosesByItself) {
             Button(dialog, "cancel")->click();
             stateAfterClick = dialog.CurrentState();
             EXPECT_FALSE(Button(dialog, "cancel")->isEnabled());
+            EXPECT_EQ(LabelText(dialog, "status"), "Stopping...");
             EXPECT_TRUE(dialog.isVisible());
         }
     };
@@ -160,7 +167,7 @@ TEST_F(DlgConvertTest, CancelDuringFileThreeFinishesItThenClosesByItself) {
     EXPECT_EQ(stateAfterClick, CDlgConvert::State::Stopping);
     EXPECT_EQ(dialog.CurrentState(), CDlgConvert::State::Ended);
     EXPECT_EQ(dialog.Report().endCode, STOPPED_BY_USER);
-    EXPECT_EQ(dialog.counters.size(), 3);
+    EXPECT_EQ(dialog.started, (QList<int>{0, 1, 2}));
     EXPECT_TRUE(Written(3));
     EXPECT_FALSE(platform::PathExists(Output(4)));
 }

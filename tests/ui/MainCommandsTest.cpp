@@ -10,10 +10,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cstring>
 
+#include "engine/OutputFormats.h"
 #include "platform/FileSystem.h"
 #include "resources/Strings.h"
 #include "settings/ProfileStore.h"
+#include "settings/SettingsFile.h"
 #include "support/Fixtures.h"
 #include "tests/ui/ModalAnswer.h"
 #include "tests/ui/ShownText.h"
@@ -219,6 +222,31 @@ TEST_F(MainCommandsTest, LoadSettingFailureKeepsTheControls) {
     window.OnLoadSetting();
     EXPECT_EQ(text.toStdString(), FormatStringText(IDS_LOAD_FAILED, temp / "bad.bsx"));
     EXPECT_EQ(window.formatBox()->currentIndex(), 2);
+}
+
+// A settings file someone sent that names a format past the end of the table: refused with
+// its reason in an error box, and every control stays as it was.
+TEST_F(MainCommandsTest, LoadSettingRefusesAnUnknownFormat) {
+    ProjectConfig crafted = DefaultConfig();
+    crafted.nFormat = static_cast<int32_t>(OutputFormats().entries.size());
+    std::memcpy(crafted.outFormat.szExt, "show", 5);
+    crafted.nWidth = 77;
+    ConfigBytes bytes = ToBytes(crafted);
+    test::WriteFileBytes(temp / "shared.bsx", std::string(bytes.begin(), bytes.end()));
+    window.formatBox()->setCurrentIndex(2);
+    window.pixelPanel()->widthField()->setText(QStringLiteral("500"));
+    QString title;
+    QStringList filters;
+    AnswerFileDialog(temp / "shared.bsx", &title, &filters);
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    AnswerBox(QMessageBox::Ok, &text, &icon);
+    window.OnLoadSetting();
+    EXPECT_EQ(text.toStdString(), UnknownFormatFileText(temp / "shared.bsx", crafted.nFormat));
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(window.formatBox()->currentIndex(), 2);
+    EXPECT_EQ(window.pixelPanel()->widthField()->text(), QStringLiteral("500"));
+    EXPECT_EQ(window.CurrentRecord()->config.nWidth, 640);
 }
 
 TEST_F(MainCommandsTest, AboutOpensTheAboutBox) {

@@ -260,10 +260,14 @@ TEST_F(MainDialogTest, CopyIntoTheRecordTakesWhatTheControlsShow) {
     EXPECT_TRUE(record.files.empty());
 }
 
-TEST_F(MainDialogTest, DamagedFormatAndModeAreKeptUntilTheUserChooses) {
+// A record naming no format of the table never reaches the window through its loaders; if
+// one does all the same, the format box shows the first entry and that is what is kept, so
+// the box always shows what will be written. An unknown resize mode is kept until the user
+// picks one.
+TEST_F(MainDialogTest, DamagedFormatShowsWhatIsWrittenAndModeIsKept) {
     ProjectRecord record{};
     record.config = DefaultConfig();
-    record.config.nFormat = 9;
+    record.config.nFormat = static_cast<int32_t>(OutputFormats().entries.size());
     std::memcpy(record.config.outFormat.szExt, "xyz", 4);
     record.config.nResizeMode = 2;
     ASSERT_TRUE(dialog.ExchangeConfig(false, record));
@@ -276,7 +280,10 @@ TEST_F(MainDialogTest, DamagedFormatAndModeAreKeptUntilTheUserChooses) {
 
     ProjectRecord saved = record;
     ASSERT_TRUE(dialog.ExchangeConfig(true, saved));
-    EXPECT_TRUE(ToBytes(saved.config) == ToBytes(record.config));
+    ProjectConfig expected = record.config;
+    expected.nFormat = 0;
+    expected.outFormat = OutputFormats().entries[0];
+    EXPECT_TRUE(ToBytes(saved.config) == ToBytes(expected));
 
     QTest::keyClick(Control(1009), Qt::Key_Down);  // the user picks the next format
     QTest::mouseClick(Control(1022), Qt::LeftButton, {}, QPoint(5, 5));
@@ -399,6 +406,20 @@ TEST(MainDialogProfile, ClosingWritesTheRecordsAndTheNextStartShowsThem) {
     EXPECT_EQ(again.pixelPanel()->widthField()->text(), QStringLiteral("1024"));
     EXPECT_EQ(again.outputFolderBox()->currentText(), QStringLiteral("/chosen"));
     EXPECT_TRUE(FindControl<QCheckBox>(&again, 1015)->isChecked());
+}
+
+TEST(MainDialogProfile, StoredRecordNamingAnUnknownFormatGivesTheDefaults) {
+    MemoryProfileStore profile;
+    ProjectConfig stored = UnusualConfig();
+    stored.nFormat = static_cast<int32_t>(OutputFormats().entries.size());
+    std::memcpy(stored.outFormat.szExt, "show", 5);
+    profile.WriteBinary(kProfileSection, "item_0000", StoredBytes(stored));
+    CDlgMain dialog(profile);
+    ProjectConfig expected = DefaultConfig();
+    SetFieldText(expected.szName, "__sys__");
+    EXPECT_TRUE(ToBytes(dialog.CurrentRecord()->config) == ToBytes(expected));
+    EXPECT_EQ(dialog.pixelPanel()->widthField()->text(), QStringLiteral("640"));
+    EXPECT_EQ(FindControl<QComboBox>(&dialog, 1009)->currentIndex(), 0);
 }
 
 TEST(MainDialogProfile, EveryCloseWritesEvenWithoutChanges) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
+#include <cstring>
 #include <optional>
 
+#include "engine/OutputFormats.h"
 #include "platform/FileSystem.h"
 #include "resources/Strings.h"
 #include "settings/ProfileStore.h"
@@ -101,6 +103,15 @@ TEST_F(SettingsCommandsTest, SavedFileLoadsBackWithoutTouchingTheInputList) {
 
 TEST_F(SettingsCommandsTest, FailuresAreReportedWithTheirPath) {
     test::WriteFileBytes(temp / "wrong.bsx", std::string(kConfigSize, 'x'));
+    // A file someone sent, naming a format past the end of the table.
+    const int32_t unknown = static_cast<int32_t>(OutputFormats().entries.size());
+    ProjectConfig crafted = DefaultConfig();
+    crafted.nFormat = unknown;
+    std::memcpy(crafted.outFormat.szExt, "/.bashrc", 8);
+    crafted.nWidth = 77;
+    ConfigBytes craftedBytes = ToBytes(crafted);
+    test::WriteFileBytes(temp / "shared.bsx",
+                         std::string(craftedBytes.begin(), craftedBytes.end()));
     ConfigBytes before = ToBytes(Current());
     struct Case {
         const char* name;
@@ -114,6 +125,10 @@ TEST_F(SettingsCommandsTest, FailuresAreReportedWithTheirPath) {
          FormatStringText(IDS_LOAD_FAILED, temp / "wrong.bsx")},
         {"load a missing file", false, temp / "none.bsx",
          FormatStringText(IDS_LOAD_FAILED, temp / "none.bsx")},
+        {"load a file naming an unknown format", false, temp / "shared.bsx",
+         "The settings file \"" + (temp / "shared.bsx") +
+             "\" was not loaded: output format number " + std::to_string(unknown) +
+             " is not one of this program's formats (0 to " + std::to_string(unknown - 1) + ")."},
     };
     for (const Case& c : cases) {
         ShownBox shown;

@@ -1,0 +1,186 @@
+#include "cli/ManualPages.h"
+
+#include "cli/OptionTable.h"
+
+namespace scalindo::cli {
+namespace {
+
+// Text as roff shows it literally: backslashes and hyphens escaped, no line read as a request.
+std::string Roff(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\\') {
+            out += "\\e";
+        } else if (c == '-') {
+            out += "\\-";
+        } else {
+            out += c;
+        }
+    }
+    if (!out.empty() && (out[0] == '.' || out[0] == '\'')) {
+        out.insert(0, "\\&");
+    }
+    return out;
+}
+
+std::string OptionItems() {
+    std::string text;
+    for (const auto& option : OptionTable()) {
+        text += ".TP\n";
+        if (option.shortName != 0) {
+            text += "\\fB" + Roff(std::string("-") + option.shortName) + "\\fR, ";
+        }
+        text += "\\fB" + Roff(option.longName) + "\\fR";
+        if (option.valueName != nullptr) {
+            text += " \\fI" + Roff(option.valueName) + "\\fR";
+        }
+        text += "\n" + Roff(option.help) + "\n";
+    }
+    return text;
+}
+
+const char* const kHeader = ".TH %s 1 \"December 2026\" \"Scalindo 1.1\" \"User Commands\"\n";
+
+std::string Header(const std::string& name) {
+    std::string header = kHeader;
+    return header.replace(header.find("%s"), 2, name);
+}
+
+const char* const kBatchBody = R"(.SH DESCRIPTION
+scalindo\-batch resizes and converts pictures with the same engine, options and settings files
+as the window, \fBscalindo\fR(1).
+The options apply in the order given onto the defaults (JPEG, 640x480 keeping the aspect ratio,
+never enlarging, asking before overwriting), so \fB\-s web.bsx \-f png\fR loads a settings file
+and then changes its format.
+Each file gives one line (\fBconverted\fR \fISRC\fR \-> \fIDST\fR, \fBskipped\fR or
+\fBfailed\fR with the reason) and a summary ends the run.
+)";
+
+const char* const kBatchTail = R"(.SH EXIT STATUS
+.TP
+.B 0
+every file was converted or skipped
+.TP
+.B 1
+some file failed
+.TP
+.B 2
+bad usage, or options refused (for example a settings file that cannot be read)
+.TP
+.B 130
+the run was stopped (Ctrl\-C, SIGTERM, SIGHUP)
+.SH FILES
+.TP
+.I ~/.config/Vandrel Scalndo 1.1/Scalindo.conf
+the options the window stored, read by \fB\-\-profile\fR
+.TP
+.I *.bsx
+settings files saved by the window or by \fB\-\-save\-settings\fR
+.SH EXAMPLES
+.TP
+.B scalindo\-batch \-f png \-o small \-r 800x600 photos/*.jpg
+fit every photo into 800x600 pixels, as PNG, into the folder small
+.TP
+.B scalindo\-batch \-s web.bsx \-R ~/Pictures
+convert every picture below ~/Pictures with a settings file saved by the window
+.TP
+.B scalindo\-batch \-n \-p 0.5 a.jpg
+print the convert command that halves a.jpg; change nothing
+.SH SECURITY
+Settings files are shared between people, and pictures come from anywhere, so:
+a settings file whose output format is not one of the program's formats is refused, and an
+output's name is always made from its input's name and the chosen format;
+a picture is read only by the decoder of the format its content shows, never one chosen by its
+name, and only for the picture formats the program lists;
+no outside program is ever started (ImageMagick's delegates and its script, text and network
+coders are refused);
+ImageMagick only sees file names the program made;
+an output is written under a temporary name and moved onto its final name only after the write
+succeeded, so a failed conversion never damages an existing file.
+.SH SEE ALSO
+\fBscalindo\fR(1)
+)";
+
+const char* const kWindowPage = R"(.SH NAME
+scalindo \- batch image resizer and format converter
+.SH SYNOPSIS
+.B scalindo
+.SH DESCRIPTION
+Scalindo opens a window in which a list of pictures is collected (with the file dialog or by
+dropping files and folders on the window), the selected one is previewed, and an output format,
+an output folder and a resize rule are chosen; Convert then converts the whole list under a
+progress dialog.
+The options are kept between sessions, and can be saved to and loaded from settings files.
+.SH FILES
+.TP
+.I ~/.config/Vandrel Scalndo 1.1/Scalindo.conf
+the stored options
+.TP
+.I *.bsx
+settings files (Save Setting..., Load Setting...)
+.SH SECURITY
+See \fBscalindo\-batch\fR(1): the window uses the same engine and refuses the same files.
+.SH SEE ALSO
+\fBscalindo\-batch\fR(1)
+)";
+
+std::string Words(const std::vector<std::string>& words) {
+    std::string text;
+    for (const auto& word : words) {
+        text += (text.empty() ? "" : " ") + word;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string BatchManualPage() {
+    return Header("SCALINDO\\-BATCH") +
+           ".SH NAME\nscalindo\\-batch \\- resize and convert pictures from a terminal\n"
+           ".SH SYNOPSIS\n.B scalindo\\-batch\n[\\fIOPTIONS\\fR] \\fIFILE\\fR...\n" +
+           kBatchBody + ".SH OPTIONS\n" + OptionItems() + kBatchTail;
+}
+
+std::string WindowManualPage() {
+    return Header("SCALINDO") + kWindowPage;
+}
+
+std::string BashCompletion() {
+    std::string names, valueCases;
+    for (const auto& option : OptionTable()) {
+        std::string both = option.longName;
+        names += (names.empty() ? "" : " ") + both;
+        if (option.shortName != 0) {
+            both = std::string("-") + option.shortName + "|" + both;
+            names += std::string(" -") + option.shortName;
+        }
+        if (option.valueName == nullptr) {
+            continue;
+        }
+        std::string value = option.valueName;
+        std::string words = Words(OptionValueWords(option));
+        std::string action = !words.empty()    ? "compgen -W '" + words + "' -- \"$cur\""
+                             : value == "DIR"  ? "compgen -d -- \"$cur\""
+                             : value == "FILE" ? "compgen -f -- \"$cur\""
+                                               : "true";
+        valueCases += "        " + both + ") mapfile -t COMPREPLY < <(" + action + "); return ;;\n";
+    }
+    return "# bash completion for scalindo-batch (written from its option table)\n"
+           "_scalindo_batch() {\n"
+           "    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}\n"
+           "    COMPREPLY=()\n"
+           "    case $prev in\n" +
+           valueCases +
+           "    esac\n"
+           "    if [[ $cur == -* ]]; then\n"
+           "        mapfile -t COMPREPLY < <(compgen -W '" +
+           names +
+           "' -- \"$cur\")\n"
+           "    else\n"
+           "        mapfile -t COMPREPLY < <(compgen -f -- \"$cur\")\n"
+           "    fi\n"
+           "}\n"
+           "complete -o filenames -o bashdefault -F _scalindo_batch scalindo-batch\n";
+}
+
+}  // namespace scalindo::cli

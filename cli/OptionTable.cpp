@@ -1,0 +1,93 @@
+#include "cli/OptionTable.h"
+
+#include <cstring>
+
+#include "engine/OutputFormats.h"
+
+namespace scalindo::cli {
+
+namespace {
+
+// "output format: jpg, bmp, …, png or ico", from the output format table.
+const char* FormatHelp() {
+    static const std::string help = [] {
+        const auto& entries = OutputFormats().entries;
+        std::string text = "output format:";
+        for (size_t i = 0; i < entries.size(); ++i) {
+            text += i == 0 ? " " : i + 1 == entries.size() ? " or " : ", ";
+            text += ExtensionText(entries[i]);
+        }
+        return text;
+    }();
+    return help.c_str();
+}
+
+}  // namespace
+
+const std::vector<OptionSpec>& OptionTable() {
+    static const std::vector<OptionSpec> table = {
+        {"--settings", 's', "FILE", "load a settings file (.bsx) onto the options"},
+        {"--profile", 0, nullptr, "start from the options the window stored last"},
+        {"--format", 'f', "EXT", FormatHelp()},
+        {"--keep-format", 0, nullptr, "keep each input's own format"},
+        {"--output", 'o', "DIR", "output folder"},
+        {"--next-to-input", 0, nullptr, "write each output beside its input"},
+        {"--resize", 'r', "WxH",
+         "fit into WxH pixels; W or xH: one side, the other from the aspect; WxH>: never enlarge"},
+        {"--scale", 'p', "F", "resize by the factor F (0.5 or 50% halves)"},
+        {"--no-resize", 0, nullptr, "keep the size"},
+        {"--match-long-sides", 0, nullptr, "swap the box's width and height to match the picture"},
+        {"--no-match-long-sides", 0, nullptr, "use the box as given"},
+        {"--keep-aspect", 0, nullptr, "keep the aspect ratio"},
+        {"--stretch", 0, nullptr, "stretch to the box"},
+        {"--no-enlarge", 0, nullptr, "never make a picture larger"},
+        {"--enlarge", 0, nullptr, "allow making a picture larger"},
+        {"--keep-time", 0, nullptr, "give each output its input's date and time"},
+        {"--no-keep-time", 0, nullptr, "outputs get the time they were written"},
+        {"--overwrite", 0, "ask|yes|no", "what to do with existing outputs"},
+        {"--save-settings", 0, "FILE", "write the resulting options as a settings file"},
+        {"--dry-run", 'n', nullptr, "print the convert command of each file; change nothing"},
+        {"--recursive", 'R', nullptr, "take the pictures inside folder arguments"},
+        {"--jobs", 'j', "N", "files converted at once (default: one per core)"},
+        {"--quiet", 'q', nullptr, "print only failures"},
+        {"--help", 'h', nullptr, "this text"},
+        {"--version", 0, nullptr, "the version"},
+    };
+    return table;
+}
+
+const OptionSpec* FindLongOption(const std::string& longName) {
+    for (const auto& option : OptionTable()) {
+        if (longName == option.longName) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+const OptionSpec* FindShortOption(char shortName) {
+    for (const auto& option : OptionTable()) {
+        if (shortName != 0 && option.shortName == shortName) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> OptionValueWords(const OptionSpec& option) {
+    if (std::strcmp(option.longName, "--format") == 0) {
+        std::vector<std::string> words;
+        for (const auto& entry : OutputFormats().entries) {
+            words.push_back(ExtensionText(entry));
+        }
+        words.push_back("jpeg");
+        words.push_back("tiff");
+        return words;
+    }
+    if (std::strcmp(option.longName, "--overwrite") == 0) {
+        return {"ask", "yes", "no"};
+    }
+    return {};
+}
+
+}  // namespace scalindo::cli

@@ -1,0 +1,302 @@
+#include "engine/BatchRunner.h"
+
+#include <exception>
+#include <map>
+#include <system_error>
+
+#include "engine/Magick.h"
+#include "engine/OutputPath.h"
+#include "platform/FileSystem.h"
+
+namespace scalindo {
+namespace {
+
+void Count(BatchReport& report, int index, const std::string& path, const ConvertResult& result) {
+    switch (result.outcome) {
+        case ConvertOutcome::Converted:
+            ++report.converted;
+            break;
+        case ConvertOutcome::Skipped:
+            ++report.skipped;
+            break;
+        case ConvertOutcome::NotAnImage:
+        case ConvertOutcome::Failed:
+            report.failures.push_back({index, path, result.reason});
+            break;
+    }
+}
+
+unsigned DefaultJobs() {
+    unsigned cores = std::thread::hardware_concurrency();
+    return cores == 0 ? 1 : cores;
+}
+
+// Lets ImageMagick use one thread per picture while the batch runs several pictures at once,
+// and gives the previous limit back afterwards (the preview runs alone).
+class ThreadLimit {
+public:
+    explicit ThreadLimit(bool limit) : previous_(GetMagickResourceLimit(ThreadResource)) {
+        if (limit) {
+            MagickRuntime::LimitThreads(1);
+            limited_ = true;
+        }
+    }
+    ~ThreadLimit() {
+        if (limited_) {
+            SetMagickResourceLimit(ThreadResource, previous_);
+        }
+    }
+
+private:
+    MagickSizeType previous_;
+    bool limited_ = false;
+};
+
+}  // namespace
+
+std::vector<std::string> PlanOutputPaths(const ProjectConfig& config, const PathList& files) {
+    std::vector<std::string> outputs;
+    outputs.reserve(files.size());
+    for (const auto& file : files) {
+        outputs.push_back(MakeOutputPath(file, config));
+    }
+    return outputs;
+}
+
+std::string NumberedPath(const std::string& path, int n) {
+    std::string number = " (" + std::to_string(n) + ")";
+    size_t slash = path.rfind('/');
+    size_t dot = path.rfind('.');
+    bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+    if (!hasExtension) {
+        return path + number;
+    }
+    return path.substr(0, dot) + number + path.substr(dot);
+}
+
+ConvertResult ConvertFileCatchingAll(const std::string& inputPath, const std::string& outputPath,
+                                     const ProjectConfig& config) {
+    try {
+        return ConvertFileTo(inputPath, outputPath, config);
+    } catch (const std::exception& error) {
+        return {ConvertOutcome::Failed, outputPath,
+                std::string("unexpected error: ") + error.what()};
+    } catch (...) {
+        return {ConvertOutcome::Failed, outputPath, "unexpected error"};
+    }
+}
+
+BatchRunner::BatchRunner(const ProjectConfig& config, const PathList& files,
+                         BatchObserver& observer, BatchOptions options)
+    : config_(config), files_(files), observer_(observer), options_(std::move(options)) {
+    planned_ = options_.outputPaths.size() == files_.size() ? options_.outputPaths
+                                                            : PlanOutputPaths(config_, files_);
+    previousSharer_.assign(files_.size(), -1);
+    std::map<std::string, long> lastWith;
+    for (size_t i = 0; i < planned_.size(); ++i) {
+        plannedNames_.insert(planned_[i]);
+        auto [entry, first] = lastWith.emplace(planned_[i], static_cast<long>(i));
+        if (!first) {
+            // Renaming gives every file a name of its own: nothing to wait for then.
+            if (options_.collisions != CollisionRule::Rename) {
+                previousSharer_[i] = entry->second;
+            }
+            entry->second = static_cast<long>(i);
+        }
+    }
+    done_.assign(files_.size(), false);
+    results_.resize(files_.size());
+}
+
+BatchRunner::~BatchRunner() {
+    RequestStop();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        noMoreFiles_ = true;
+    }
+    changed_.notify_all();
+    for (auto& worker : workers_) {
+        if (worker.joinable()) {
+            worker.join();
+        }
+    }
+}
+
+void BatchRunner::RequestStop() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+    }
+    changed_.notify_all();
+}
+
+void BatchRunner::StartWorkers(size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        try {
+            workers_.emplace_back([this] { WorkerLoop(); });
+        } catch (const std::system_error&) {
+            break;  // run with the workers there are
+        }
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++idleWorkers_;
+    }
+}
+
+void BatchRunner::WorkerLoop() {
+    for (;;) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [this] { return !queue_.empty() || noMoreFiles_; });
+        if (queue_.empty()) {
+            return;
+        }
+        auto [index, outputPath] = std::move(queue_.front());
+        queue_.erase(queue_.begin());
+        lock.unlock();
+        Finish(index, ConvertFileCatchingAll(files_[index], outputPath, config_), true);
+    }
+}
+
+bool BatchRunner::WaitToStart(size_t index) {
+    long sharer = previousSharer_[index];
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [&] {
+        bool sharerDone = sharer < 0 || done_[static_cast<size_t>(sharer)];
+        return stop_ || (sharerDone && (idleWorkers_ > 0 || workers_.empty()));
+    });
+    return !stop_;
+}
+
+std::string BatchRunner::ChooseOutputPath(size_t index) {
+    std::string path = planned_[index];
+    if (options_.collisions == CollisionRule::Rename &&
+        (chosenNames_.count(path) > 0 || platform::PathExists(path))) {
+        for (int n = 2;; ++n) {
+            std::string numbered = NumberedPath(planned_[index], n);
+            if (chosenNames_.count(numbered) == 0 && plannedNames_.count(numbered) == 0 &&
+                !platform::PathExists(numbered)) {
+                path = numbered;
+                break;
+            }
+        }
+    }
+    chosenNames_.insert(path);
+    return path;
+}
+
+BatchRunner::Decision BatchRunner::DecideOverwrite(const std::string& outputPath) {
+    if (options_.collisions == CollisionRule::Rename || !config_.bAskOverwrite ||
+        !platform::PathExists(outputPath)) {
+        return Decision::Convert;
+    }
+    if (answers_ == OverwriteNoToAll) {
+        return Decision::Skip;
+    }
+    if (answers_ == OverwriteYesToAll) {
+        return Decision::Convert;
+    }
+    answers_ = observer_.OnAskOverwrite(outputPath);
+    switch (answers_) {
+        case OverwriteYes:
+        case OverwriteYesToAll:
+            return Decision::Convert;
+        case OverwriteNo:
+        case OverwriteNoToAll:
+            return Decision::Skip;
+        default:  // Cancel, or the question dismissed without an answer
+            answers_ = OverwriteCancel;
+            return Decision::SkipAndCancel;
+    }
+}
+
+void BatchRunner::Finish(size_t index, ConvertResult result, bool fromWorker) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        results_[index] = std::move(result);
+        done_[index] = true;
+        if (fromWorker) {
+            ++idleWorkers_;
+        }
+    }
+    changed_.notify_all();
+    DeliverInOrder();
+}
+
+void BatchRunner::DeliverInOrder() {
+    std::lock_guard<std::mutex> delivery(deliveryMutex_);
+    for (;;) {
+        size_t index = 0;
+        ConvertResult result;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (nextToDeliver_ >= results_.size() || !results_[nextToDeliver_]) {
+                return;
+            }
+            index = nextToDeliver_++;
+            result = *results_[index];
+        }
+        observer_.OnFileDone(static_cast<int>(index), files_[index], result);
+    }
+}
+
+BatchReport BatchRunner::Run() {
+    unsigned jobs = options_.jobs != 0 ? options_.jobs : DefaultJobs();
+    size_t workerCount = std::min<size_t>(jobs, files_.size());
+    ThreadLimit limit(workerCount > 1);
+    StartWorkers(workerCount);
+    int started = 0;
+    bool stoppedEarly = false;
+    bool cancelled = false;
+    for (size_t i = 0; i < files_.size(); ++i) {
+        if (cancelled || !WaitToStart(i)) {
+            stoppedEarly = true;
+            break;
+        }
+        ++started;
+        std::string outputPath = ChooseOutputPath(i);
+        observer_.OnFileStarted(outputPath, static_cast<int>(i));
+        Decision decision = DecideOverwrite(outputPath);
+        if (decision != Decision::Convert) {
+            Finish(i, {ConvertOutcome::Skipped, outputPath, {}}, false);
+            cancelled = decision == Decision::SkipAndCancel;
+            continue;
+        }
+        if (workers_.empty()) {  // no thread could be started: convert here
+            Finish(i, ConvertFileCatchingAll(files_[i], outputPath, config_), false);
+            continue;
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            queue_.emplace_back(i, std::move(outputPath));
+            --idleWorkers_;
+        }
+        changed_.notify_all();
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        noMoreFiles_ = true;
+    }
+    changed_.notify_all();
+    for (auto& worker : workers_) {
+        worker.join();
+    }
+    workers_.clear();
+    BatchReport report = MakeReport(started, stoppedEarly);
+    observer_.OnBatchFinished(report);
+    return report;
+}
+
+BatchReport BatchRunner::MakeReport(int started, bool stoppedEarly) {
+    BatchReport report;
+    report.total = static_cast<int>(files_.size());
+    report.started = started;
+    report.endCode = stoppedEarly ? STOPPED_BY_USER : 0;
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (size_t i = 0; i < results_.size(); ++i) {
+        if (results_[i]) {
+            Count(report, static_cast<int>(i), files_[i], *results_[i]);
+        }
+    }
+    return report;
+}
+
+}  // namespace scalindo

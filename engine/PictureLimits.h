@@ -1,0 +1,46 @@
+// How large a picture the program reads, and what ImageMagick may use to read it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <magick/api.h>
+
+namespace scalindo {
+
+// 65,500 pixels a side: JPEG's own maximum (65,535) rounded down, and far beyond any camera
+// or stitched panorama people keep.
+constexpr uint64_t kMaxPictureSide = 65500;
+// 1,000 megapixels in one frame: a 40,000 x 25,000 stitched panorama. At ImageMagick's 16-bit
+// samples that is 8 GB of pixels, a third of a 24 GiB machine; more would only be read
+// through the disk cache at a crawl.
+constexpr uint64_t kMaxPictureArea = 1'000'000'000;
+// 10,000 frames in one file: five minutes of animation at 30 frames a second, or a scanned
+// book of 10,000 pages. Pictures written one file per frame then give at most 10,000 files.
+constexpr uint64_t kMaxPictureFrames = 10'000;
+// Below 64 megapixels (512 MB of 16-bit pixels) a decode is cheap whatever the file claims.
+constexpr uint64_t kCheapDecodeArea = 64'000'000;
+
+// What ImageMagick may hold at once, for the whole process (all jobs together).
+struct MagickBudget {
+    uint64_t memory = 0;  // pixel caches in memory; beyond it they go to mapped files
+    uint64_t map = 0;     // pixel caches in memory-mapped files in the private folder
+    uint64_t disk = 0;    // pixel caches on disk in the private folder; beyond it reads fail
+};
+// A third of the physical memory in memory (8 GiB of 24): enough for a 1,000-megapixel frame
+// or several big photographs converted at once, leaving the rest to the desktop and to the
+// decoders' own buffers. As much again in mapped files, and four times as much on disk.
+MagickBudget BudgetForThisMachine();
+
+// The program's policy: every coder refused but the picture types it reads and writes,
+// every outside program refused, no "@file" arguments, the limits above, and the temporary
+// files in `privateFolder`.
+std::string ProgramPolicy(const MagickBudget& budget, const std::string& privateFolder);
+// Sets the limits above as the process's resource limits (the policy bounds them).
+void ApplyPictureLimits(const MagickBudget& budget);
+
+// Why a pinged picture (every frame linked) of `fileSize` bytes is not to be decoded: too
+// large, too many frames, or a declared size absurd for its bytes. Empty when it may be.
+std::string CheckDeclaredSize(const Image* frames, uint64_t fileSize, const std::string& coder);
+
+}  // namespace scalindo

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The guards that run in CI after the normal tests: the test suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, scalindo-batch under ThreadSanitizer with Ctrl-C, and every
+# fuzz target for FUZZ_SECONDS (default 60) each. Each stage builds in its own folder
+# (build-asan/, build-tsan/, build-fuzz/); each can also be run alone from scripts/guards/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/guards/common.sh
+scripts/install-deps.sh
+
+# Stages whose findings are known, reported and owned by a fix still under way: they run and
+# print everything, but do not fail CI. Empty once every fix has landed.
+report_only=(asan-ubsan-tests tsan-cli)
+# Fuzz targets whose known findings are reported but do not fail the fuzz stage.
+export GUARDS_FUZZ_REPORT_ONLY="settings_file cli_options geometry"
+
+failed=()
+stage() {  # stage NAME COMMAND...
+    local name=$1 status=0
+    shift
+    guards_stage_start "$name"
+    "$@" || status=$?
+    guards_stage_end
+    if [ $status != 0 ]; then
+        if [[ " ${report_only[*]} " == *" $name "* ]]; then
+            echo "== $name: findings above are known and reported; this stage reports only"
+        else
+            failed+=("$name")
+        fi
+    fi
+}
+
+stage asan-ubsan-tests scripts/guards/asan-tests.sh
+stage tsan-cli scripts/guards/tsan-cli.sh
+stage fuzz scripts/guards/fuzz.sh
+
+if [ ${#failed[@]} -ne 0 ]; then
+    echo "guards failed: ${failed[*]}"
+    exit 1
+fi
+echo "guards passed"

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/):
+# any memory error or undefined behaviour ends the test that met it, and so fails the run.
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+cd "$guards_root"
+
+# Set before the build too: listing the tests of each program runs it.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
+export LSAN_OPTIONS="suppressions=$guards_root/scripts/guards/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+guards_configure build-asan -DSCALINDO_SANITIZE=address,undefined
+cmake --build build-asan --parallel "$guards_jobs"
+
+QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure \
+    --parallel "$guards_jobs" --timeout 900

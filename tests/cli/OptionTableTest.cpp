@@ -1,0 +1,94 @@
+// The option table drives the parser, --help, the manual pages and the completion: every row
+// must be accepted by the parser, and each text must name every row.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "cli/CliOptions.h"
+#include "cli/ManualPages.h"
+#include "cli/OptionTable.h"
+
+namespace scalindo::cli {
+namespace {
+
+// A value the option accepts, by the name its help gives the value.
+std::string SampleValue(const OptionSpec& option) {
+    static const std::map<std::string, std::string> samples = {
+        {"EXT", "png"}, {"DIR", "/tmp/out"}, {"WxH", "10x10"}, {"F", "0.5"}, {"N", "2"}};
+    auto words = OptionValueWords(option);
+    if (!words.empty()) {
+        return words.front();
+    }
+    auto sample = samples.find(option.valueName);
+    return sample != samples.end() ? sample->second : "1";
+}
+
+// Options whose value is a file to read, or which read the user's profile: not run here.
+bool ReadsOutsideFiles(const OptionSpec& option) {
+    std::string name = option.longName;
+    return name == "--settings" || name == "--profile" || name == "--save-settings";
+}
+
+TEST(OptionTable, EveryRowIsAcceptedByTheParserInItsLongAndShortForm) {
+    for (const auto& option : OptionTable()) {
+        if (ReadsOutsideFiles(option)) {
+            continue;
+        }
+        std::vector<std::vector<std::string>> forms = {{option.longName}};
+        if (option.shortName != 0) {
+            forms.push_back({std::string("-") + option.shortName});
+        }
+        for (auto& arguments : forms) {
+            if (option.valueName != nullptr) {
+                arguments.push_back(SampleValue(option));
+            }
+            CliOptions options;
+            ParseResult result = ParseCommandLine(arguments, options);
+            EXPECT_EQ(result.status, ParseStatus::Ok) << arguments[0] << ": " << result.message;
+            EXPECT_TRUE(options.inputs.empty()) << arguments[0] << " left its value as a file";
+        }
+    }
+}
+
+TEST(OptionTable, ShortAndLongNamesAreUnique) {
+    std::map<std::string, int> seen;
+    for (const auto& option : OptionTable()) {
+        EXPECT_EQ(seen[option.longName]++, 0) << option.longName;
+        if (option.shortName != 0) {
+            EXPECT_EQ(seen[std::string("-") + option.shortName]++, 0) << option.longName;
+        }
+    }
+}
+
+// `word` stands in `text` on its own: between quotes, spaces or bars.
+bool HasWord(const std::string& text, const std::string& word) {
+    const std::string edges = "' |)";
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        bool before = at == 0 || edges.find(text[at - 1]) != std::string::npos;
+        size_t end = at + word.size();
+        bool after = end == text.size() || edges.find(text[end]) != std::string::npos;
+        if (before && after) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(OptionTable, HelpManualAndCompletionNameEveryOption) {
+    std::string usage = UsageText();
+    std::string manual = BatchManualPage();
+    std::string completion = BashCompletion();
+    for (const auto& option : OptionTable()) {
+        std::string name = option.longName;
+        std::string roffName;
+        for (char c : name) {
+            roffName += c == '-' ? std::string("\\-") : std::string(1, c);
+        }
+        EXPECT_NE(usage.find(name), std::string::npos) << name;
+        EXPECT_NE(manual.find("\\fB" + roffName + "\\fR"), std::string::npos) << name;
+        EXPECT_TRUE(HasWord(completion, name)) << name;
+    }
+}
+
+}  // namespace
+}  // namespace scalindo::cli

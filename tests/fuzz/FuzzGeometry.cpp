@@ -1,0 +1,53 @@
+// The size arithmetic with any picture size, any box and any resize fields of a record.
+// Input layout: the picture's width and height, the box's left, top, right and bottom (each
+// a little-endian 32-bit integer), then the record's last 32 bytes, bResize to fScale (NaN and
+// infinite factors included). A short input leaves the rest at the defaults.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "engine/Geometry.h"
+
+namespace {
+
+// The next 32-bit value of the input, or `fallback` once it is used up.
+int32_t Take(const uint8_t*& data, size_t& size, int32_t fallback) {
+    if (size < sizeof(int32_t)) {
+        return fallback;
+    }
+    int32_t value;
+    std::memcpy(&value, data, sizeof value);
+    data += sizeof value;
+    size -= sizeof value;
+    return value;
+}
+
+// A picture has at least one pixel a side; any count up to what the type holds is tried.
+int32_t PictureSide(int32_t value) {
+    return static_cast<int32_t>(1 + static_cast<uint32_t>(value) % INT32_MAX);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace scalindo;
+    const Size original{PictureSide(Take(data, size, 4000)), PictureSide(Take(data, size, 3000))};
+    Box box;
+    box.left = Take(data, size, 0);
+    box.top = Take(data, size, 0);
+    box.right = Take(data, size, 96);
+    box.bottom = Take(data, size, 72);
+
+    ProjectConfig config = DefaultConfig();
+    constexpr size_t kResizeFields = sizeof(ProjectConfig) - offsetof(ProjectConfig, bResize);
+    if (size > 0) {
+        std::memcpy(&config.bResize, data, std::min(size, kResizeFields));
+    }
+
+    ComputeTargetSize(original, config);
+    const FitResult shrunk = ShrinkToFit(original, box);
+    ScaleToFit(original, box);
+    CenterInBox(shrunk.size, box);
+    CenterInBox(original, box);
+    return 0;
+}
