@@ -86,6 +86,17 @@ ConvertResult ConvertFileCatchingAll(const std::string& inputPath, const std::st
     }
 }
 
+ConvertResult ConvertFileCatchingAll(const std::string& inputPath, const ProjectConfig& config,
+                                     ConvertObserver& observer, int index) {
+    try {
+        return ConvertFile(inputPath, config, observer, index);
+    } catch (const std::exception& error) {
+        return {ConvertOutcome::Failed, {}, std::string("unexpected error: ") + error.what()};
+    } catch (...) {
+        return {ConvertOutcome::Failed, {}, "unexpected error"};
+    }
+}
+
 BatchRunner::BatchRunner(const ProjectConfig& config, const PathList& files,
                          BatchObserver& observer, BatchOptions options)
     : config_(config), files_(files), observer_(observer), options_(std::move(options)) {

@@ -138,5 +138,8 @@ private:
 // ConvertFileTo, with any exception that escapes it turned into a failure of that file only.
 ConvertResult ConvertFileCatchingAll(const std::string& inputPath, const std::string& outputPath,
                                      const ProjectConfig& config);
+// The same for the single-file ConvertFile.
+ConvertResult ConvertFileCatchingAll(const std::string& inputPath, const ProjectConfig& config,
+                                     ConvertObserver& observer, int index);
 
 }  // namespace scalindo

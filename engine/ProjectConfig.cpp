@@ -44,7 +44,8 @@ void ReadBytes(ProjectConfig& config, const void* data, size_t size) {
 }
 
 std::string FieldText(const char (&field)[kTextSize]) {
-    return std::string(field, strnlen(field, kTextSize));
+    // A stored field may lack its NUL: the text is at most 259 bytes, as the field promises.
+    return std::string(field, strnlen(field, kTextSize - 1));
 }
 
 bool SetFieldText(char (&field)[kTextSize], const std::string& text) {
@@ -56,7 +57,7 @@ bool SetFieldText(char (&field)[kTextSize], const std::string& text) {
 }
 
 std::string ExtensionText(const OutputFormat& format) {
-    return std::string(format.szExt, strnlen(format.szExt, sizeof format.szExt));
+    return std::string(format.szExt, strnlen(format.szExt, sizeof format.szExt - 1));
 }
 
 }  // namespace scalindo

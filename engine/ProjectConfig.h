@@ -95,7 +95,8 @@ ConfigBytes ToBytes(const ProjectConfig& config);
 // Replaces the leading min(size, 2680) bytes of the record with `data`, unconverted.
 void ReadBytes(ProjectConfig& config, const void* data, size_t size);
 
-// Fixed text fields: the text up to its NUL (never past the field).
+// Fixed text fields: the text up to its NUL, and never more than 259 bytes (a stored field
+// without a NUL gives its first 259). An extension gives at most 7 bytes.
 std::string FieldText(const char (&field)[kTextSize]);
 // Stores `text` with its NUL; false (field unchanged) when it needs more than 259 bytes.
 bool SetFieldText(char (&field)[kTextSize], const std::string& text);

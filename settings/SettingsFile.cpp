@@ -3,11 +3,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QSaveFile>
+#include <QString>
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <random>
 #include <vector>
 
 #include "engine/OutputFormats.h"
@@ -30,65 +29,10 @@ public:
 
     int get() const { return fd_; }
     bool valid() const { return fd_ >= 0; }
-    // Closes now, so that a failing close (a late write error) can be seen.
-    bool Close() {
-        int fd = fd_;
-        fd_ = -1;
-        return fd < 0 || ::close(fd) == 0;
-    }
 
 private:
     int fd_;
 };
-
-std::string FolderOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// A link is written through to the file it names, as opening the link would have done.
-std::string ResolvedTarget(const std::string& path) {
-    struct stat status;
-    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
-        return path;
-    }
-    char resolved[PATH_MAX];
-    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
-}
-
-// A new, empty file of the program's own naming in `folder`, created with the usual mode
-// (0666 less the umask) like any file the program makes.
-FileHandle CreateTempFile(const std::string& folder, std::string* tempPath) {
-    std::random_device seed;
-    std::mt19937 random(seed());
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        *tempPath = folder + "/.scalindo-settings-" + std::to_string(::getpid()) + "-" +
-                    std::to_string(random());
-        int fd = ::open(tempPath->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) {
-            return FileHandle(fd);
-        }
-    }
-    return FileHandle(-1);
-}
-
-bool WriteAll(int fd, const uint8_t* data, size_t size) {
-    while (size > 0) {
-        ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return false;
-        }
-        data += written;
-        size -= static_cast<size_t>(written);
-    }
-    return true;
-}
 
 // Reads up to `size` bytes, stopping early only at the end of the file; the count read, or
 // -1 on a read error.
@@ -110,23 +54,21 @@ ssize_t ReadUpTo(int fd, uint8_t* data, size_t size) {
     return static_cast<ssize_t>(total);
 }
 
-bool WriteNewFile(const ConfigBytes& bytes, const std::string& target,
-                  const struct stat* existing) {
-    std::string tempPath;
-    FileHandle file = CreateTempFile(FolderOf(target), &tempPath);
-    if (!file.valid()) {
+// Written to a new file beside the target that replaces it only once complete and on disk
+// (QSaveFile): a failure never leaves a truncated file, a link is written through to its
+// target (created when missing), and a replaced file keeps its permission bits.
+bool WriteNewFile(const ConfigBytes& bytes, const std::string& path) {
+    QSaveFile file(QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return false;
     }
-    bool written = WriteAll(file.get(), bytes.data(), bytes.size()) && ::fsync(file.get()) == 0;
-    if (written && existing != nullptr) {
-        written = ::fchmod(file.get(), existing->st_mode & 07777) == 0;  // keep its mode
+    // A short write or a failing flush must stop the commit: the commit alone would not see a
+    // failure that happens while it flushes.
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.flush()) {
+        file.cancelWriting();
     }
-    written = file.Close() && written;
-    if (written && ::rename(tempPath.c_str(), target.c_str()) == 0) {
-        return true;
-    }
-    ::unlink(tempPath.c_str());
-    return false;
+    return file.commit();
 }
 
 std::string LowerAscii(std::string text) {
@@ -145,15 +87,15 @@ bool SaveCurrentToFile(const ProjectConfig& current, const std::string& path) {
     if (path.empty() || current.dwMagic != kConfigMagic) {
         return false;
     }
-    const std::string target = ResolvedTarget(path);
-    struct stat existing;
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
     // Only a plain file is replaced, and only one the user may write: the rename would
-    // otherwise get past a read-only file or swap out a device or folder.
-    if (exists && (!S_ISREG(existing.st_mode) || ::access(target.c_str(), W_OK) != 0)) {
+    // otherwise get past a read-only file or swap out a device or folder. A link is judged
+    // by what it names; a link naming nothing yet is followed and its target created.
+    struct stat existing;
+    if (::stat(path.c_str(), &existing) == 0 &&
+        (!S_ISREG(existing.st_mode) || ::access(path.c_str(), W_OK) != 0)) {
         return false;
     }
-    return WriteNewFile(ToBytes(current), target, exists ? &existing : nullptr);
+    return WriteNewFile(ToBytes(current), path);
 }
 
 bool LoadCurrentFromFile(ProjectConfig& current, const std::string& path) {

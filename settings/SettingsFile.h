@@ -10,9 +10,10 @@
 namespace scalindo {
 
 // Writes the record's 2680 bytes to `path`, replacing an existing file. Fails when the path is
-// empty, the record's magic is wrong, or the file cannot be written. The bytes go to a new
-// file beside the target that is renamed onto it only once complete, so a failure never
-// leaves a truncated file in place of a good one.
+// empty, the record's magic is wrong, or the file cannot be written; only a plain file the user
+// may write is replaced. The bytes go to a new file beside the target that is renamed onto it
+// only once complete, so a failure never leaves a truncated file in place of a good one. A
+// link is written through to the file it names, which is created when missing.
 bool SaveCurrentToFile(const ProjectConfig& current, const std::string& path);
 
 // Reads a settings file into `current`. A file of 2680 bytes or more replaces the whole

@@ -90,6 +90,12 @@ TEST(ProjectConfig, TextFieldsRefuseWhatDoesNotFit) {
     EXPECT_EQ(FieldText(config.szOutputFolder), std::string(259, 'a'));
     EXPECT_FALSE(SetFieldText(config.szOutputFolder, std::string(260, 'b')));
     EXPECT_EQ(FieldText(config.szOutputFolder), std::string(259, 'a'));  // unchanged
+    // Stored fields without a NUL give what the field can hold with one.
+    std::memset(config.szFolderHistory[3], 'h', kTextSize);
+    EXPECT_EQ(FieldText(config.szFolderHistory[3]), std::string(259, 'h'));
+    OutputFormat format{-1, {}};
+    std::memset(format.szExt, 'e', sizeof format.szExt);
+    EXPECT_EQ(ExtensionText(format), "eeeeeee");
 }
 
 TEST(OutputFormats, TableHasTheSevenEntriesInOrder) {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/OutputFormats.h"
+#include "engine/OutputPath.h"
 #include "engine/ProjectConfig.h"
 #include "platform/FileSystem.h"
 #include "settings/ProjectConfigList.h"
@@ -195,6 +196,12 @@ TEST(SettingsFile, SavedFileIsTheRecordByteForByte) {
     EXPECT_EQ(bytes.substr(0, 4), kMagicBytes);
     EXPECT_EQ(bytes, StoredBytes(CurrentRecord()));
     EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"saved.bsx"});
+    // A new file gets the usual mode, like any file the program makes.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat status;
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0666u & ~mask);
 }
 
 TEST(SettingsFile, SaveReplacesAnExistingFileAndKeepsItsMode) {
@@ -221,6 +228,53 @@ TEST(SettingsFile, SaveThroughALinkWritesTheLinkedFile) {
     ASSERT_EQ(::lstat(link.c_str(), &status), 0);
     EXPECT_TRUE(S_ISLNK(status.st_mode));
     EXPECT_EQ(ReadFileBytes(real), StoredBytes(CurrentRecord()));
+}
+
+// A link naming no file yet is followed like any other: the file it names is created and the
+// link stays, whether it is written relative or absolute, or through another link.
+TEST(SettingsFile, SaveThroughADanglingLinkCreatesTheLinkedFile) {
+    TempFolder folder;
+    ASSERT_TRUE(platform::MakeDirectories(folder / "sub"));
+    const struct {
+        const char* name;
+        std::string linkText;  // what the link holds
+        std::string created;   // the file that must appear
+    } cases[] = {
+        {"relative", "sub/new.bsx", folder / "sub/new.bsx"},
+        {"absolute", folder / "abs.bsx", folder / "abs.bsx"},
+        {"through a link", "hop.bsx", folder / "end.bsx"},
+    };
+    ASSERT_EQ(::symlink("end.bsx", (folder / "hop.bsx").c_str()), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string link = folder / "link.bsx";
+        std::remove(link.c_str());
+        ASSERT_EQ(::symlink(c.linkText.c_str(), link.c_str()), 0);
+        ASSERT_TRUE(SaveCurrentToFile(CurrentRecord(), link));
+        struct stat status;
+        ASSERT_EQ(::lstat(link.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISLNK(status.st_mode));
+        EXPECT_EQ(ReadFileBytes(c.created), StoredBytes(CurrentRecord()));
+    }
+    EXPECT_EQ(FolderEntries(folder.path()),
+              (std::vector<std::string>{"abs.bsx", "end.bsx", "hop.bsx", "link.bsx", "sub"}));
+    EXPECT_EQ(FolderEntries(folder / "sub"), std::vector<std::string>{"new.bsx"});
+}
+
+// A stored output folder of 260 bytes without a NUL is read as its first 259, as the
+// controls copy reads it; the stored bytes themselves are kept.
+TEST(SettingsFile, OutputFolderWithoutItsNulIsReadToTheFieldLimit) {
+    TempFolder folder;
+    ProjectConfig stored = DefaultConfig();
+    std::string text(kTextSize, 'a');
+    text[0] = '/';
+    std::memcpy(stored.szOutputFolder, text.data(), kTextSize);
+    WriteFileBytes(folder / "long.bsx", StoredBytes(stored));
+    ProjectConfig current = DefaultConfig();
+    ASSERT_TRUE(LoadCurrentFromFile(current, folder / "long.bsx"));
+    EXPECT_EQ(std::memcmp(current.szOutputFolder, text.data(), kTextSize), 0);
+    EXPECT_EQ(FieldText(current.szOutputFolder), text.substr(0, kTextSize - 1));
+    EXPECT_EQ(MakeOutputPath("/pics/a.png", current), text.substr(0, kTextSize - 1) + "/a.jpg");
 }
 
 // Raises the file-size limit so that writes past `bytes` fail with EFBIG instead of
