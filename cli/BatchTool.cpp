@@ -8,9 +8,14 @@
 #include <thread>
 
 #include "cli/CliOptions.h"
+#include "cli/InputList.h"
+#include "cli/RunReport.h"
+#include "cli/Shard.h"
 #include "engine/BatchRunner.h"
 #include "engine/Magick.h"
 #include "engine/OutputFormats.h"
+#include "engine/OutputPath.h"
+#include "engine/StagingFolder.h"
 #include "engine/ValidateConvert.h"
 #include "filelist/PictureTypes.h"
 #include "platform/FileSystem.h"
@@ -38,8 +43,9 @@ void SetCurrentRunner(BatchRunner* runner) {
 }
 
 struct Input {
-    std::string shown;  // as the user named it
-    std::string path;   // absolute
+    std::string shown;    // as the user named it
+    std::string path;     // absolute
+    std::string subtree;  // its folder below the walked folder ("" at the top, or not walked)
 };
 
 std::string Lower(std::string text) {
@@ -54,34 +60,62 @@ std::string Absolute(const std::string& path) {
                : (fs::path(platform::CurrentFolder()) / path).lexically_normal().string();
 }
 
-bool AddFolder(const std::string& folder, std::vector<Input>& inputs, std::string& error) {
-    std::vector<std::string> found;
+// The pictures below one folder, sorted by path. A subfolder that cannot be read is reported
+// in `skipped` with its reason, and the walk goes on; the program's own staging folders
+// (".scalindo-XXXXXX", half-written outputs if a run was killed) are never entered.
+void WalkFolder(const fs::path& folder, std::vector<std::string>& found,
+                std::vector<std::string>& skipped) {
     std::error_code code;
-    for (fs::recursive_directory_iterator it(folder, code), end; !code && it != end;
-         it.increment(code)) {
-        if (it->is_regular_file(code) && HasPictureExtension(it->path().string())) {
-            found.push_back(it->path().string());
+    fs::directory_iterator it(folder, code), end;
+    std::vector<fs::path> subfolders;
+    for (; !code && it != end; it.increment(code)) {
+        std::error_code kind;
+        const fs::path& path = it->path();
+        if (it->is_symlink(kind)) {
+            if (it->is_regular_file(kind) && HasPictureExtension(path.string()))
+                found.push_back(path.string());
+        } else if (it->is_directory(kind)) {
+            if (!IsStagingName(path.filename().string()))
+                subfolders.push_back(path);
+        } else if (it->is_regular_file(kind) && HasPictureExtension(path.string())) {
+            found.push_back(path.string());
         }
     }
+    if (code) {
+        skipped.push_back(folder.string() + ": " + code.message());
+    }
+    for (const auto& subfolder : subfolders) {
+        WalkFolder(subfolder, found, skipped);
+    }
+}
+
+bool AddFolder(const std::string& folder, std::vector<Input>& inputs,
+               std::vector<std::string>& skipped, std::string& error) {
+    std::error_code code;
+    fs::directory_iterator top(folder, code);
     if (code) {
         error = "cannot read the folder " + folder + ": " + code.message();
         return false;
     }
+    std::vector<std::string> found;
+    WalkFolder(folder, found, skipped);
     std::sort(found.begin(), found.end());
     for (const auto& path : found) {
-        inputs.push_back({path, Absolute(path)});
+        std::string subtree = fs::path(path).parent_path().lexically_relative(folder).string();
+        inputs.push_back({path, Absolute(path), subtree == "." ? std::string() : subtree});
     }
     return true;
 }
 
-bool ExpandInputs(const CliOptions& options, std::vector<Input>& inputs, std::string& error) {
+bool ExpandInputs(const CliOptions& options, std::vector<Input>& inputs,
+                  std::vector<std::string>& skipped, std::string& error) {
     for (const auto& argument : options.inputs) {
         if (!platform::IsDirectory(argument)) {
             inputs.push_back({argument, Absolute(argument)});
         } else if (!options.recursive) {
             error = argument + " is a folder (use --recursive to take the pictures inside)";
             return false;
-        } else if (!AddFolder(argument, inputs, error)) {
+        } else if (!AddFolder(argument, inputs, skipped, error)) {
             return false;
         }
     }
@@ -123,13 +157,15 @@ private:
 // question waits for its answer is held and printed after it, so the question stays whole.
 class ToolObserver : public BatchObserver {
 public:
-    ToolObserver(const CliOptions& options, const std::vector<Input>& inputs, Terminal& terminal)
+    ToolObserver(const CliOptions& options, const std::vector<Input>& inputs, Terminal& terminal,
+                 RunReport& report)
         : options_(options),
           inputs_(inputs),
           terminal_(terminal),
+          report_(report),
           showProgress_(terminal.errIsTerminal && !options.quiet) {}
 
-    void OnFileStarted(const std::string&, int) override {}
+    void OnFileStarted(const std::string&, int index) override { clock_.Started(index); }
     OverwriteValue OnAskOverwrite(const std::string& outputPath) override {
         if (!terminal_.inIsTerminal) {
             ++unasked;
@@ -168,6 +204,9 @@ private:
         if (showProgress_)
             terminal_.err << "\r\033[K";
         const std::string& shown = inputs_[static_cast<size_t>(index)].shown;
+        if (report_.IsOpen()) {
+            AddToReport(static_cast<size_t>(index), result);
+        }
         switch (result.outcome) {
             case ConvertOutcome::Converted:
                 ++converted;
@@ -189,6 +228,14 @@ private:
             RequestStop();  // nobody reads the results any more (a closed pipe)
         if (showProgress_)
             DrawProgress(terminal_, converted + skipped + failed, inputs_.size());
+    }
+    void AddToReport(size_t index, const ConvertResult& result) {
+        std::string error;
+        ReportEntry entry =
+            DescribeResult(inputs_[index].path, result, clock_.MillisecondsSince(index));
+        if (!report_.Add(entry, error)) {
+            terminal_.err << "scalindo-batch: " << error << "\n";
+        }
     }
     OverwriteValue Ask(const std::string& outputPath) {
         for (;;) {
@@ -224,15 +271,36 @@ private:
     const CliOptions& options_;
     const std::vector<Input>& inputs_;
     Terminal& terminal_;
+    RunReport& report_;
+    FileClock clock_;
     bool showProgress_;
     std::mutex mutex_;
     bool asking_ = false;
     std::vector<std::pair<int, ConvertResult>> held_;
 };
 
-int DryRun(const ProjectConfig& config, const std::vector<Input>& inputs, Terminal& terminal) {
-    int failed = 0;
+// The output of each input. With --keep-tree the input's folder below the walked folder is
+// kept below the output folder.
+std::vector<std::string> PlanOutputs(const CliOptions& options, const ProjectConfig& config,
+                                     const std::vector<Input>& inputs) {
+    std::vector<std::string> outputs;
     for (const auto& input : inputs) {
+        std::string output = MakeOutputPath(input.path, config);
+        if (options.keepTree && config.bChangeFolder && !input.subtree.empty()) {
+            fs::path path(output);
+            output = (path.parent_path() / input.subtree / path.filename()).string();
+        }
+        outputs.push_back(output);
+    }
+    return outputs;
+}
+
+int DryRun(const CliOptions& options, const ProjectConfig& config, const std::vector<Input>& inputs,
+           Terminal& terminal) {
+    int failed = 0;
+    auto outputs = PlanOutputs(options, config, inputs);
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        const Input& input = inputs[i];
         ConvertPlan plan;
         std::string reason;
         if (!PlanConversion(input.path, config, plan, &reason)) {
@@ -240,6 +308,7 @@ int DryRun(const ProjectConfig& config, const std::vector<Input>& inputs, Termin
             ++failed;
             continue;
         }
+        plan.outputPath = outputs[i];
         std::string line;
         for (const auto& word : ConvertArguments(plan.inputPath, plan.target, plan.outputPath)) {
             line += (line.empty() ? "" : " ") + ShellQuote(word);
@@ -249,14 +318,50 @@ int DryRun(const ProjectConfig& config, const std::vector<Input>& inputs, Termin
     return failed == 0 ? kExitOk : kExitSomeFailed;
 }
 
+// Adds the listed inputs to the typed ones; a list on standard input leaves nobody to ask.
+bool AddListedInputs(CliOptions& options, Terminal& terminal) {
+    std::vector<std::string> listed;
+    std::string error;
+    if (!ReadInputList(options.filesFrom, options.filesFromNul, terminal.in, listed, error)) {
+        terminal.err << "scalindo-batch: " << error << "\n";
+        return false;
+    }
+    options.inputs.insert(options.inputs.end(), listed.begin(), listed.end());
+    if (options.filesFrom == "-") {
+        terminal.inIsTerminal = false;
+    }
+    return true;
+}
+
+// Keeps this run's share of the inputs. The key is the planned output, so files that would
+// write the same output stay together, in list order.
+void KeepShard(const CliOptions& options, const ShardChoice& choice, const ProjectConfig& config,
+               std::vector<Input>& inputs, std::ostream& err) {
+    std::vector<std::string> keys;
+    for (const auto& input : inputs)
+        keys.push_back(ShardKey(MakeOutputPath(input.path, config)));
+    std::vector<Input> kept;
+    for (size_t index : SelectShard(keys, choice.index, choice.count))
+        kept.push_back(inputs[index]);
+    if (!options.quiet) {
+        err << "scalindo-batch: shard " << choice.index << "/" << choice.count << " from "
+            << choice.source << ": " << kept.size() << " of " << inputs.size() << " files\n";
+    }
+    inputs = std::move(kept);
+}
+
 int Convert(const CliOptions& options, const ProjectConfig& config,
-            const std::vector<Input>& inputs, Terminal& terminal) {
+            const std::vector<Input>& inputs, Terminal& terminal, RunReport& report) {
     std::vector<std::string> paths;
     for (const auto& input : inputs)
         paths.push_back(input.path);
-    ToolObserver observer(options, inputs, terminal);
+    ToolObserver observer(options, inputs, terminal, report);
     BatchOptions batchOptions;
     batchOptions.jobs = options.jobs;  // 0: one per core
+    batchOptions.outputPaths = PlanOutputs(options, config, inputs);
+    batchOptions.makeOutputFolders = options.keepTree;
+    if (options.overwrite == OverwriteMode::Rename)
+        batchOptions.collisions = CollisionRule::Rename;
     BatchRunner runner(config, paths, observer, std::move(batchOptions));
     if (options.overwrite == OverwriteMode::No)
         runner.Answers() = OverwriteNoToAll;
@@ -319,6 +424,16 @@ int RunBatchTool(const std::vector<std::string>& arguments, Terminal& terminal) 
         terminal.out << "scalindo-batch 1.1\n";
         return kExitOk;
     }
+    if (!options.filesFrom.empty() && !AddListedInputs(options, terminal)) {
+        return kExitUsage;
+    }
+    ShardChoice shard;
+    std::string shardError;
+    if (options.shard.Active() &&
+        !ResolveShard(options.shard, ProcessEnvironment(), shard, shardError)) {
+        terminal.err << "scalindo-batch: " << shardError << "\n";
+        return kExitUsage;
+    }
     ProjectRecord record{options.config, {}};
     TakeSelectedFormat(record.config);
     if (!options.saveSettingsPath.empty()) {
@@ -332,21 +447,36 @@ int RunBatchTool(const std::vector<std::string>& arguments, Terminal& terminal) 
         }
     }
     std::vector<Input> inputs;
+    std::vector<std::string> skippedFolders;
     std::string error;
-    if (!ExpandInputs(options, inputs, error)) {
+    if (!ExpandInputs(options, inputs, skippedFolders, error)) {
         terminal.err << "scalindo-batch: " << error << "\n";
         return kExitUsage;
     }
+    for (const auto& skipped : skippedFolders)
+        terminal.out << "skipped folder " << skipped << "\n";
     for (const auto& input : inputs)
         record.files.push_back(input.path);
     ToolValidation validation(terminal.err, options.dryRun);
     if (!ValidateConvert(record, validation)) {
         return kExitUsage;
     }
-    if (options.dryRun) {
-        return DryRun(record.config, inputs, terminal);
+    if (options.shard.Active()) {
+        KeepShard(options, shard, record.config, inputs, terminal.err);
     }
-    return Convert(options, record.config, inputs, terminal);
+    int status = kExitOk;
+    if (options.dryRun) {
+        status = DryRun(options, record.config, inputs, terminal);
+    } else {
+        RunReport report;
+        if (!options.reportPath.empty() && !report.Open(options.reportPath, error)) {
+            terminal.err << "scalindo-batch: " << error << "\n";
+            return kExitUsage;
+        }
+        status = Convert(options, record.config, inputs, terminal, report);
+    }
+    // The pictures of a folder that could not be read were not converted.
+    return status == kExitOk && !skippedFolders.empty() ? kExitSomeFailed : status;
 }
 
 }  // namespace scalindo::cli

@@ -167,7 +167,9 @@ bool Parser::ApplyFlag(const std::string& option) {
         {"--no-keep-time", [](CliOptions&, ProjectConfig& c) { c.bKeepTime = 0; }},
         {"--dry-run", [](CliOptions& o, ProjectConfig&) { o.dryRun = true; }},
         {"--recursive", [](CliOptions& o, ProjectConfig&) { o.recursive = true; }},
+        {"--keep-tree", [](CliOptions& o, ProjectConfig&) { o.keepTree = true; }},
         {"--quiet", [](CliOptions& o, ProjectConfig&) { o.quiet = true; }},
+        {"--null", [](CliOptions& o, ProjectConfig&) { o.filesFromNul = true; }},
         {"--help", [](CliOptions& o, ProjectConfig&) { o.help = true; }},
         {"--version", [](CliOptions& o, ProjectConfig&) { o.version = true; }},
     };
@@ -223,13 +225,18 @@ bool Parser::ApplyValueOption(const std::string& option, const std::string& valu
         c.nResizeMode = kResizePercent;
     } else if (option == "--overwrite") {
         static const std::map<std::string, OverwriteMode> modes = {
-            {"ask", OverwriteMode::Ask}, {"yes", OverwriteMode::Yes}, {"no", OverwriteMode::No}};
+            {"ask", OverwriteMode::Ask},
+            {"yes", OverwriteMode::Yes},
+            {"no", OverwriteMode::No},
+            {"rename", OverwriteMode::Rename}};
         auto mode = modes.find(value);
         if (mode == modes.end()) {
-            return Fail("--overwrite wants ask, yes or no, not '" + value + "'");
+            return Fail("--overwrite wants ask, yes, no or rename, not '" + value + "'");
         }
         options_.overwrite = mode->second;
-        c.bAskOverwrite = mode->second == OverwriteMode::Yes ? 0 : 1;
+        if (mode->second != OverwriteMode::Rename) {  // the record has no place for it
+            c.bAskOverwrite = mode->second == OverwriteMode::Yes ? 0 : 1;
+        }
     } else if (option == "--save-settings") {
         if (value.empty()) {
             return Fail("--save-settings needs a file name");
@@ -241,6 +248,16 @@ bool Parser::ApplyValueOption(const std::string& option, const std::string& valu
             return Fail("--jobs wants a number from 1 to 256, not '" + value + "'");
         }
         options_.jobs = static_cast<unsigned>(jobs);
+    } else if (option == "--files-from" || option == "--report") {
+        if (value.empty()) {
+            return Fail(option + " needs a file name");
+        }
+        (option == "--report" ? options_.reportPath : options_.filesFrom) = value;
+    } else if (option == "--shard") {
+        std::string error;
+        if (!ParseShard(value, options_.shard, error)) {
+            return Fail(error);
+        }
     }
     return true;
 }

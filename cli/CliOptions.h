@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "cli/Shard.h"
 #include "engine/ProjectConfig.h"
 
 namespace scalindo::cli {
 
-enum class OverwriteMode { FromRecord, Ask, Yes, No };
+enum class OverwriteMode { FromRecord, Ask, Yes, No, Rename };
 
 struct CliOptions {
     ProjectConfig config;             // the record the options built
@@ -18,8 +19,13 @@ struct CliOptions {
     std::string saveSettingsPath;  // empty: do not save
     bool dryRun = false;
     bool recursive = false;
-    unsigned jobs = 0;  // 0: one per core
+    bool keepTree = false;  // outputs keep the input's folder below the walked folder
+    unsigned jobs = 0;      // 0: one per core
     bool quiet = false;
+    std::string filesFrom;  // a list of inputs, "-" for standard input; empty: none
+    bool filesFromNul = false;
+    ShardSpec shard;
+    std::string reportPath;  // empty: no report
     bool help = false;
     bool version = false;
 };

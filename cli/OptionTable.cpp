@@ -44,12 +44,19 @@ const std::vector<OptionSpec>& OptionTable() {
         {"--enlarge", 0, nullptr, "allow making a picture larger"},
         {"--keep-time", 0, nullptr, "give each output its input's date and time"},
         {"--no-keep-time", 0, nullptr, "outputs get the time they were written"},
-        {"--overwrite", 0, "ask|yes|no", "what to do with existing outputs"},
+        {"--overwrite", 0, "ask|yes|no|rename",
+         "what to do with existing outputs (rename: \"name (2).ext\", \"name (3).ext\", ...)"},
         {"--save-settings", 0, "FILE", "write the resulting options as a settings file"},
         {"--dry-run", 'n', nullptr, "print the convert command of each file; change nothing"},
         {"--recursive", 'R', nullptr, "take the pictures inside folder arguments"},
+        {"--keep-tree", 0, nullptr, "with -R: recreate each picture's folder in the output folder"},
         {"--jobs", 'j', "N", "files converted at once (default: one per core)"},
         {"--quiet", 'q', nullptr, "print only failures"},
+        {"--files-from", 0, "FILE",
+         "also take the inputs listed in FILE, one a line ('-': standard input)"},
+        {"--null", '0', nullptr, "the list's names end with NUL, as find -print0 writes them"},
+        {"--shard", 0, "K/N", "convert only share K of N (auto/N: K from the job scheduler)"},
+        {"--report", 0, "FILE", "write one JSON line per input to FILE as the run goes"},
         {"--help", 'h', nullptr, "this text"},
         {"--version", 0, nullptr, "the version"},
     };
@@ -85,7 +92,7 @@ std::vector<std::string> OptionValueWords(const OptionSpec& option) {
         return words;
     }
     if (std::strcmp(option.longName, "--overwrite") == 0) {
-        return {"ask", "yes", "no"};
+        return {"ask", "yes", "no", "rename"};
     }
     return {};
 }

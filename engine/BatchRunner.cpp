@@ -271,6 +271,9 @@ BatchReport BatchRunner::Run() {
             cancelled = decision == Decision::SkipAndCancel;
             continue;
         }
+        if (options_.makeOutputFolders) {
+            platform::MakeDirectories(platform::FolderOf(outputPath));  // a failure shows below
+        }
         if (workers_.empty()) {  // no thread could be started: convert here
             Finish(i, ConvertFileCatchingAll(files_[i], outputPath, config_), false);
             continue;

@@ -72,6 +72,8 @@ struct BatchOptions {
     // The output path of each file, planned by the front end (for example to keep the input's
     // folder tree); empty: MakeOutputPath of each input.
     std::vector<std::string> outputPaths;
+    // Make each output's folder, with its parents, before the file is converted.
+    bool makeOutputFolders = false;
 };
 
 // The output paths under the record's options, one per input.

@@ -10,9 +10,12 @@ scripts/install-deps.sh
 
 # Stages whose findings are known, reported and owned by a fix still under way: they run and
 # print everything, but do not fail CI. Empty once every fix has landed.
-report_only=(asan-ubsan-tests tsan-cli)
+# tsan-cli: ImageMagick's own races (setlocale in MagickCommandGenesis, coder and delegate
+# lists filled lazily, libpng's gmtime) until conversions call MagickCore directly with every
+# coder loaded at start.
+report_only=(tsan-cli)
 # Fuzz targets whose known findings are reported but do not fail the fuzz stage.
-export GUARDS_FUZZ_REPORT_ONLY="settings_file cli_options geometry"
+export GUARDS_FUZZ_REPORT_ONLY=""
 
 failed=()
 stage() {  # stage NAME COMMAND...

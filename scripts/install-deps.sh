@@ -12,6 +12,8 @@ packages=(
     libmagickwand-6.q16-dev libmagickcore-6.q16-6-extra
     # tests and benchmarks
     libgtest-dev libgmock-dev imagemagick libvips-tools
+    # the scale-out tests: a one-node Slurm cluster, GNU parallel, and their report checks
+    slurm-wlm munge parallel python3
     # the guards (scripts/guards.sh): clang with its sanitizer and fuzzer runtimes
     clang libclang-rt-14-dev
     # the Debian package and the checks of the installed files

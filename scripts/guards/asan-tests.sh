@@ -12,5 +12,8 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 guards_configure build-asan -DSCALINDO_SANITIZE=address,undefined
 cmake --build build-asan --parallel "$guards_jobs"
 
+# The packaging and scale-out tests check install trees, a Debian package and schedulers with
+# the tool they already ran in the normal suite: they add minutes here and no memory checks.
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure \
-    --parallel "$guards_jobs" --timeout 900
+    --parallel "$guards_jobs" --timeout 900 --exclude-regex '^(packaging\.|scale_)'
+

@@ -1,6 +1,8 @@
 // End-to-end tests of scalindo-batch: the real executable on generated pictures.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -366,6 +368,44 @@ TEST_F(BatchToolTest, InputsSharingAnOutputGiveTheResultOfOneJob) {
             EXPECT_EQ(PingSize(dir / "pic.jpg"), (Size{c.width, 10}));
         }
     }
+}
+
+TEST_F(BatchToolTest, RenameAndKeepTreeKeepEveryFile) {
+    ASSERT_TRUE(platform::MakeDirectories(dir / "DCIM/100APPLE"));
+    ASSERT_TRUE(platform::MakeDirectories(dir / "DCIM/101APPLE"));
+    MakePicture(dir / "DCIM/100APPLE/IMG_0001.JPG", 30, 10);
+    MakePicture(dir / "DCIM/101APPLE/IMG_0001.JPG", 40, 10);
+    // Renaming: the second picture and one already there get numbers, in list order.
+    ASSERT_TRUE(platform::MakeDirectories(dir / "flat"));
+    MakePicture(dir / "flat/IMG_0001.jpg", 4, 4, "xc:white");
+    ToolRun run = RunTool(dir.path(), {"-R", "--no-resize", "--overwrite", "rename", "-j", "2",
+                                       "-o", "flat", "DCIM"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(PingSize(dir / "flat/IMG_0001.jpg"), (Size{4, 4}));
+    EXPECT_EQ(PingSize(dir / "flat/IMG_0001 (2).jpg"), (Size{30, 10}));
+    EXPECT_EQ(PingSize(dir / "flat/IMG_0001 (3).jpg"), (Size{40, 10}));
+    // The folder tree: each picture in its own folder below the output folder.
+    run = RunTool(dir.path(), {"-R", "--keep-tree", "--no-resize", "-o", "tree", "DCIM"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(PingSize(dir / "tree/100APPLE/IMG_0001.jpg"), (Size{30, 10}));
+    EXPECT_EQ(PingSize(dir / "tree/101APPLE/IMG_0001.jpg"), (Size{40, 10}));
+}
+
+TEST_F(BatchToolTest, RecursiveWalkSkipsStagingAndUnreadableFoldersAndGoesOn) {
+    ASSERT_TRUE(platform::MakeDirectories(dir / "tree/.scalindo-Ab12Cd"));
+    ASSERT_TRUE(platform::MakeDirectories(dir / "tree/locked"));
+    MakePicture(dir / "tree/a.png", 10, 10);
+    MakePicture(dir / "tree/.scalindo-Ab12Cd/out.png", 10, 10);  // half-written by a killed run
+    MakePicture(dir / "tree/locked/b.png", 10, 10);
+    ASSERT_EQ(chmod((dir / "tree/locked").c_str(), 0), 0);
+    // The superuser reads any folder: run the tool without that power.
+    std::string withoutPower =
+        geteuid() == 0 ? "setpriv --bounding-set -dac_override,-dac_read_search" : "";
+    ToolRun run = RunTool(dir.path(), {"-n", "-R", "-o", "/o", "tree"}, withoutPower);
+    chmod((dir / "tree/locked").c_str(), 0700);
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.out, std::string("skipped folder tree/locked: Permission denied\n") + "convert " +
+                           (dir / "tree/a.png") + " /o/a.jpg\n");
 }
 
 TEST_F(BatchToolTest, TerminalAnswersActOnLaterFiles) {

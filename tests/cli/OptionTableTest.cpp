@@ -14,7 +14,8 @@ namespace {
 // A value the option accepts, by the name its help gives the value.
 std::string SampleValue(const OptionSpec& option) {
     static const std::map<std::string, std::string> samples = {
-        {"EXT", "png"}, {"DIR", "/tmp/out"}, {"WxH", "10x10"}, {"F", "0.5"}, {"N", "2"}};
+        {"EXT", "png"}, {"DIR", "/tmp/out"}, {"WxH", "10x10"},
+        {"F", "0.5"},   {"N", "2"},          {"K/N", "1/2"}};
     auto words = OptionValueWords(option);
     if (!words.empty()) {
         return words.front();

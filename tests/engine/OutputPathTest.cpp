@@ -4,7 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "engine/ConvertWorker.h"
+#include "engine/BatchRunner.h"
 #include "engine/OutputFormats.h"
 #include "engine/OutputPath.h"
 #include "platform/FileSystem.h"
@@ -101,20 +101,14 @@ TEST(MakeOutputPath, FormatOutsideTheTableNamesNoOutput) {
     }
 }
 
-struct QuietObserver : ConvertObserver {
-    void OnFileStarted(const std::string&, int) override {}
-    void OnAskOverwrite(const std::string&) override {}
-};
-
 // The whole road: a crafted record writes one file of the input's name and the table's
-// extension into the chosen folder, or, naming no format of the table, nothing at all.
+// extension into the chosen folder, or, naming no format of the table, plans no output at all.
 TEST(MakeOutputPath, CraftedRecordsWriteOnlyInTheChosenFolder) {
     test::TempFolder home;
     const std::string out = home / "out";
     ASSERT_TRUE(platform::MakeDirectories(out));
     const std::string input = home / "photo.png";
     test::MakePicture(input, 8, 6);
-    QuietObserver observer;
     ProjectConfig config = DefaultConfig();
     config.bAskOverwrite = 0;
     SetFieldText(config.szOutputFolder, out);
@@ -122,14 +116,13 @@ TEST(MakeOutputPath, CraftedRecordsWriteOnlyInTheChosenFolder) {
         config.nFormat = FormatIndex("png");
         std::memset(config.outFormat.szExt, 0, sizeof config.outFormat.szExt);
         std::memcpy(config.outFormat.szExt, text, std::strlen(text));  // "/.bashrc" fills it
-        ConvertResult result = ConvertFileCatchingAll(input, config, observer, 0);
+        const std::vector<std::string> planned = PlanOutputPaths(config, {input});
+        ASSERT_EQ(planned, std::vector<std::string>{out + "/photo.png"}) << text;
+        ConvertResult result = ConvertFileCatchingAll(input, planned[0], config);
         EXPECT_EQ(result.outcome, ConvertOutcome::Converted) << text << ": " << result.reason;
-        EXPECT_EQ(result.outputPath, out + "/photo.png");
 
         config.nFormat = static_cast<int32_t>(OutputFormats().entries.size());
-        result = ConvertFileCatchingAll(input, config, observer, 0);
-        EXPECT_EQ(result.outcome, ConvertOutcome::Failed) << text;
-        EXPECT_NE(result.reason.find("output format number"), std::string::npos) << result.reason;
+        EXPECT_THROW(PlanOutputPaths(config, {input}), std::invalid_argument) << text;
     }
     EXPECT_EQ(test::FolderEntries(out), (std::vector<std::string>{"photo.png"}));
     EXPECT_EQ(test::FolderEntries(home.path()), (std::vector<std::string>{"out", "photo.png"}));

@@ -1,0 +1,42 @@
+#include "cli/InputList.h"
+
+#include <cerrno>
+#include <fstream>
+#include <istream>
+
+#include "platform/FileSystem.h"
+
+namespace scalindo::cli {
+
+std::vector<std::string> ReadNameList(std::istream& in, char separator) {
+    std::vector<std::string> names;
+    std::string name;
+    while (std::getline(in, name, separator)) {
+        if (!name.empty()) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+bool ReadInputList(const std::string& source, bool nulSeparated, std::istream& standardInput,
+                   std::vector<std::string>& names, std::string& error) {
+    const char separator = nulSeparated ? '\0' : '\n';
+    if (source == "-") {
+        names = ReadNameList(standardInput, separator);
+        return true;
+    }
+    std::ifstream file(source, std::ios::binary);
+    if (!file) {
+        error = "cannot read the list " + source + ": " + platform::ErrnoText(errno);
+        return false;
+    }
+    names = ReadNameList(file, separator);
+    if (file.bad()) {
+        error = "cannot read the list " + source + ": " + platform::ErrnoText(errno);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace scalindo::cli

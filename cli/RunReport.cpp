@@ -1,0 +1,232 @@
+#include "cli/RunReport.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "engine/Magick.h"
+#include "engine/OutputPath.h"
+#include "platform/FileSystem.h"
+
+namespace scalindo::cli {
+namespace {
+
+// The length of the valid UTF-8 sequence at `at`, or 0: no overlong forms, no surrogates,
+// nothing past U+10FFFF.
+size_t Utf8Length(const std::string& bytes, size_t at) {
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    unsigned char lead = byte(at);
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (at + length > bytes.size() || byte(at + 1) < low || byte(at + 1) > high) {
+        return 0;
+    }
+    for (size_t i = 2; i < length; ++i) {
+        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+void AppendEscape(std::string& out, unsigned code) {
+    static const char hex[] = "0123456789abcdef";
+    out += "\\u";
+    for (int shift = 12; shift >= 0; shift -= 4)
+        out += hex[(code >> shift) & 0xF];
+}
+
+std::string Number(const std::optional<uint64_t>& value) {
+    return value ? std::to_string(*value) : "null";
+}
+
+std::string Pixels(const std::optional<PixelSize>& size) {
+    return size ? "[" + std::to_string(size->width) + "," + std::to_string(size->height) + "]"
+                : "null";
+}
+
+std::optional<uint64_t> FileBytes(const std::string& path) {
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    return static_cast<uint64_t>(status.st_size);
+}
+
+std::optional<PixelSize> PictureSize(const std::string& path) {
+    ImagePtr image = OpenImage(path, OpenMode::Ping);
+    if (!image) {
+        return std::nullopt;
+    }
+    return PixelSize{static_cast<int64_t>(image->columns), static_cast<int64_t>(image->rows)};
+}
+
+// The files a conversion wrote: the output itself, or one file per frame when the picture
+// had several frames and the format holds one.
+std::vector<std::string> WrittenFiles(const std::string& outputPath) {
+    if (outputPath.empty() || FileBytes(outputPath)) {
+        return {outputPath};
+    }
+    std::vector<std::string> frames;
+    for (int n = 0; FileBytes(FramePath(outputPath, n)); ++n)
+        frames.push_back(FramePath(outputPath, n));
+    return frames.empty() ? std::vector<std::string>{outputPath} : frames;
+}
+
+}  // namespace
+
+std::string JsonString(const std::string& bytes) {
+    std::string out = "\"";
+    for (size_t i = 0; i < bytes.size();) {
+        unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (c >= 0x80) {
+            size_t length = Utf8Length(bytes, i);
+            if (length == 0) {
+                AppendEscape(out, 0xDC00 + c);  // a byte that is no UTF-8: kept losslessly
+                ++i;
+            } else {
+                out.append(bytes, i, length);
+                i += length;
+            }
+            continue;
+        }
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                if (c < 0x20 || c == 0x7F) {
+                    AppendEscape(out, c);
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+        ++i;
+    }
+    return out + "\"";
+}
+
+std::string ReportLine(const ReportEntry& entry) {
+    std::string outputs = "[";
+    for (const auto& output : entry.outputs)
+        outputs += (outputs.size() > 1 ? "," : "") + JsonString(output);
+    outputs += "]";
+    return "{\"input\":" + JsonString(entry.input) + ",\"outputs\":" + outputs +
+           ",\"outcome\":" + JsonString(entry.outcome) + ",\"reason\":" + JsonString(entry.reason) +
+           ",\"input_bytes\":" + Number(entry.inputBytes) +
+           ",\"input_pixels\":" + Pixels(entry.inputPixels) +
+           ",\"output_bytes\":" + Number(entry.outputBytes) +
+           ",\"output_pixels\":" + Pixels(entry.outputPixels) +
+           ",\"ms\":" + std::to_string(entry.milliseconds) + "}";
+}
+
+ReportEntry DescribeResult(const std::string& inputPath, const ConvertResult& result,
+                           int64_t milliseconds) {
+    ReportEntry entry;
+    entry.input = inputPath;
+    entry.milliseconds = milliseconds;
+    entry.reason = result.reason;
+    entry.inputBytes = FileBytes(inputPath);
+    switch (result.outcome) {
+        case ConvertOutcome::Converted:
+            entry.outcome = "converted";
+            break;
+        case ConvertOutcome::Skipped:
+            entry.outcome = "skipped";
+            if (entry.reason.empty())
+                entry.reason = "exists";
+            break;
+        default:
+            entry.outcome = "failed";
+    }
+    if (result.outcome == ConvertOutcome::NotAnImage) {
+        entry.outputs = {result.outputPath};
+        return entry;
+    }
+    entry.inputPixels = PictureSize(inputPath);
+    if (result.outcome == ConvertOutcome::Failed) {
+        entry.outputs = {result.outputPath};
+        return entry;
+    }
+    entry.outputs = WrittenFiles(result.outputPath);
+    uint64_t total = 0;
+    for (const auto& output : entry.outputs) {
+        auto bytes = FileBytes(output);
+        if (!bytes) {
+            return entry;  // gone already: say nothing rather than something wrong
+        }
+        total += *bytes;
+    }
+    entry.outputBytes = total;
+    entry.outputPixels = PictureSize(entry.outputs.front());
+    return entry;
+}
+
+RunReport::~RunReport() {
+    if (file_ != nullptr) {
+        std::fclose(file_);
+    }
+}
+
+bool RunReport::Open(const std::string& path, std::string& error) {
+    path_ = path;
+    file_ = std::fopen(path.c_str(), "w");
+    if (file_ == nullptr) {
+        error = "cannot write the report " + path + ": " + platform::ErrnoText(errno);
+        return false;
+    }
+    return true;
+}
+
+bool RunReport::Add(const ReportEntry& entry, std::string& error) {
+    std::string line = ReportLine(entry) + "\n";
+    if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fflush(file_) != 0) {
+        error = "cannot write the report " + path_ + ": " + platform::ErrnoText(errno);
+        return false;
+    }
+    return true;
+}
+
+void FileClock::Started(size_t index) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (started_.size() <= index) {
+        started_.resize(index + 1);
+    }
+    started_[index] = Clock::now();
+}
+
+int64_t FileClock::MillisecondsSince(size_t index) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (index >= started_.size() || !started_[index]) {
+        return 0;
+    }
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - *started_[index])
+        .count();
+}
+
+}  // namespace scalindo::cli

@@ -1,0 +1,199 @@
+#include "cli/Shard.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace scalindo::cli {
+namespace {
+
+bool ParseWhole(const std::string& text, long long& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, error] = std::from_chars(text.data(), end, value);
+    return !text.empty() && error == std::errc() && ptr == end;
+}
+
+const int kMostShards = 1000000;
+
+// One scheduler's way of telling a task its place.
+struct EnvSource {
+    bool (*read)(const EnvLookup& env, long long& index, std::string& source, std::string& error);
+};
+
+bool ReadNumber(const EnvLookup& env, const char* name, long long& value, std::string& error) {
+    auto text = env(name);
+    if (!text) {
+        return false;
+    }
+    if (!ParseWhole(*text, value)) {
+        error = std::string(name) + " is not a number: '" + *text + "'";
+        return false;
+    }
+    return true;
+}
+
+bool FromSlurm(const EnvLookup& env, long long& index, std::string& source, std::string& error) {
+    long long id = 0, min = 0, step = 1;
+    if (!ReadNumber(env, "SLURM_ARRAY_TASK_ID", id, error)) {
+        return false;
+    }
+    if (!ReadNumber(env, "SLURM_ARRAY_TASK_MIN", min, error)) {
+        if (error.empty()) {
+            error = "SLURM_ARRAY_TASK_ID is set without SLURM_ARRAY_TASK_MIN";
+        }
+        return false;
+    }
+    source = "SLURM_ARRAY_TASK_ID=" + std::to_string(id) +
+             " SLURM_ARRAY_TASK_MIN=" + std::to_string(min);
+    if (env("SLURM_ARRAY_TASK_STEP")) {
+        if (!ReadNumber(env, "SLURM_ARRAY_TASK_STEP", step, error)) {
+            return false;
+        }
+        if (step != 1) {
+            source += " SLURM_ARRAY_TASK_STEP=" + std::to_string(step);
+        }
+    }
+    if (step < 1 || (id - min) % step != 0) {
+        error = "the array task " + std::to_string(id) + " is not on the array's steps";
+        return false;
+    }
+    index = (id - min) / step + 1;
+    return true;
+}
+
+bool FromKubernetes(const EnvLookup& env, long long& index, std::string& source,
+                    std::string& error) {
+    long long completion = 0;
+    if (!ReadNumber(env, "JOB_COMPLETION_INDEX", completion, error)) {
+        return false;
+    }
+    source = "JOB_COMPLETION_INDEX=" + std::to_string(completion);
+    index = completion + 1;
+    return true;
+}
+
+bool FromParallel(const EnvLookup& env, long long& index, std::string& source, std::string& error) {
+    if (!ReadNumber(env, "PARALLEL_SEQ", index, error)) {
+        return false;
+    }
+    source = "PARALLEL_SEQ=" + std::to_string(index);
+    return true;
+}
+
+}  // namespace
+
+bool ParseShard(const std::string& text, ShardSpec& spec, std::string& error) {
+    error = "--shard wants K/N with 1 <= K <= N, or auto/N, not '" + text + "'";
+    auto slash = text.find('/');
+    if (slash == std::string::npos) {
+        return false;
+    }
+    std::string first = text.substr(0, slash);
+    long long index = 0, count = 0;
+    if (!ParseWhole(text.substr(slash + 1), count) || count < 1 || count > kMostShards) {
+        return false;
+    }
+    if (first != "auto" && (!ParseWhole(first, index) || index < 1 || index > count)) {
+        return false;
+    }
+    spec.index = static_cast<int>(index);
+    spec.count = static_cast<int>(count);
+    error.clear();
+    return true;
+}
+
+EnvLookup ProcessEnvironment() {
+    return [](const std::string& name) -> std::optional<std::string> {
+        const char* value = std::getenv(name.c_str());
+        if (value == nullptr) {
+            return std::nullopt;
+        }
+        return std::string(value);
+    };
+}
+
+bool ResolveShard(const ShardSpec& spec, const EnvLookup& env, ShardChoice& choice,
+                  std::string& error) {
+    choice = {spec.index, spec.count, "the command line"};
+    if (spec.index != 0) {
+        return true;
+    }
+    static const EnvSource sources[] = {{FromSlurm}, {FromKubernetes}, {FromParallel}};
+    for (const auto& source : sources) {
+        long long index = 0;
+        error.clear();
+        if (!source.read(env, index, choice.source, error)) {
+            if (!error.empty()) {
+                return false;
+            }
+            continue;
+        }
+        if (index < 1 || index > spec.count) {
+            error = "shard " + std::to_string(index) + " from " + choice.source +
+                    " is outside 1.." + std::to_string(spec.count);
+            return false;
+        }
+        if (source.read == FromSlurm) {
+            long long tasks = 0;
+            if (ReadNumber(env, "SLURM_ARRAY_TASK_COUNT", tasks, error) && tasks != spec.count) {
+                error = "the job array has " + std::to_string(tasks) + " tasks, --shard auto/" +
+                        std::to_string(spec.count) + " expects " + std::to_string(spec.count);
+                return false;
+            }
+            if (!error.empty()) {
+                return false;
+            }
+        }
+        choice.index = static_cast<int>(index);
+        return true;
+    }
+    error =
+        "--shard auto/N found no shard index: none of SLURM_ARRAY_TASK_ID, "
+        "JOB_COMPLETION_INDEX or PARALLEL_SEQ is set";
+    return false;
+}
+
+uint64_t Fnv1a64(const std::string& bytes) {
+    uint64_t hash = 14695981039346656037ull;
+    for (unsigned char byte : bytes) {
+        hash ^= byte;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+std::string ShardKey(const std::string& outputPath) {
+    size_t nameStart = outputPath.rfind('/') + 1;  // 0 when there is no folder
+    size_t dot = outputPath.rfind('.');
+    size_t stemEnd = dot == std::string::npos || dot < nameStart ? outputPath.size() : dot;
+    std::string stem = outputPath.substr(0, stemEnd);
+    for (;;) {
+        // " (" digits ")" at the end of the file name's stem, not the whole name
+        size_t open = stem.rfind(" (");
+        if (open == std::string::npos || open < nameStart || stem.back() != ')' ||
+            open + 3 > stem.size() - 1) {
+            break;
+        }
+        std::string digits = stem.substr(open + 2, stem.size() - open - 3);
+        if (digits.find_first_not_of("0123456789") != std::string::npos) {
+            break;
+        }
+        stem.erase(open);
+    }
+    return stem + outputPath.substr(stemEnd);
+}
+
+int ShardOfKey(const std::string& key, int count) {
+    return static_cast<int>(Fnv1a64(key) % static_cast<uint64_t>(count)) + 1;
+}
+
+std::vector<size_t> SelectShard(const std::vector<std::string>& keys, int index, int count) {
+    std::vector<size_t> chosen;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (ShardOfKey(keys[i], count) == index) {
+            chosen.push_back(i);
+        }
+    }
+    return chosen;
+}
+
+}  // namespace scalindo::cli

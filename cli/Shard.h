@@ -1,0 +1,56 @@
+// Splitting one list of inputs among N independent runs (a job array, GNU parallel's jobs,
+// a Kubernetes indexed Job). Every run reads the same list and keeps the files whose key
+// hashes to its own share, so the runs need no coordination and no shared state.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace scalindo::cli {
+
+// "K/N" as typed: index 0 means "auto", read from the scheduler's environment.
+struct ShardSpec {
+    int index = 0;  // 1..count, or 0 for auto
+    int count = 0;  // 0: no sharding
+    bool Active() const { return count > 0; }
+};
+
+// Reads "K/N" (1 <= K <= N) or "auto/N"; false with a message when it is neither.
+bool ParseShard(const std::string& text, ShardSpec& spec, std::string& error);
+
+// Looks up one environment variable; empty when unset.
+using EnvLookup = std::function<std::optional<std::string>(const std::string& name)>;
+EnvLookup ProcessEnvironment();
+
+struct ShardChoice {
+    int index = 0;  // 1..count
+    int count = 0;
+    std::string source;  // where the index came from, e.g. "SLURM_ARRAY_TASK_ID=3 ..."
+};
+
+// Settles an auto index from the environment: Slurm's job array first
+// (SLURM_ARRAY_TASK_ID - SLURM_ARRAY_TASK_MIN, over SLURM_ARRAY_TASK_STEP), then Kubernetes'
+// JOB_COMPLETION_INDEX (from 0), then GNU parallel's PARALLEL_SEQ (from 1). False with a
+// message when none is set, or the index falls outside 1..N.
+bool ResolveShard(const ShardSpec& spec, const EnvLookup& env, ShardChoice& choice,
+                  std::string& error);
+
+// FNV-1a, 64 bits, over the bytes: the same on every machine, compiler and run.
+uint64_t Fnv1a64(const std::string& bytes);
+
+// The key of a planned output path: the path without the " (n)" numbers that renaming adds
+// before the extension, so "a.jpg", "a (2).jpg" and "a (2) (3).jpg" fall in one share and a
+// run that renames never picks a name another share writes.
+std::string ShardKey(const std::string& outputPath);
+
+// The share (1..count) that owns a key.
+int ShardOfKey(const std::string& key, int count);
+
+// The positions, in list order, of the keys that fall in `index` of `count`. Equal keys
+// always fall together, so files sharing an output stay in one run and in list order.
+std::vector<size_t> SelectShard(const std::vector<std::string>& keys, int index, int count);
+
+}  // namespace scalindo::cli
