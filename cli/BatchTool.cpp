@@ -72,12 +72,12 @@ void WalkFolder(const fs::path& folder, std::vector<std::string>& found,
         std::error_code kind;
         const fs::path& path = it->path();
         if (it->is_symlink(kind)) {
-            if (it->is_regular_file(kind) && HasPictureExtension(path.string()))
+            if (it->is_regular_file(kind) && IsPictureFileName(path.string()))
                 found.push_back(path.string());
         } else if (it->is_directory(kind)) {
             if (!IsStagingName(path.filename().string()))
                 subfolders.push_back(path);
-        } else if (it->is_regular_file(kind) && HasPictureExtension(path.string())) {
+        } else if (it->is_regular_file(kind) && IsPictureFileName(path.string())) {
             found.push_back(path.string());
         }
     }

@@ -34,7 +34,8 @@ enum class ConvertOutcome {
 struct ConvertResult {
     ConvertOutcome outcome = ConvertOutcome::Failed;
     std::string outputPath;
-    std::string reason;  // why, for NotAnImage and Failed
+    std::string reason;     // why, for NotAnImage and Failed
+    std::string warning{};  // converted, but from a damaged input: "the picture is damaged: ..."
     // The file was handled: converted, skipped, or at least attempted as a picture.
     bool Handled() const { return outcome != ConvertOutcome::NotAnImage; }
     bool Succeeded() const {

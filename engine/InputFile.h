@@ -29,6 +29,8 @@ public:
     // A name that reaches this same open file again (the same file, not the same path):
     // handed to ImageMagick and LibRaw, which open files by name.
     const std::string& sameFileName() const { return sameFileName_; }
+    // The open file itself, for reading its structure with pread.
+    int descriptor() const { return descriptor_; }
 
 private:
     std::string path_;

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "engine/CameraRaw.h"
+#include "engine/FrameCount.h"
 #include "engine/PictureLimits.h"
 #include "platform/FileSystem.h"
 
@@ -186,7 +188,9 @@ std::string MakePrivateName(const std::string& prefix, const std::string& extens
 
 SafeName::SafeName(const std::string& target, const std::string&) : file_(target) {
     const std::string& coder = file_.content().coder;
-    if (file_.ok() && !coder.empty() && coder != "RAW") {
+    // Camera RAW files are LibRaw's: ImageMagick would read a TIFF-based one's thumbnail.
+    if (file_.ok() && !coder.empty() && coder != "RAW" &&
+        !(file_.content().tiffContainer && IsCameraRaw(file_))) {
         name_ = coder + ":" + file_.sameFileName();
     }
 }
@@ -233,7 +237,10 @@ ImagePtr PingFrames(const InputFile& file, const std::string& coder, OpenReport*
     ExceptionPtr exception = NewException();
     ImagePtr image(PingImage(info.get(), exception.get()));
     if (!image || image->columns == 0 || image->rows == 0) {
-        std::string text = ExceptionText(exception.get());
+        // A decoder that refuses the header may keep its reason with the empty image.
+        std::string text = ExceptionText(image ? &image->exception : exception.get());
+        if (text.empty())
+            text = ExceptionText(exception.get());
         SetReason(report,
                   "not a readable picture" +
                       (text.empty() ? std::string()
@@ -274,6 +281,24 @@ ImagePtr ReadFrames(const InputFile& file, const std::string& coder, const OpenR
     return image;
 }
 
+ImagePtr OpenRaw(const InputFile& file, OpenMode mode, OpenReport* report) {
+    if (report != nullptr) {
+        report->coder = "RAW";
+    }
+    std::string reason;
+    ImagePtr size = OpenCameraRaw(file, true, &reason);
+    if (size) {
+        reason = CheckDeclaredSize(size.get(), file.size(), "RAW");
+    }
+    if (!reason.empty() || mode == OpenMode::Ping) {
+        SetReason(report, reason);
+        return reason.empty() ? std::move(size) : nullptr;
+    }
+    ImagePtr image = OpenCameraRaw(file, false, &reason);
+    SetReason(report, reason);
+    return image;
+}
+
 }  // namespace
 
 ImagePtr OpenPicture(const InputFile& file, const OpenRequest& request, OpenReport* report) {
@@ -289,8 +314,16 @@ ImagePtr OpenPicture(const InputFile& file, const OpenRequest& request, OpenRepo
         SetReason(report, kNoPictureType);
         return nullptr;
     }
-    if (coder == "RAW") {
-        SetReason(report, "not a readable picture: camera RAW files cannot be read");
+    if (coder == "RAW" || (file.content().tiffContainer && IsCameraRaw(file))) {
+        return OpenRaw(file, request.mode, report);
+    }
+    // Endless frames are counted without ImageMagick, which would make a record per frame.
+    const uint64_t frameCount =
+        coder == "GIF"    ? CountGifFrames(file.descriptor(), kMaxPictureFrames + 1)
+        : coder == "TIFF" ? CountTiffFrames(file.descriptor(), kMaxPictureFrames + 1)
+                          : 0;
+    if (frameCount > kMaxPictureFrames) {
+        SetReason(report, TooManyFramesText());
         return nullptr;
     }
     // The header first: nothing is decoded before its size and frames are found acceptable.

@@ -86,13 +86,17 @@ void ApplyPictureLimits(const MagickBudget& budget) {
     SetMagickResourceLimit(DiskResource, budget.disk);
 }
 
+std::string TooManyFramesText() {
+    return "the picture has more than " + std::to_string(kMaxPictureFrames) +
+           " frames; the limit is " + std::to_string(kMaxPictureFrames);
+}
+
 std::string CheckDeclaredSize(const Image* frames, uint64_t fileSize, const std::string& coder) {
     uint64_t count = 0;
     uint64_t declared = 0;  // pixels of every frame, at least its canvas when it has one
     for (const Image* frame = frames; frame != nullptr; frame = frame->next) {
         if (++count > kMaxPictureFrames) {
-            return "the picture has more than " + std::to_string(kMaxPictureFrames) +
-                   " frames; the limit is " + std::to_string(kMaxPictureFrames);
+            return TooManyFramesText();
         }
         const uint64_t columns = frame->columns, rows = frame->rows;
         if (columns > kMaxPictureSide || rows > kMaxPictureSide ||

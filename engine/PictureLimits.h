@@ -39,6 +39,9 @@ std::string ProgramPolicy(const MagickBudget& budget, const std::string& private
 // Sets the limits above as the process's resource limits (the policy bounds them).
 void ApplyPictureLimits(const MagickBudget& budget);
 
+// The refusal of a file of more than kMaxPictureFrames frames.
+std::string TooManyFramesText();
+
 // Why a pinged picture (every frame linked) of `fileSize` bytes is not to be decoded: too
 // large, too many frames, or a declared size absurd for its bytes. Empty when it may be.
 std::string CheckDeclaredSize(const Image* frames, uint64_t fileSize, const std::string& coder);

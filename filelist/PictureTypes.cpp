@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "resources/Strings.h"
 
@@ -15,6 +16,24 @@ std::string AsciiLower(std::string text) {
             c = static_cast<char>(c - 'A' + 'a');
     }
     return text;
+}
+
+// The extensions of the first pair's patterns ("*.bmp;*.gif;..."), lower-cased.
+std::set<std::string> SupportedExtensions() {
+    const std::string& types = LoadStringText(IDS_IMAGE_FILTER);
+    const size_t begin = types.find('/') + 1;
+    const std::string patterns = AsciiLower(types.substr(begin, types.find('/', begin) - begin));
+    std::set<std::string> extensions;
+    for (size_t at = 0; at < patterns.size();) {
+        size_t end = patterns.find(';', at);
+        if (end == std::string::npos)
+            end = patterns.size();
+        const std::string pattern = patterns.substr(at, end - at);
+        if (pattern.rfind("*.", 0) == 0)
+            extensions.insert(pattern.substr(2));
+        at = end + 1;
+    }
+    return extensions;
 }
 
 }  // namespace
@@ -35,6 +54,15 @@ bool HasPictureExtension(const std::string& path) {
     return types.find(AsciiLower(extension)) != std::string::npos;
 }
 
+bool IsPictureFileName(const std::string& path) {
+    const std::string extension = GetFileExtension(path);
+    if (extension.find('/') != std::string::npos) {
+        return false;  // the only dot is in a folder name
+    }
+    static const std::set<std::string> extensions = SupportedExtensions();
+    return extensions.count(AsciiLower(extension)) != 0;
+}
+
 std::vector<std::string> PicturesInFolder(const std::string& folder,
                                           const std::atomic<bool>* cancel) {
     namespace fs = std::filesystem;
@@ -47,7 +75,7 @@ std::vector<std::string> PicturesInFolder(const std::string& folder,
             break;
         }
         std::error_code kind;
-        if (it->is_regular_file(kind) && HasPictureExtension(it->path().string())) {
+        if (it->is_regular_file(kind) && IsPictureFileName(it->path().string())) {
             found.push_back(it->path().string());
         }
     }

@@ -15,9 +15,14 @@ std::string GetFileExtension(const std::string& path);
 // 106; a plain substring search, descriptions included). Letter case does not matter.
 bool HasPictureExtension(const std::string& path);
 
-// The plain files with a picture extension anywhere under `folder`, sorted by path (bytes).
-// Links to folders are not followed; folders that cannot be read are passed over. Stops early,
-// with what it found, once `cancel` is set.
+// The file name ends in one of the picture types' real extensions (the patterns of "All
+// Supported files" in text 106), compared without regard to letter case: "notes.c" or "x.s"
+// are no pictures, as "a.jpe" is none.
+bool IsPictureFileName(const std::string& path);
+
+// The plain files with a picture file name (IsPictureFileName) anywhere under `folder`, sorted by
+// path (bytes). Links to folders are not followed; folders that cannot be read are passed over.
+// Stops early, with what it found, once `cancel` is set.
 std::vector<std::string> PicturesInFolder(const std::string& folder,
                                           const std::atomic<bool>* cancel = nullptr);
 

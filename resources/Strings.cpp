@@ -16,7 +16,8 @@ const std::map<int, std::string>& Table() {
          "All Supported files/"
          "*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.ico;*.tif;*.tiff;*.tga;*.pcx;*.wbmp;*.wmf;*.emf;*.j2k;"
          "*.jp2;*.j2c;*.jpc;*.pgx;*.pnm;*.pgm;*.ppm;*.ras;*.mng;*.jng;*.ska;*.nef;*.crw;*.cr2;"
-         "*.mrw;*.raf;*.erf;*.3fr;*.dcr;*.raw;*.dng;*.pef;*.x3f;*.arw;*.sr2;*.mef;*.orf/"
+         "*.mrw;*.raf;*.erf;*.3fr;*.dcr;*.raw;*.dng;*.pef;*.x3f;*.arw;*.sr2;*.mef;*.orf;*.heic;"
+         "*.heif;*.avif;*.webp/"
          "BMP (*.bmp)/*.bmp/GIF (*.gif)/*.gif/JPG (*.jpg;*.jpeg)/*.jpg;*.jpeg/PNG (*.png)/*.png/"
          "MNG (*.mng;*.jng;*.png)/*.mng;*.jng;*.png/ICO&CUR (*.ico;*.cur)/*.ico;*.cur/"
          "TIF (*.tif;*.tiff)/*.tif;*.tiff/TGA (*.tga)/*.tga/PCX (*.pcx)/*.pcx/"
@@ -25,7 +26,8 @@ const std::map<int, std::string>& Table() {
          "PNM (*.pnm;*.pgm;*.ppm)/*.pnm;*.pgm;*.ppm/SKA (*.ska)/*.ska/"
          "RAW (*.nef;*.crw;*.cr2;*.mrw;*.raf;*.erf;*.3fr;*.dcr;*.raw;*.dng;*.pef;*.x3f;*.arw;"
          "*.sr2;*.mef;*.orf)/*.nef;*.crw;*.cr2;*.mrw;*.raf;*.erf;*.3fr;*.dcr;*.raw;*.dng;*.pef;"
-         "*.x3f;*.arw;*.sr2;*.mef;*.orf//"},
+         "*.x3f;*.arw;*.sr2;*.mef;*.orf/HEIC&HEIF (*.heic;*.heif)/*.heic;*.heif/"
+         "AVIF (*.avif)/*.avif/WebP (*.webp)/*.webp//"},
         {IDS_OUTPUT_FORMATS,
          "JPEG Format (*.jpg)/BMP Format (*.bmp)/GIF Format (*.gif)/JPEG 2000 Format (*.jp2)/"
          "TIFF Format (*.tif)/PNG Format (*.png)/ICON Format (*.ico)//"},

@@ -10,6 +10,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     # ImageMagick 6: headers, and the coders of every format read and written (JPEG 2000 too)
     libmagickwand-6.q16-dev libmagickcore-6.q16-6-extra
+    # camera RAW pictures, decoded in the program
+    libraw-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev imagemagick libvips-tools
     # the scale-out tests: a one-node Slurm cluster, GNU parallel, and their report checks

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "filelist/FileEntry.h"
+#include "support/DngFixture.h"
 #include "support/Fixtures.h"
 
 namespace scalindo {
@@ -129,6 +130,20 @@ TEST_F(MakeFileEntryTest, FillsEveryTextFromThePing) {
     EXPECT_EQ(entry->szModified, FormatDateText(info.st_mtim.tv_sec, kEnglishUS));
     EXPECT_EQ(entry->nImage, 0);
     EXPECT_EQ(entry->szMimeType, "image/jpeg");
+}
+
+TEST_F(MakeFileEntryTest, CameraRawAndTodaysFormatsAreListed) {
+    const std::string raw = folder_ / "shot.dng";
+    test::WriteFileBytes(raw, test::MakeDngBytes(64, 48, 6));  // stored sideways
+    auto entry = MakeFileEntry(raw, kEnglishUS);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->szAttributes, "48x64 DNG");
+    for (const char* name : {"photo.heic", "photo.avif", "photo.webp"}) {
+        test::MakePicture(folder_ / name, 30, 20);
+        entry = MakeFileEntry(folder_ / name, kEnglishUS);
+        ASSERT_TRUE(entry) << name;
+        EXPECT_EQ(entry->szAttributes.substr(0, 6), "30x20 ") << name;
+    }
 }
 
 TEST_F(MakeFileEntryTest, UsesTheFirstFrameAndTheFormatName) {

@@ -7,6 +7,7 @@
 
 #include "engine/Magick.h"
 #include "preview/Thumbnail.h"
+#include "support/DngFixture.h"
 #include "support/Fixtures.h"
 
 namespace scalindo {
@@ -45,6 +46,19 @@ class ThumbnailTest : public testing::Test {
 protected:
     test::TempFolder folder_;
 };
+
+TEST_F(ThumbnailTest, CameraRawIsShownUpright) {
+    const std::string path = folder_ / "shot.dng";
+    test::WriteFileBytes(path, test::MakeDngBytes(64, 48, 6));  // stored sideways
+    auto result = RenderThumbnail(path, kBox);
+    ASSERT_TRUE(result);
+    ExpectPictureLayout(*result);
+    EXPECT_EQ(result->picture.size(), QSize(48, 64));
+    // The red half of the scene is on top once upright, the blue half below.
+    const QRgb top = result->picture.pixel(24, 8), bottom = result->picture.pixel(24, 56);
+    EXPECT_GT(qRed(top), qBlue(top) + 60);
+    EXPECT_GT(qBlue(bottom), qRed(bottom) + 60);
+}
 
 TEST_F(ThumbnailTest, SmallImageKeepsItsSizeAndIsCentred) {
     const std::string path = folder_ / "small.png";
@@ -243,8 +257,8 @@ TEST_F(ThumbnailTest, TruncatedFilesGiveAPictureOrNothingButNeverFail) {
     for (const auto& whole : {jpeg, png}) {
         const std::string bytes = test::ReadFileBytes(whole);
         for (size_t keep : {bytes.size() / 2, size_t{100}, size_t{30}}) {
-            const std::string cut = whole + ".cut" + std::to_string(keep) +
-                                    whole.substr(whole.rfind('.'));
+            const std::string cut =
+                whole + ".cut" + std::to_string(keep) + whole.substr(whole.rfind('.'));
             test::WriteFileBytes(cut, bytes.substr(0, keep));
             auto result = RenderThumbnail(cut, kBox);
             if (result) {

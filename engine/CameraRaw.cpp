@@ -1,0 +1,96 @@
+#include "engine/CameraRaw.h"
+
+#include <libraw.h>
+
+#include <memory>
+
+namespace scalindo {
+namespace {
+
+// LibRaw's state is large: keep it off the stack.
+std::unique_ptr<LibRaw> OpenRaw(const InputFile& file, int* status) {
+    auto raw = std::make_unique<LibRaw>(LIBRAW_OPTIONS_NONE);
+    *status = raw->open_file(file.sameFileName().c_str());
+    return raw;
+}
+
+bool IsMosaicOrDng(const LibRaw& raw) {
+    const auto& identity = raw.imgdata.idata;
+    return identity.dng_version != 0 || identity.filters != 0;
+}
+
+const char* FormatName(const LibRaw& raw) {
+    return raw.imgdata.idata.dng_version != 0 ? "DNG" : "RAW";
+}
+
+std::string RawError(const char* what, int status) {
+    return std::string("not a readable picture: ") + what + ": " + libraw_strerror(status);
+}
+
+struct ProcessedDeleter {
+    void operator()(libraw_processed_image_t* image) const { LibRaw::dcraw_clear_mem(image); }
+};
+
+}  // namespace
+
+bool IsCameraRaw(const InputFile& file) {
+    int status = 0;
+    auto raw = OpenRaw(file, &status);
+    return status == LIBRAW_SUCCESS && IsMosaicOrDng(*raw);
+}
+
+ImagePtr OpenCameraRaw(const InputFile& file, bool pingOnly, std::string* reason) {
+    int status = 0;
+    auto raw = OpenRaw(file, &status);
+    if (status != LIBRAW_SUCCESS) {
+        *reason = RawError("the camera RAW file cannot be opened", status);
+        return nullptr;
+    }
+    if (pingOnly) {
+        // The upright size without decoding: LibRaw turns it by the RAW's orientation.
+        if ((status = raw->adjust_sizes_info_only()) != LIBRAW_SUCCESS) {
+            *reason = RawError("the camera RAW file cannot be measured", status);
+            return nullptr;
+        }
+        ImageInfoPtr info = NewImageInfo();
+        ImagePtr image(AcquireImage(info.get()));
+        image->columns = raw->imgdata.sizes.iwidth;
+        image->rows = raw->imgdata.sizes.iheight;
+        image->ping = MagickTrue;
+        CopyMagickString(image->magick, FormatName(*raw), MaxTextExtent);
+        return image;
+    }
+    auto& params = raw->imgdata.params;
+    params.use_camera_wb = 1;  // the white balance the camera chose
+    params.output_color = 1;   // sRGB primaries
+    params.output_bps = 16;
+    params.gamm[0] = 1 / 2.4;  // and the sRGB tone curve
+    params.gamm[1] = 12.92;
+    if ((status = raw->unpack()) != LIBRAW_SUCCESS ||
+        (status = raw->dcraw_process()) != LIBRAW_SUCCESS) {
+        *reason = RawError("the camera RAW file cannot be decoded", status);
+        return nullptr;
+    }
+    // The processed picture is turned upright by the RAW's orientation.
+    std::unique_ptr<libraw_processed_image_t, ProcessedDeleter> processed(
+        raw->dcraw_make_mem_image(&status));
+    if (!processed || processed->type != LIBRAW_IMAGE_BITMAP || processed->bits != 16 ||
+        (processed->colors != 3 && processed->colors != 1)) {
+        *reason = RawError("the camera RAW file cannot be decoded", status);
+        return nullptr;
+    }
+    ExceptionPtr exception = NewException();
+    ImagePtr image(ConstituteImage(processed->width, processed->height,
+                                   processed->colors == 3 ? "RGB" : "I", ShortPixel,
+                                   processed->data, exception.get()));
+    if (!image) {
+        *reason = "not a readable picture: the decoded camera RAW picture cannot be kept";
+        return nullptr;
+    }
+    image->colorspace = processed->colors == 3 ? sRGBColorspace : GRAYColorspace;
+    image->orientation = TopLeftOrientation;
+    CopyMagickString(image->magick, FormatName(*raw), MaxTextExtent);
+    return image;
+}
+
+}  // namespace scalindo

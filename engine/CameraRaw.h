@@ -1,0 +1,20 @@
+// Camera RAW pictures, decoded in the program by LibRaw: ImageMagick's own RAW coders hand
+// the file to an outside program, which the policy refuses.
+#pragma once
+
+#include <string>
+
+#include "engine/InputFile.h"
+#include "engine/Magick.h"
+
+namespace scalindo {
+
+// LibRaw identifies the open file as a camera RAW: a sensor mosaic or a DNG. A plain TIFF
+// (even one that names a camera maker) is none.
+bool IsCameraRaw(const InputFile& file);
+
+// The picture as the camera saw it: the camera's white balance, sRGB colours in 16-bit samples,
+// turned upright by the RAW's own orientation. For a ping, only its upright size.
+ImagePtr OpenCameraRaw(const InputFile& file, bool pingOnly, std::string* reason);
+
+}  // namespace scalindo

@@ -1,0 +1,190 @@
+// Big pictures people have are read; pictures that lie about their size, carry endless frames
+// or cannot be read are refused before decoding, each with its real reason.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/ConvertFile.h"
+#include "engine/FrameCount.h"
+#include "engine/InputFile.h"
+#include "engine/Magick.h"
+#include "engine/OutputFormats.h"
+#include "engine/OutputPath.h"
+#include "engine/Overwrite.h"
+#include "support/Fixtures.h"
+
+namespace scalindo {
+namespace {
+
+using test::MakePicture;
+using test::PingSize;
+using test::ReadFileBytes;
+using test::TempFolder;
+using test::WriteFileBytes;
+
+// A small real JPEG whose frame header is changed to claim another size.
+std::string JpegClaiming(const TempFolder& dir, int width, int height) {
+    MakePicture(dir / "small.jpg", 64, 48);
+    std::string bytes = ReadFileBytes(dir / "small.jpg");
+    const size_t sof = bytes.find("\xFF\xC0");
+    EXPECT_NE(sof, std::string::npos);
+    bytes[sof + 5] = static_cast<char>(height >> 8);
+    bytes[sof + 6] = static_cast<char>(height & 0xFF);
+    bytes[sof + 7] = static_cast<char>(width >> 8);
+    bytes[sof + 8] = static_cast<char>(width & 0xFF);
+    return bytes;
+}
+
+// A GIF of `frames` one-pixel frames: 15 bytes a frame.
+std::string GifOfFrames(int frames) {
+    std::string gif("GIF89a\x01\0\x01\0\x80\0\0\0\0\0\xFF\xFF\xFF", 19);
+    const std::string frame("\x2C\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0", 15);
+    gif.reserve(gif.size() + frame.size() * frames + 1);
+    for (int i = 0; i < frames; ++i)
+        gif += frame;
+    return gif + "\x3B";
+}
+
+std::string ReasonFor(const std::string& path, OpenMode mode) {
+    std::string reason;
+    EXPECT_FALSE(OpenImage(path, mode, &reason)) << path;
+    return reason;
+}
+
+TEST(ReadLimits, LyingHeadersAndEndlessFramesAreRefusedBeforeDecoding) {
+    TempFolder dir;
+    WriteFileBytes(dir / "huge.jpg", JpegClaiming(dir, 60000, 60000));
+    WriteFileBytes(dir / "wide.jpg", JpegClaiming(dir, 65535, 16));
+    WriteFileBytes(dir / "absurd.jpg", JpegClaiming(dir, 20000, 20000));
+    WriteFileBytes(dir / "frames.gif", GifOfFrames(60000));
+    const struct {
+        const char* name;
+        std::string reason;
+    } cases[] = {
+        {"huge.jpg",
+         "the picture is too large: 60000 \xC3\x97 60000 pixels; the limit is 65500 pixels a "
+         "side and 1000 megapixels"},
+        {"absurd.jpg", "the picture declares 20000 \xC3\x97 20000 pixels in only " +
+                           std::to_string(ReadFileBytes(dir / "absurd.jpg").size()) +
+                           " bytes: it is damaged or made to exhaust memory"},
+        {"frames.gif", "the picture has more than 10000 frames; the limit is 10000"},
+    };
+    for (const auto& c : cases) {
+        for (OpenMode mode : {OpenMode::Ping, OpenMode::Read, OpenMode::ReadFirstFrame}) {
+            EXPECT_EQ(ReasonFor(dir / c.name, mode), c.reason) << c.name;
+        }
+    }
+    // Beyond what JPEG can hold, the decoder's own reason.
+    EXPECT_EQ(ReasonFor(dir / "wide.jpg", OpenMode::Ping),
+              "not a readable picture: Maximum supported image dimension is 65500 pixels `" +
+                  (dir / "wide.jpg") + "'");
+    // Frames are counted to the end of the file, and only there.
+    for (int frames : {1, 3, 10000, 10001}) {
+        WriteFileBytes(dir / "count.gif", GifOfFrames(frames));
+        InputFile gif(dir / "count.gif");
+        EXPECT_EQ(CountGifFrames(gif.descriptor(), 10001), uint64_t(frames));
+    }
+    WriteFileBytes(dir / "cut.gif", GifOfFrames(3).substr(0, 40));
+    EXPECT_EQ(CountGifFrames(InputFile(dir / "cut.gif").descriptor(), 10001), 0u);
+    test::MakeFrames(dir / "pages.tif", 8, 8, 5);
+    EXPECT_EQ(CountTiffFrames(InputFile(dir / "pages.tif").descriptor(), 10001), 5u);
+    EXPECT_EQ(CountTiffFrames(InputFile(dir / "pages.tif").descriptor(), 3), 3u);
+}
+
+TEST(ReadLimits, BigPicturesPeopleHaveAreConverted) {
+    TempFolder dir;
+    TempFolder out;
+    const struct {
+        const char* name;
+        int width, height;
+        bool resize;  // false: written at full size
+    } cases[] = {
+        // Beyond the usual 16,000 pixels a side, read and written at full size.
+        {"pano.png", 17000, 4000, false},
+        // Beyond the usual 128 megapixels.
+        {"large.tif", 16000, 9000, true},
+    };
+    struct Yes : ConvertObserver {
+        void OnFileStarted(const std::string&, int) override {}
+        void OnAskOverwrite(const std::string&) override { OverwriteState() = OverwriteYes; }
+    } observer;
+    ProjectConfig config = DefaultConfig();
+    config.outFormat = OutputFormats().entries[0];  // JPEG
+    SetFieldText(config.szOutputFolder, out.path());
+    for (const auto& c : cases) {
+        const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+        const std::string drawn = MakePrivateName("big", PathExtension(c.name));
+        test::RunMagick({"convert", "-size", size, "xc:teal", "-compress", "Zip", drawn});
+        ASSERT_EQ(std::rename(drawn.c_str(), (dir / c.name).c_str()), 0);
+        config.bResize = c.resize ? 1 : 0;
+        ConvertResult result = ConvertFile(dir / c.name, config, observer, 0);
+        ASSERT_EQ(result.outcome, ConvertOutcome::Converted) << c.name << ": " << result.reason;
+        const Size expected = c.resize ? ComputeTargetSize({c.width, c.height}, config).size
+                                       : Size{c.width, c.height};
+        EXPECT_EQ(PingSize(result.outputPath), expected) << c.name;
+        unlink((dir / c.name).c_str());
+        unlink(result.outputPath.c_str());
+    }
+}
+
+TEST(ReadLimits, DamagedPictureIsReadWithAWarning) {
+    TempFolder dir;
+    MakePicture(dir / "whole.jpg", 400, 300, "plasma:");
+    const std::string bytes = ReadFileBytes(dir / "whole.jpg");
+    WriteFileBytes(dir / "cut.jpg", bytes.substr(0, bytes.size() / 2));
+    OpenReport report;
+    ImagePtr image = OpenPicture(dir / "cut.jpg", {OpenMode::Read, 0, 0}, &report);
+    ASSERT_TRUE(image) << report.reason;
+    EXPECT_EQ(image->columns, 400u);
+    EXPECT_EQ(report.warning.rfind("the picture is damaged: ", 0), 0u) << report.warning;
+    EXPECT_EQ(report.warning.find("/proc/"), std::string::npos) << report.warning;
+    OpenReport whole;
+    ASSERT_TRUE(OpenPicture(dir / "whole.jpg", {OpenMode::Read, 0, 0}, &whole));
+    EXPECT_EQ(whole.warning, "");
+}
+
+TEST(ReadLimits, UnreadableInputsSayWhy) {
+    TempFolder dir;
+    WriteFileBytes(dir / "plain.txt", "x");
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {dir / "missing.jpg",
+         "cannot read \"" + (dir / "missing.jpg") + "\": no such file or directory"},
+        {dir / "plain.txt/a.jpg",
+         "cannot read \"" + (dir / "plain.txt/a.jpg") + "\": not a directory"},
+        {dir.path(), "\"" + dir.path() + "\" is not a plain file"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReasonFor(c.path, OpenMode::Ping), c.reason);
+    }
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root reads files without read permission";
+    }
+    MakePicture(dir / "locked.png", 4, 4);
+    chmod((dir / "locked.png").c_str(), 0);
+    EXPECT_EQ(ReasonFor(dir / "locked.png", OpenMode::Read),
+              "cannot read \"" + (dir / "locked.png") + "\": permission denied");
+}
+
+TEST(ReadLimits, FirstErrorOfTheConvertCommandIsKept) {
+    TempFolder dir;
+    std::string reason;
+    EXPECT_FALSE(RunConvertCommand({"convert", "PNG:" + (dir / "missing"), dir / "out.png"},
+                                   nullptr, &reason));
+    EXPECT_NE(reason.find("unable to open image"), std::string::npos) << reason;
+}
+
+TEST(ReadLimits, TemporaryFilesStayInThePrivateFolder) {
+    char path[MaxTextExtent] = "";
+    const int descriptor = AcquireUniqueFileResource(path);
+    ASSERT_GE(descriptor, 0);
+    close(descriptor);
+    const std::string made = path;
+    RelinquishUniqueFileResource(path);
+    EXPECT_EQ(made.rfind(MagickRuntime::PrivateFolder() + "/", 0), 0u) << made;
+}
+
+}  // namespace
+}  // namespace scalindo
