@@ -110,8 +110,10 @@ bool ValidateConvert(ProjectRecord& record, ValidateConvertFrontEnd& frontEnd) {
     if (record.files.empty()) {
         return Refuse(frontEnd, Warning(IDS_NO_FILES), ConvertControl::AddFiles);
     }
-    // The folder steps run whether or not the outputs go to the folder: "Open Directory"
-    // opens it either way.
+    // Outputs beside their inputs use no folder: none is asked for, completed or created.
+    if (!record.config.bChangeFolder) {
+        return CheckSizes(record.config, frontEnd);
+    }
     if (record.config.szOutputFolder[0] == '\0') {
         return Refuse(frontEnd, Warning(IDS_NO_FOLDER), ConvertControl::OutputFolder);
     }

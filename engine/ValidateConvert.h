@@ -45,9 +45,10 @@ public:
 std::string CompleteOutputFolder(const std::string& folder, const PathList& files,
                                  const std::string& home);
 
-// True when the batch may start. Every refusal shows its message, focuses its control and
-// returns false. The folder steps may already have changed the record (completed folder) and
-// the disk (created folder) when a size value is refused.
+// True when the batch may start. With outputs beside their inputs (bChangeFolder 0) the
+// folder steps are skipped: no folder is asked for, completed, created or recorded. Every refusal
+// shows its message, focuses its control and returns false. The folder steps may already have
+// changed the record (completed folder) and the disk (created folder) when a size value is refused.
 bool ValidateConvert(ProjectRecord& record, ValidateConvertFrontEnd& frontEnd);
 
 // The words shown when a completed folder does not fit the record's 259-byte field.

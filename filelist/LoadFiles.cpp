@@ -3,7 +3,11 @@
 #include <deque>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
+
+#include "filelist/PictureTypes.h"
+#include "platform/FileSystem.h"
 
 namespace scalindo {
 
@@ -40,9 +44,35 @@ void RemoveListedCandidates(std::vector<std::string>& candidates,
     candidates.resize(kept);
 }
 
+void ExpandFolderCandidates(std::vector<std::string>& candidates, const std::atomic<bool>& cancel) {
+    std::vector<bool> isFolder;
+    std::unordered_set<std::string> taken;
+    for (const std::string& candidate : candidates) {
+        isFolder.push_back(platform::IsDirectory(candidate));
+        if (!isFolder.back()) {
+            taken.insert(candidate);
+        }
+    }
+    std::vector<std::string> expanded;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        std::string& candidate = candidates[i];
+        if (!isFolder[i]) {
+            expanded.push_back(std::move(candidate));
+            continue;
+        }
+        for (std::string& path : PicturesInFolder(candidate, &cancel)) {
+            if (taken.insert(path).second) {
+                expanded.push_back(std::move(path));
+            }
+        }
+    }
+    candidates = std::move(expanded);
+}
+
 void LoadFilesThread(LoadFilesParam param, LoadFilesObserver& observer,
                      const std::atomic<bool>& cancel) {
     std::vector<FileEntry> result;
+    ExpandFolderCandidates(param.candidates, cancel);
     RemoveListedCandidates(param.candidates, param.existingPaths);
     const int count = static_cast<int>(param.candidates.size());
     observer.OnCount(count);

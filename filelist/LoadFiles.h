@@ -43,8 +43,12 @@ struct LoadFilesParam {
 void RemoveListedCandidates(std::vector<std::string>& candidates,
                             const std::vector<std::string>& existingPaths);
 
-// The worker's body: de-duplicates, reports the count, then per candidate polls `cancel`,
-// reports progress and calls MakeFileEntry; reports the result array last.
+// A candidate that is a folder stands for the pictures anywhere inside it (PicturesInFolder),
+// in sorted order, less those already among the candidates.
+void ExpandFolderCandidates(std::vector<std::string>& candidates, const std::atomic<bool>& cancel);
+
+// The worker's body: expands folders, de-duplicates, reports the count, then per candidate
+// polls `cancel`, reports progress and calls MakeFileEntry; reports the result array last.
 void LoadFilesThread(LoadFilesParam param, LoadFilesObserver& observer,
                      const std::atomic<bool>& cancel);
 

@@ -1,5 +1,7 @@
 #include "filelist/PictureTypes.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "resources/Strings.h"
@@ -59,6 +61,26 @@ bool IsPictureFileName(const std::string& path) {
     }
     static const std::set<std::string> extensions = SupportedExtensions();
     return extensions.count(AsciiLower(extension)) != 0;
+}
+
+std::vector<std::string> PicturesInFolder(const std::string& folder,
+                                          const std::atomic<bool>* cancel) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> found;
+    std::error_code code;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied,
+                                        code);
+    for (const fs::recursive_directory_iterator end; !code && it != end; it.increment(code)) {
+        if (cancel != nullptr && cancel->load()) {
+            break;
+        }
+        std::error_code kind;
+        if (it->is_regular_file(kind) && IsPictureFileName(it->path().string())) {
+            found.push_back(it->path().string());
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 }  // namespace scalindo

@@ -2,7 +2,9 @@
 // folders the command-line tool walks.
 #pragma once
 
+#include <atomic>
 #include <string>
+#include <vector>
 
 namespace scalindo {
 
@@ -17,5 +19,11 @@ bool HasPictureExtension(const std::string& path);
 // Supported files" in text 106), compared without regard to letter case: "notes.c" or "x.s"
 // are no pictures, as "a.jpe" is none.
 bool IsPictureFileName(const std::string& path);
+
+// The plain files with a picture file name (IsPictureFileName) anywhere under `folder`, sorted by
+// path (bytes). Links to folders are not followed; folders that cannot be read are passed over.
+// Stops early, with what it found, once `cancel` is set.
+std::vector<std::string> PicturesInFolder(const std::string& folder,
+                                          const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace scalindo

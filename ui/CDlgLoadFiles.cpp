@@ -10,17 +10,6 @@
 
 namespace scalindo::ui {
 
-void CElidedLabel::setText(const QString& text) {
-    m_text = text;
-    update();
-}
-
-void CElidedLabel::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     fontMetrics().elidedText(m_text, Qt::ElideMiddle, width()));
-}
-
 // Runs on the worker; every report is handled on the dialog's thread while the worker waits.
 class CDlgLoadFiles::Observer : public LoadFilesObserver {
 public:

@@ -12,26 +12,12 @@
 #include <vector>
 
 #include "filelist/FileEntry.h"
+#include "ui/ElidedLabel.h"
 
 class QLabel;
 class QProgressBar;
 
 namespace scalindo::ui {
-
-// A single-line label that shortens a long text in its middle with an ellipsis.
-class CElidedLabel : public QWidget {
-    Q_OBJECT
-public:
-    explicit CElidedLabel(QWidget* parent = nullptr) : QWidget(parent) {}
-    void setText(const QString& text);
-    QString text() const { return m_text; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QString m_text;
-};
 
 class CDlgLoadFiles : public QDialog {
     Q_OBJECT

@@ -17,6 +17,7 @@
 #include "ui/CXHeaderCtrl.h"
 #include "ui/ControlIds.h"
 #include "ui/DialogLook.h"
+#include "ui/DropDownList.h"
 #include "ui/ResizePanels.h"
 
 namespace scalindo::ui {
@@ -125,6 +126,8 @@ void CDlgMain::CreateControls() {
 
     m_cboFormat->setEditable(false);
     m_cboOutputPath->setEditable(true);
+    SetUpDropDownList(m_cboFormat);
+    SetUpDropDownList(m_cboOutputPath);
     m_cboOutputPath->setInsertPolicy(QComboBox::NoInsert);  // typing alone adds no history
     m_cboOutputPath->setCompleter(nullptr);  // what is typed stays as typed, never completed
     m_cboOutputPath->setDuplicatesEnabled(true);

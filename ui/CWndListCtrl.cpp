@@ -1,5 +1,6 @@
 #include "ui/CWndListCtrl.h"
 
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "resources/Strings.h"
@@ -96,6 +97,26 @@ void FileListModel::SetItemCount(int count) {
     }
 }
 
+namespace {
+
+// Selected rows look like the others while the list has no focus: background, text and icon
+// (an icon drawn as selected would stay tinted on the grey).
+class FocusSelectionDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const auto* view = qobject_cast<const QAbstractItemView*>(option->widget);
+        if (view != nullptr && !view->hasFocus()) {
+            option->state &= ~QStyle::State_Selected;
+        }
+    }
+};
+
+}  // namespace
+
 CWndListCtrl::CWndListCtrl(QWidget* parent) : QTreeView(parent) {
     setRootIsDecorated(false);
     setItemsExpandable(false);
@@ -107,7 +128,9 @@ CWndListCtrl::CWndListCtrl(QWidget* parent) : QTreeView(parent) {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setIconSize(QSize(16, 16));
-    setTextElideMode(Qt::ElideRight);
+    // A long path keeps its start and its file name.
+    setTextElideMode(Qt::ElideMiddle);
+    setItemDelegate(new FocusSelectionDelegate(this));
     setAcceptDrops(false);  // drops go to the window
     viewport()->setAcceptDrops(false);
 
@@ -130,6 +153,16 @@ void CWndListCtrl::Attach(FileListModel* model, CXHeaderCtrl* header) {
     for (int column = 0; column < kColumns; ++column) {
         setColumnWidth(column, kWidths[column]);
     }
+}
+
+void CWndListCtrl::focusInEvent(QFocusEvent* event) {
+    QTreeView::focusInEvent(event);
+    viewport()->update();
+}
+
+void CWndListCtrl::focusOutEvent(QFocusEvent* event) {
+    QTreeView::focusOutEvent(event);
+    viewport()->update();
 }
 
 std::vector<int> CWndListCtrl::SelectedRows() const {

@@ -46,6 +46,12 @@ public:
     void Attach(FileListModel* model, CXHeaderCtrl* header);
     // Selected row numbers, ascending.
     std::vector<int> SelectedRows() const;
+
+protected:
+    // The selection shows only while the list has the focus: every row is repainted when
+    // the focus comes or goes.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };
 
 }  // namespace scalindo::ui

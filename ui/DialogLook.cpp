@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 #include <cmath>
 
@@ -16,11 +17,21 @@ public:
     explicit EnterEscapeFilter(QWidget* dialog) : QObject(dialog), dialog_(dialog) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride &&
+            type != QEvent::Polish) {
             return false;
         }
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget == nullptr || (widget != dialog_ && !dialog_->isAncestorOf(widget))) {
+            return false;
+        }
+        if (type == QEvent::Polish) {
+            // Enter presses no button here, so no button may look as if it would.
+            if (auto* button = qobject_cast<QPushButton*>(widget)) {
+                button->setAutoDefault(false);
+                button->setDefault(false);
+            }
             return false;
         }
         int key = static_cast<QKeyEvent*>(event)->key();
@@ -67,6 +78,10 @@ void ApplyDialogLook(QWidget* widget) {
     for (auto role :
          {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::Button}) {
         palette.setColor(role, DialogGrey());
+    }
+    // Disabled texts stay readable on the grey and on a button's lighter face.
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Disabled, role, DisabledTextGrey());
     }
     widget->setPalette(palette);
     widget->setFont(DialogFont());

@@ -20,6 +20,11 @@ inline QColor FrameGrey() {
     return QColor(153, 153, 153);
 }
 
+// Texts of disabled controls: dark enough to read on the grey and on a button's face.
+inline QColor DisabledTextGrey() {
+    return QColor(96, 96, 96);
+}
+
 // The dialog font: 8-point sans-serif.
 QFont DialogFont();
 
@@ -33,7 +38,9 @@ int DialogUnitsY(int y);
 void ApplyDialogLook(QWidget* widget);
 
 // Key presses of Enter and Escape anywhere inside `dialog` (its child controls and child
-// panels included, popups excluded) are dropped before any control sees them.
+// panels included, popups excluded) are dropped before any control sees them. Its push
+// buttons, as they are polished, stop being default buttons, so none draws the frame that
+// says Enter would press it.
 void SwallowEnterEscape(QWidget* dialog);
 
 }  // namespace scalindo::ui

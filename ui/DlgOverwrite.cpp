@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include "ui/DialogLook.h"
+#include "ui/ElidedLabel.h"
 #include "ui/ModalFrame.h"
 
 namespace scalindo::ui {
@@ -60,9 +61,9 @@ void CDlgOverwrite::BuildControls() {
     auto* question = new QLabel(QStringLiteral("The file already exists, overwrite?"), this);
     question->setGeometry(DialogUnits(38, 7, 253, 8));
 
-    m_lblFile = new QLabel(this);
+    // A long path keeps its start and its file name: it is shortened in the middle.
+    m_lblFile = new CElidedLabel(this);
     m_lblFile->setObjectName(QStringLiteral("file"));
-    m_lblFile->setTextFormat(Qt::PlainText);  // a path is never markup
     m_lblFile->setGeometry(DialogUnits(38, 25, 253, 8));
 
     // The focus starts on the first button, so that Enter answers "&Yes".

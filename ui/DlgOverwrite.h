@@ -7,10 +7,11 @@
 
 #include "engine/Overwrite.h"
 
-class QLabel;
 class QPushButton;
 
 namespace scalindo::ui {
+
+class CElidedLabel;
 
 class CDlgOverwrite : public QDialog {
     Q_OBJECT
@@ -31,7 +32,7 @@ private:
     void OnAnswer(int answer);
 
     int m_nAnswer = OverwriteAsk;
-    QLabel* m_lblFile = nullptr;
+    CElidedLabel* m_lblFile = nullptr;
 };
 
 // Runs the question for `path` and returns the new OverwriteState value: the button's answer,

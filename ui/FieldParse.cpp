@@ -46,8 +46,12 @@ int32_t ParseLeadingInt(const QString& text) {
     return static_cast<int32_t>(std::min<int64_t>(value, std::numeric_limits<int32_t>::max()));
 }
 
-double ParseLeadingDouble(const QString& text) {
-    const std::string s = text.toStdString();
+namespace {
+
+// The number at the start of `s` as ParseLeadingDouble reads it; `end` is set just past it
+// (0 when there is none).
+double ReadLeadingDouble(const std::string& s, size_t& end) {
+    end = 0;
     size_t at = SkipSpace(s, 0);
     const bool negative = ReadSign(s, at);
     // from_chars takes no '+' and no second sign, and reads decimal text only.
@@ -60,6 +64,7 @@ double ParseLeadingDouble(const QString& text) {
     if (result.ec == std::errc::invalid_argument) {
         return 0;
     }
+    end = static_cast<size_t>(result.ptr - s.data());
     if (result.ec == std::errc::result_out_of_range) {
         // Too small underflows to 0, too large becomes infinity, as strtod gives.
         const std::string number(s.data() + at, result.ptr);
@@ -69,6 +74,28 @@ double ParseLeadingDouble(const QString& text) {
         value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
     }
     return negative ? -value : value;
+}
+
+}  // namespace
+
+double ParseLeadingDouble(const QString& text) {
+    size_t end = 0;
+    return ReadLeadingDouble(text.toStdString(), end);
+}
+
+double ParseScaleText(const QString& text, const QString& decimalPoint) {
+    QString plain = text;
+    if (decimalPoint.size() == 1 && decimalPoint != QStringLiteral(".")) {
+        plain.replace(decimalPoint[0], QLatin1Char('.'));
+    }
+    const std::string s = plain.toStdString();
+    size_t end = 0;
+    const double value = ReadLeadingDouble(s, end);
+    if (end == 0) {
+        return 0;
+    }
+    end = SkipSpace(s, end);
+    return end < s.size() && s[end] == '%' ? value / 100 : value;
 }
 
 }  // namespace scalindo::ui

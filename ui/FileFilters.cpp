@@ -59,7 +59,8 @@ std::vector<std::string> DroppedCandidates(const QList<QUrl>& urls) {
             continue;
         }
         std::string path = ToLocalPath(url.toLocalFile());
-        if (IsDroppablePicture(path)) {
+        // A folder stands for the pictures inside it: the loader's worker walks it.
+        if (platform::IsDirectory(path) || IsDroppablePicture(path)) {
             candidates.push_back(std::move(path));
         }
     }

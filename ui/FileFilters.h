@@ -23,7 +23,8 @@ QStringList QtFileFilters(const std::string& text);
 // the lower-cased text 106 (a plain substring search, descriptions included).
 bool IsDroppablePicture(const std::string& path);
 
-// The local files of a drop that pass the drop test, in the order of the drop.
+// The local files of a drop that pass the drop test, and the dropped folders (the loader
+// takes the pictures inside them), in the order of the drop.
 std::vector<std::string> DroppedCandidates(const QList<QUrl>& urls);
 
 // A path as the file system names it (UTF-8 on Linux) and back.

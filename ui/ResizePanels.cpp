@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <algorithm>
 
 #include "ui/CSpinButton.h"
@@ -35,6 +36,11 @@ void InitPanel(QDialog* panel) {
     panel->resize(DialogUnits(0, 0, 393, 32).size());
     panel->hide();
     SwallowEnterEscape(panel);
+}
+
+// The factor in the "Percentage" field: "50%" is 0.5, and the desktop's decimal comma counts.
+double ReadFactor(const QString& text) {
+    return ParseScaleText(text, QLocale().decimalPoint());
 }
 
 QLineEdit* MakeField(QWidget* panel, int id, int y) {
@@ -145,13 +151,12 @@ void CDlgResizePercent::OnDeltaPosPercent(int delta) {
     if (text.isEmpty()) {
         return;
     }
-    m_editPercent->setText(
-        QString::number(StepPercentValue(ParseLeadingDouble(text), delta), 'f', 2));
+    m_editPercent->setText(QString::number(StepPercentValue(ReadFactor(text), delta), 'f', 2));
 }
 
 bool CDlgResizePercent::ExchangeConfig(bool save, ProjectConfig& config) {
     if (save) {
-        config.fScale = static_cast<float>(ParseLeadingDouble(m_editPercent->text()));
+        config.fScale = static_cast<float>(ReadFactor(m_editPercent->text()));
         return true;
     }
     m_editPercent->setText(QString::number(static_cast<double>(config.fScale), 'f', 2));

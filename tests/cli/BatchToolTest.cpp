@@ -122,6 +122,25 @@ TEST_F(BatchToolTest, ConvertsToEveryFormatAtTheTargetSize) {
     }
 }
 
+TEST_F(BatchToolTest, OutputsBesideTheInputsNeedNoFolderAndCreateNone) {
+    ASSERT_TRUE(platform::MakeDirectories(dir / "pics"));
+    MakePicture(dir / "pics/a.png", 40, 20);
+    // No -o at all, and an -o that --next-to-input makes unused: neither is asked for or made.
+    const std::vector<std::vector<std::string>> runs = {
+        {"--next-to-input", "-f", "gif", "pics/a.png"},
+        {"-o", "unused", "--next-to-input", "-f", "bmp", "pics/a.png"},
+    };
+    for (const auto& arguments : runs) {
+        ToolRun run = RunTool(dir.path(), arguments);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+    }
+    EXPECT_EQ(test::FolderEntries(dir / "pics"),
+              (std::vector<std::string>{"a.bmp", "a.gif", "a.png"}));
+    EXPECT_FALSE(test::PathExistsForTest(dir / "unused"));
+    EXPECT_FALSE(test::PathExistsForTest(dir / "pics/unused"));
+}
+
 ProjectConfig RecordOf(std::function<void(ProjectConfig&)> change) {
     ProjectConfig config = DefaultConfig();
     change(config);

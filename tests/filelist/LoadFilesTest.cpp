@@ -1,9 +1,12 @@
 // The loader's worker, driven headless through a recording observer.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <thread>
 
 #include "filelist/LoadFiles.h"
+#include "platform/FileSystem.h"
 #include "support/Fixtures.h"
 
 namespace scalindo {
@@ -122,6 +125,23 @@ TEST_F(LoadFilesTest, OtherLetterCaseIsAnotherFile) {
     EXPECT_EQ(recorder.result[0].szPath, upper);
 }
 
+TEST_F(LoadFilesTest, AFolderStandsForThePicturesAnywhereInsideIt) {
+    const std::string tree = folder_ / "tree";
+    ASSERT_TRUE(platform::MakeDirectories(tree + "/sub/deeper"));
+    ASSERT_TRUE(platform::MakeDirectories(tree + "/empty"));
+    test::MakePicture(tree + "/z.png", 3, 3);
+    test::MakePicture(tree + "/sub/deeper/y.GIF", 3, 3);
+    test::MakePicture(tree + "/sub/x.jpg", 3, 3);
+    test::WriteFileBytes(tree + "/notes.txt", "no picture type");
+    ASSERT_EQ(symlink(tree.c_str(), (tree + "/sub/loop").c_str()), 0);  // never followed
+    Recorder recorder;
+    // Listed and dropped pictures are taken once: z.png is listed, x.jpg also dropped alone.
+    LoadFilesThread(Param({a_, tree, tree + "/sub/x.jpg"}, {tree + "/z.png"}), recorder, cancel_);
+    EXPECT_EQ(recorder.calls,
+              (Paths{"count 3", "progress 0 " + a_, "progress 1 " + tree + "/sub/deeper/y.GIF",
+                     "progress 2 " + tree + "/sub/x.jpg", "done 3"}));
+}
+
 TEST_F(LoadFilesTest, EverythingListedReportsZeroAndAnEmptyResultAtOnce) {
     Recorder recorder;
     LoadFilesThread(Param({a_, b_}, {a_, b_}), recorder, cancel_);
@@ -134,8 +154,7 @@ TEST_F(LoadFilesTest, CancelHalfWayDropsEverythingGathered) {
     recorder.cancelIndex = 1;
     LoadFilesThread(Param({a_, b_, c_}), recorder, cancel_);
     // The file being probed when the user asked is finished; the next poll stops the loop.
-    EXPECT_EQ(recorder.calls,
-              (Paths{"count 3", "progress 0 " + a_, "progress 1 " + b_, "done 0"}));
+    EXPECT_EQ(recorder.calls, (Paths{"count 3", "progress 0 " + a_, "progress 1 " + b_, "done 0"}));
     EXPECT_TRUE(recorder.result.empty());
     EXPECT_EQ(recorder.doneCalls, 1);
 }

@@ -11,6 +11,7 @@
 #include "tests/ui/ShownText.h"
 #include "ui/DialogLook.h"
 #include "ui/DlgOverwrite.h"
+#include "ui/ElidedLabel.h"
 
 namespace scalindo::ui {
 namespace {
@@ -74,6 +75,26 @@ TEST(DlgOverwriteTest, PathThatLooksLikeMarkupIsShownAsWritten) {
         EXPECT_EQ(file->text(), QString::fromUtf8(path));
         EXPECT_TRUE(test::ShownAsWritten(file)) << path;
     }
+}
+
+TEST(DlgOverwriteTest, LongPathIsShortenedInTheMiddleKeepingTheFileName) {
+    CDlgOverwrite dialog;
+    const QString path = QStringLiteral("/home/user/") +
+                         QStringLiteral("a-rather-long-folder-name/").repeated(10) +
+                         QStringLiteral("the-file-name.jpg");
+    dialog.SetFile(path);
+    dialog.show();
+    auto* file = dialog.findChild<CElidedLabel*>("file");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->text(), path);
+    const QString shown = file->ShownText();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("/home/user/"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("the-file-name.jpg"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026)));
+    EXPECT_LE(file->fontMetrics().horizontalAdvance(shown), file->width());
+    EXPECT_LE(file->geometry().right(), dialog.width());
+    dialog.SetFile(QStringLiteral("/out/a.jpg"));
+    EXPECT_EQ(file->ShownText(), QStringLiteral("/out/a.jpg"));  // a short path stays whole
 }
 
 TEST(DlgOverwriteTest, ShowsTheQuestionWithItsButtonsOnTheDialogGrey) {

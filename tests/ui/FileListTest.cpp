@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include "platform/FileSystem.h"
 #include "resources/Strings.h"
 #include "support/Fixtures.h"
 #include "ui/CDlgLoadFiles.h"
@@ -33,6 +34,16 @@ std::vector<std::string> Paths(const std::vector<FileEntry>& files) {
     }
     return paths;
 }
+
+// Notes whether a loading dialog was shown while it lives.
+struct ShowWatch : QObject {
+    ShowWatch() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        seen |= event->type() == QEvent::Show && qobject_cast<CDlgLoadFiles*>(watched) != nullptr;
+        return false;
+    }
+    bool seen = false;
+};
 
 class FileListTest : public testing::Test {
 protected:
@@ -211,7 +222,8 @@ TEST_F(FileListTest, DropTestTakesPictureFilesOnly) {
     for (const auto& c : cases) {
         EXPECT_EQ(IsDroppablePicture(c.path), c.taken) << c.path;
         urls << QUrl::fromLocalFile(FromLocalPath(c.path));
-        if (c.taken) {
+        // A folder is a candidate too: the loader takes the pictures inside it.
+        if (c.taken || platform::IsDirectory(c.path)) {
             expected.push_back(c.path);
         }
     }
@@ -240,8 +252,25 @@ TEST_F(FileListTest, DropOnTheWindowLoadsOnceTheDropHasFinished) {
     QApplication::sendEvent(&dialog, &drop);
     EXPECT_TRUE(dialog.files().empty());  // the loading dialog comes after the drop
     QCoreApplication::processEvents();    // runs the queued load, loading dialog and all
-    ASSERT_EQ(dialog.files().size(), 1u);
-    EXPECT_EQ(dialog.files()[0].szPath, pictures[3]);
+    // The dropped picture, then the pictures inside the dropped folder, each once.
+    EXPECT_EQ(Paths(dialog.files()),
+              (std::vector<std::string>{pictures[3], pictures[0], pictures[1], pictures[2],
+                                        pictures[4], pictures[5]}));
+}
+
+TEST_F(FileListTest, DroppedFolderAddsThePicturesInsideItThroughTheLoadingDialog) {
+    const std::string tree = folder / "tree";
+    ASSERT_TRUE(platform::MakeDirectories(tree + "/sub"));
+    test::MakePicture(tree + "/b.png", 8, 8);
+    test::MakePicture(tree + "/sub/a.jpg", 8, 8);
+    test::WriteFileBytes(tree + "/sub/notes.txt", "x");
+    ShowWatch loader;
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(FromLocalPath(tree))});
+    dialog.OnFilesDropped(data);
+    EXPECT_TRUE(loader.seen);
+    EXPECT_EQ(Paths(dialog.files()),
+              (std::vector<std::string>{tree + "/b.png", tree + "/sub/a.jpg"}));
 }
 
 TEST_F(FileListTest, DroppedFilesAreTakenAsACopyNeverMoved) {

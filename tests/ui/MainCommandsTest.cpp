@@ -2,12 +2,14 @@
 // dialog answered from the test.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <cstring>
 
 #include "engine/OutputFormats.h"
@@ -19,6 +21,7 @@
 #include "tests/ui/ModalAnswer.h"
 #include "tests/ui/ShownText.h"
 #include "ui/CDlgMain.h"
+#include "ui/ControlIds.h"
 #include "ui/DlgAbout.h"
 #include "ui/DlgConvert.h"
 #include "ui/ResizePanels.h"
@@ -112,6 +115,33 @@ TEST_F(MainCommandsTest, ConvertCompletesCreatesAndRecordsTheFolderThenRunsTheBa
     EXPECT_EQ(test::FolderEntries(folder),
               (std::vector<std::string>{"p1.jpg", "p2.jpg", "p3.jpg"}));
     EXPECT_EQ(window.files().size(), 3u);  // the list is left as it was
+}
+
+TEST_F(MainCommandsTest, ConvertBesideTheInputsAsksForNoFolder) {
+    AddPictures(2);
+    auto* outputPath = FindControl<QCheckBox>(&window, 1010);
+    outputPath->setChecked(false);
+    window.outputFolderBox()->setEditText(QString());
+    window.addFilesButton()->setFocus();
+    // Any message box would be a fault: it is noted and dismissed. The watch ends with the test.
+    bool asked = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked = true;
+            box->reject();
+        }
+    });
+    watch.start(5);
+    BatchReport report;
+    FinishBatch(&report);
+    window.OnConvert();
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(report.converted, 2);
+    EXPECT_EQ(test::FolderEntries(temp / "in"),
+              (std::vector<std::string>{"p1.jpg", "p1.png", "p2.jpg", "p2.png"}));
+    EXPECT_NE(window.focusWidget(), window.outputFolderBox());
+    EXPECT_EQ(window.outputFolderBox()->count(), 0);  // nothing went into the history
 }
 
 TEST_F(MainCommandsTest, RefusalsMoveTheFocusToTheirControl) {

@@ -57,6 +57,25 @@ TEST(FieldParse, LeadingDecimalTakesTheLongestNumber) {
     EXPECT_TRUE(std::isnan(ParseLeadingDouble(QStringLiteral("nan"))));
 }
 
+TEST(FieldParse, ScaleTextTakesAPercentSignAndTheLocalesDecimalComma) {
+    const struct {
+        const char* text;
+        const char* decimalPoint;
+        double expected;
+    } cases[] = {
+        {"50%", ".", 0.5},      {"50 %", ".", 0.5},    {"12.5%x", ".", 0.125}, {"0.5", ".", 0.5},
+        {"%", ".", 0},          {"abc%", ".", 0},      {"0,5", ".", 0},        {"0,5", ",", 0.5},
+        {"0.5", ",", 0.5},      {"12,5%", ",", 0.125}, {"-50%", ",", -0.5},    {"2 x%", ".", 2},
+        {"12.5abc", ",", 12.5}, {"", ",", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(
+            ParseScaleText(QString::fromLatin1(c.text), QString::fromLatin1(c.decimalPoint)),
+            c.expected)
+            << c.text << " with " << c.decimalPoint;
+    }
+}
+
 // Clicks one arrow of a spin the way a user does.
 void ClickArrow(CSpinButton* spin, int delta) {
     auto arrows = spin->findChildren<QToolButton*>();
@@ -186,6 +205,26 @@ TEST(PercentPanel, TypedFactorIsStoredAndShownWithTwoDecimals) {
     panel.percentField()->setText(QStringLiteral("0.01"));
     ASSERT_TRUE(panel.ExchangeConfig(true, config));
     EXPECT_EQ(config.fScale, 0.01f);  // the single nearest 0.01, slightly below it
+}
+
+TEST(PercentPanel, PercentSignAndDecimalCommaStoreTheFactor) {
+    QWidget host;
+    CDlgResizePercent panel(&host);
+    ProjectConfig config = DefaultConfig();
+    panel.percentField()->setText(QStringLiteral("50%"));
+    ASSERT_TRUE(panel.ExchangeConfig(true, config));
+    EXPECT_EQ(config.fScale, 0.5f);  // a factor of 0.5, not a 50-fold enlargement
+    ClickArrow(panel.percentSpin(), +1);
+    EXPECT_EQ(panel.percentField()->text(), QStringLiteral("1.50"));
+
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    panel.percentField()->setText(QStringLiteral("0,25"));
+    ASSERT_TRUE(panel.ExchangeConfig(true, config));
+    QLocale::setDefault(before);
+    EXPECT_EQ(config.fScale, 0.25f);
+    ASSERT_TRUE(panel.ExchangeConfig(false, config));
+    EXPECT_EQ(panel.percentField()->text(), QStringLiteral("0.25"));
 }
 
 }  // namespace

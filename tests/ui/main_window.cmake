@@ -6,4 +6,5 @@ add_scalindo_test(ui_main_window_test
     ${CMAKE_CURRENT_LIST_DIR}/FileListTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LookTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PreviewPaneTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WindowLookTest.cpp
     QT LIBS ui)
