@@ -11,6 +11,7 @@
 #include "cli/InputList.h"
 #include "cli/RunReport.h"
 #include "cli/Shard.h"
+#include "engine/AsciiText.h"
 #include "engine/BatchRunner.h"
 #include "engine/Magick.h"
 #include "engine/MagickPreload.h"
@@ -48,12 +49,6 @@ struct Input {
     std::string path;     // absolute
     std::string subtree;  // its folder below the walked folder ("" at the top, or not walked)
 };
-
-std::string Lower(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 std::string Absolute(const std::string& path) {
     return fs::path(path).is_absolute()
@@ -248,7 +243,7 @@ private:
             if (!std::getline(terminal_.in, line)) {
                 return OverwriteCancel;
             }
-            line = Lower(line);
+            line = AsciiLower(line);
             line.erase(std::remove(line.begin(), line.end(), ' '), line.end());
             if (line == "y" || line == "yes")
                 return OverwriteYes;

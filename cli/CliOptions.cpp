@@ -7,6 +7,7 @@
 #include <map>
 
 #include "cli/OptionTable.h"
+#include "engine/AsciiText.h"
 #include "engine/OutputFormats.h"
 #include "platform/FileSystem.h"
 #include "resources/Strings.h"
@@ -91,9 +92,7 @@ std::string FormatChoices() {
 
 int FormatIndex(const std::string& name) {
     static const std::map<std::string, int> aliases = {{"jpeg", 0}, {"tiff", 4}};
-    std::string lower;
-    for (char c : name)
-        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string lower = AsciiLower(name);
     if (auto alias = aliases.find(lower); alias != aliases.end()) {
         return alias->second;
     }

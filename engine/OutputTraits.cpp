@@ -2,16 +2,10 @@
 
 #include <cctype>
 #include <map>
+#include "engine/AsciiText.h"
 
 namespace scalindo {
 namespace {
-
-std::string Lower(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
 
 OutputTraits Traits(bool alpha, bool profile, bool cmyk, bool animation, bool quality,
                     int maxSide = 0) {
@@ -49,7 +43,7 @@ OutputTraits TraitsOfExtension(const std::string& extension) {
         {"pbm", Traits(false, false, false, false, false)},
         {"wbmp", Traits(false, false, false, false, false)},
     };
-    auto found = table.find(Lower(extension));
+    auto found = table.find(AsciiLower(extension));
     return found != table.end() ? found->second : OutputTraits{};
 }
 

@@ -3,17 +3,11 @@
 #include <cctype>
 #include <cstdio>
 
+#include "engine/AsciiText.h"
 #include "engine/ColourProfiles.h"
 
 namespace scalindo {
 namespace {
-
-std::string Lower(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
 
 std::string SizeText(Size size, const char* format) {
     char text[64];
@@ -43,7 +37,7 @@ bool IsAnimation(const Image* pinged) {
     if (GetNextImageInList(pinged) == nullptr) {
         return false;
     }
-    std::string format = Lower(pinged->magick);
+    std::string format = AsciiLower(pinged->magick);
     if (format == "gif" || format == "webp" || format == "mng") {
         return true;
     }
@@ -95,7 +89,7 @@ void DecideFrames(const Image* pinged, const ProjectConfig& config, const Conver
 // as sharp as a full decode.
 Size DecodeHint(const Image* pinged, const PictureSteps& steps) {
     const FrameStep& first = steps.frames.front();
-    if (Lower(pinged->magick) != "jpeg" || !first.target.resize || steps.frames.size() != 1) {
+    if (AsciiLower(pinged->magick) != "jpeg" || !first.target.resize || steps.frames.size() != 1) {
         return {};
     }
     Size target = first.target.size;
@@ -117,7 +111,7 @@ bool AnyAlpha(const Image* pinged) {
         }
     }
     // A GIF names its transparent colour per frame, which a ping does not always report.
-    return Lower(pinged->magick) == "gif";
+    return AsciiLower(pinged->magick) == "gif";
 }
 
 ColourStep DecideColour(const Image* pinged, const ConvertOptions& options,
@@ -160,7 +154,7 @@ PictureSteps DecideSteps(const Image* pinged, const ProjectConfig& config,
     steps.dropProfile = !traits.carriesProfile && steps.colour != ColourStep::Keep &&
                         steps.colour != ColourStep::ColorspaceToSrgb;
     steps.strip = options.strip;
-    steps.optimizeFrames = steps.coalesce && Lower(outputExtension) == "gif";
+    steps.optimizeFrames = steps.coalesce && AsciiLower(outputExtension) == "gif";
     steps.quality = traits.takesQuality ? options.quality : 0;
     return steps;
 }

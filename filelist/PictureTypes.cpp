@@ -4,19 +4,11 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/AsciiText.h"
 #include "resources/Strings.h"
 
 namespace scalindo {
 namespace {
-
-// Only ASCII letters change: the list is ASCII, and a UTF-8 byte must never be altered.
-std::string AsciiLower(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
 
 // The extensions of the first pair's patterns ("*.bmp;*.gif;..."), lower-cased.
 std::set<std::string> SupportedExtensions() {

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "engine/AsciiText.h"
 #include "engine/OutputFormats.h"
 #include "resources/Strings.h"
 
@@ -69,16 +70,6 @@ bool WriteNewFile(const ConfigBytes& bytes, const std::string& path) {
         file.cancelWriting();
     }
     return file.commit();
-}
-
-std::string LowerAscii(std::string text) {
-    // Bytes of multi-byte UTF-8 characters are all >= 0x80 and stay as they are.
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return text;
 }
 
 }  // namespace
@@ -159,7 +150,7 @@ SettingsFilter PrepareFilter(const std::string& filterText) {
     if (slash != std::string::npos && slash + 2 < filter.filterList.size()) {
         const size_t start = slash + 2;
         const size_t end = filter.filterList.find('\0', start);
-        filter.defaultExtension = LowerAscii(filter.filterList.substr(start, end - start));
+        filter.defaultExtension = AsciiLower(filter.filterList.substr(start, end - start));
     }
     return filter;
 }
@@ -203,7 +194,7 @@ std::string SettingsFileFilter() {
 }
 
 std::string AddDefaultExtension(const std::string& path, const std::string& extension) {
-    if (LowerAscii(path).find(extension) != std::string::npos) {
+    if (AsciiLower(path).find(extension) != std::string::npos) {
         return path;
     }
     return path + extension;
