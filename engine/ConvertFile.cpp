@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "engine/InputFile.h"
 #include "engine/Magick.h"
 #include "engine/OutputPath.h"
 #include "engine/Overwrite.h"
@@ -53,14 +54,21 @@ std::vector<std::string> ConvertArguments(const ConvertPlan& plan) {
     return StepsCommand(plan.steps, plan.inputPath, plan.outputPath);
 }
 
-bool PlanConversion(const std::string& inputPath, const ProjectConfig& config, ConvertPlan& plan,
-                    std::string* reason, const ConvertOptions& options) {
-    ImagePtr image = OpenImage(inputPath, OpenMode::Ping, reason);
+namespace {
+
+// Planning and writing read the one open input: what the ping saw is what gets converted, and
+// a file swapped under its name in between cannot matter.
+bool PlanFromInput(const InputFile& input, const ProjectConfig& config, ConvertPlan& plan,
+                   std::string* reason, const ConvertOptions& options) {
+    OpenReport report;
+    ImagePtr image = OpenPicture(input, OpenRequest{OpenMode::Ping, 0, 0}, &report);
     if (!image) {
+        if (reason != nullptr)
+            *reason = report.reason;
         return false;
     }
-    plan.inputPath = inputPath;
-    plan.outputPath = MakeOutputPath(inputPath, config);
+    plan.inputPath = input.path();
+    plan.outputPath = MakeOutputPath(input.path(), config);
     plan.steps = DecideSteps(image.get(), config, options, PathExtension(plan.outputPath));
     const FrameStep& first = plan.steps.frames.front();
     Size stored{static_cast<int32_t>(image->columns), static_cast<int32_t>(image->rows)};
@@ -69,18 +77,22 @@ bool PlanConversion(const std::string& inputPath, const ProjectConfig& config, C
     return true;
 }
 
-bool WriteOutput(const ConvertPlan& plan, std::string* reason) {
+bool WriteFromInput(const InputFile& input, const ConvertPlan& plan, std::string* reason) {
     StagedOutput output(plan.outputPath);
     if (!output.ok()) {
         *reason = output.error();
         return false;
     }
     Size hint = plan.steps.decodeHint;
-    ImagePtr images = hint.cx > 0 ? OpenImageWithSizeHint(plan.inputPath, OpenMode::Read,
-                                                          static_cast<size_t>(hint.cx),
-                                                          static_cast<size_t>(hint.cy), reason)
-                                  : OpenImage(plan.inputPath, OpenMode::Read, reason);
+    OpenRequest request{OpenMode::Read, 0, 0};
+    if (hint.cx > 0) {
+        request.hintWidth = static_cast<size_t>(hint.cx);
+        request.hintHeight = static_cast<size_t>(hint.cy);
+    }
+    OpenReport report;
+    ImagePtr images = OpenPicture(input, request, &report);
     if (!images) {
+        *reason = report.reason;
         return false;
     }
     if (!ApplySteps(images, plan.steps, reason) ||
@@ -91,6 +103,17 @@ bool WriteOutput(const ConvertPlan& plan, std::string* reason) {
     }
     images.reset();  // the memory of a large picture goes before the next one comes
     return output.Commit(reason);
+}
+
+}  // namespace
+
+bool PlanConversion(const std::string& inputPath, const ProjectConfig& config, ConvertPlan& plan,
+                    std::string* reason, const ConvertOptions& options) {
+    return PlanFromInput(InputFile(inputPath), config, plan, reason, options);
+}
+
+bool WriteOutput(const ConvertPlan& plan, std::string* reason) {
+    return WriteFromInput(InputFile(plan.inputPath), plan, reason);
 }
 
 ConvertResult ConvertFile(const std::string& inputPath, const ProjectConfig& config,
@@ -108,13 +131,14 @@ ConvertResult ConvertFileTo(const std::string& inputPath, const std::string& out
     ConvertResult result;
     auto inputStatus = platform::ReadFileStatus(inputPath);
     result.outputPath = outputPath;
+    InputFile input(inputPath);
     ConvertPlan plan;
-    if (!PlanConversion(inputPath, config, plan, &result.reason, options)) {
+    if (!PlanFromInput(input, config, plan, &result.reason, options)) {
         result.outcome = ConvertOutcome::NotAnImage;
         return result;
     }
     plan.outputPath = outputPath;
-    if (!WriteOutput(plan, &result.reason)) {
+    if (!WriteFromInput(input, plan, &result.reason)) {
         result.outcome = ConvertOutcome::Failed;
         return result;
     }
