@@ -50,10 +50,12 @@ struct Input {
     std::string subtree;  // its folder below the walked folder ("" at the top, or not walked)
 };
 
+// A relative input from the current folder, tidied ("./a.png", "x/../a.png"); an absolute one
+// as given.
 std::string Absolute(const std::string& path) {
     return fs::path(path).is_absolute()
                ? path
-               : (fs::path(platform::CurrentFolder()) / path).lexically_normal().string();
+               : fs::path(platform::AbsolutePath(path)).lexically_normal().string();
 }
 
 // The pictures below one folder, sorted by path. A subfolder that cannot be read is reported

@@ -23,10 +23,7 @@ namespace {
 
 // A shell user means an output folder relative to where they are.
 std::string FromCurrentFolder(const std::string& path) {
-    if (path.empty() || path[0] == '/' || path[0] == '~') {
-        return path;
-    }
-    return platform::CurrentFolder() + "/" + path;
+    return path.empty() || path[0] == '~' ? path : platform::AbsolutePath(path);
 }
 
 bool ParseInt(const std::string& text, int32_t& value) {

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/OutputPath.h"
+
 namespace scalindo::cli {
 namespace {
 
@@ -163,8 +165,8 @@ uint64_t Fnv1a64(const std::string& bytes) {
 
 std::string ShardKey(const std::string& outputPath) {
     size_t nameStart = outputPath.rfind('/') + 1;  // 0 when there is no folder
-    size_t dot = outputPath.rfind('.');
-    size_t stemEnd = dot == std::string::npos || dot < nameStart ? outputPath.size() : dot;
+    size_t dot = ExtensionDot(outputPath);
+    size_t stemEnd = dot == std::string::npos ? outputPath.size() : dot;
     std::string stem = outputPath.substr(0, stemEnd);
     for (;;) {
         // " (" digits ")" at the end of the file name's stem, not the whole name

@@ -31,9 +31,7 @@ std::string LinkTarget(const std::string& path) {
 }
 
 bool IsStagingFolderPath(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return !path.empty() && path[0] == '/' && slash != std::string::npos &&
-           IsStagingName(path.substr(slash + 1));
+    return !path.empty() && path[0] == '/' && IsStagingName(platform::FileNameOf(path));
 }
 
 // The staging folders this process uses: each is held open (for its lock) while it exists,

@@ -67,9 +67,9 @@ std::vector<std::string> PlanOutputPaths(const ProjectConfig& config, const Path
 
 std::string NumberedPath(const std::string& path, int n) {
     std::string number = " (" + std::to_string(n) + ")";
-    size_t slash = path.rfind('/');
-    size_t dot = path.rfind('.');
-    bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+    size_t dot = ExtensionDot(path);
+    // A hidden file's leading dot in a folder ("dir/.hidden") starts no extension.
+    bool hasExtension = dot != std::string::npos && (dot == 0 || path[dot - 1] != '/');
     if (!hasExtension) {
         return path + number;
     }

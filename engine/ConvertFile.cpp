@@ -13,12 +13,6 @@
 namespace scalindo {
 namespace {
 
-std::string SizeText(Size size, const char* format) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, size.cx, size.cy);
-    return text;
-}
-
 // The output exists and the user's answers say to leave it alone.
 bool SkipExistingOutput(const std::string& outputPath, const ProjectConfig& config,
                         ConvertObserver& observer) {

@@ -1,10 +1,18 @@
 #include "engine/Geometry.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <utility>
 
 namespace scalindo {
+
+std::string SizeText(Size size, const char* format) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, size.cx, size.cy);
+    return text;
+}
+
 namespace {
 
 // Box extents in 64 bits: right - left of any two 32-bit values fits there.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <string>
 
 #include "engine/ProjectConfig.h"
 
@@ -15,6 +16,10 @@ struct Size {
     bool operator==(const Size& o) const { return cx == o.cx && cy == o.cy; }
     bool operator!=(const Size& o) const { return !(*this == o); }
 };
+
+// The size written into a convert argument: `format` takes the width and then the height
+// ("!%dx%d", "jpeg:size=%dx%d").
+std::string SizeText(Size size, const char* format);
 
 struct Box {
     int32_t left = 0;

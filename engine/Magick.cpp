@@ -65,11 +65,7 @@ void KeepDamage(const ExceptionType severity, const char* reason, const char* de
 }
 
 std::string MakePrivateFolder() {
-    std::string pattern = platform::TempRoot() + "/scalindo-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) {
-        return {};
-    }
-    return pattern;
+    return platform::MakeTempFolder(platform::TempRoot(), "scalindo-");
 }
 
 // Adds the program's policy to the system's: ImageMagick reads every policy.xml on its

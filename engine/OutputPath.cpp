@@ -5,10 +5,6 @@
 #include "engine/OutputFormats.h"
 
 namespace scalindo {
-namespace {
-
-// The last '.' of the file name part; a '.' in a folder name never counts, so that a new
-// extension can never move the output into another folder.
 size_t ExtensionDot(const std::string& path) {
     size_t dot = path.rfind('.');
     size_t slash = path.rfind('/');
@@ -17,8 +13,6 @@ size_t ExtensionDot(const std::string& path) {
     }
     return dot;
 }
-
-}  // namespace
 
 std::string PathWithoutExtension(const std::string& path) {
     size_t dot = ExtensionDot(path);

@@ -8,6 +8,10 @@
 
 namespace scalindo {
 
+// Where the extension starts: the last '.' of the file name part, npos when there is none. A
+// '.' in a folder name never counts, so that a new extension can never move the output into
+// another folder. Every reading of an output's extension goes through it.
+size_t ExtensionDot(const std::string& path);
 // The text before / after the last '.' of the file name; empty when the name has none.
 std::string PathWithoutExtension(const std::string& path);
 std::string PathExtension(const std::string& path);

@@ -9,12 +9,6 @@
 namespace scalindo {
 namespace {
 
-std::string SizeText(Size size, const char* format) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, size.cx, size.cy);
-    return text;
-}
-
 Size Swapped(Size size) {
     return {size.cy, size.cx};
 }

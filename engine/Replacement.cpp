@@ -18,11 +18,6 @@ std::string Quoted(const std::string& path) {
     return "\"" + path + "\"";
 }
 
-std::string BaseName(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // Copies every byte of `from` over the start of `to`; 0 or the errno of the failure.
 int CopyBytes(int from, int to) {
     std::vector<char> buffer(1 << 20);
@@ -125,7 +120,7 @@ bool Replacement::Prepare(const std::string& stagingParent, std::string* reason)
     }
     beside_ = std::make_unique<StagingFolder>(folder);
     if (beside_->ok()) {
-        std::string copy = beside_->path() + "/" + BaseName(staged_);
+        std::string copy = beside_->path() + "/" + platform::FileNameOf(staged_);
         if (int error = CopyFile(staged_, copy); error != 0) {
             *reason = "cannot write " + Quoted(target_) + ": " + FailureText(error);
             return false;

@@ -19,10 +19,6 @@
 namespace scalindo {
 namespace {
 
-std::string Absolute(const std::string& path) {
-    return !path.empty() && path[0] == '/' ? path : platform::CurrentFolder() + "/" + path;
-}
-
 // The frame number of a per-frame name "stem-N" or "stem-N.ext"; -1 for any other name.
 long FrameNumber(const std::string& name, const std::string& stem) {
     if (name.compare(0, stem.size() + 1, stem + "-") != 0) {
@@ -57,7 +53,7 @@ StagedOutput::StagedOutput(const std::string& finalPath) : finalPath_(finalPath)
         error_ = "cannot write \"" + finalPath + "\": " + FailureText(errno);
         return;
     }
-    std::string folder = Absolute(platform::FolderOf(target));
+    std::string folder = platform::AbsolutePath(platform::FolderOf(target));
     RemoveStaleStagingOnce(folder);
     home_ = std::make_unique<StagingFolder>(folder);
     int refusal = home_->error();

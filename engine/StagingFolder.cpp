@@ -15,7 +15,7 @@ namespace {
 
 constexpr char kPrefix[] = ".scalindo-";
 constexpr size_t kPrefixLength = sizeof kPrefix - 1;
-constexpr size_t kUniqueLength = 6;  // the XXXXXX of mkdtemp
+constexpr size_t kUniqueLength = 6;  // the XXXXXX of MakeTempFolder
 
 int OpenFolder(const std::string& path) {
     return open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -36,8 +36,8 @@ StagingFolder::StagingFolder(const std::string& parent) {
     // unlocked then); the folder is gone afterwards, so make another.
     constexpr int kAttempts = 8;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        std::string pattern = parent + "/" + kPrefix + "XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr) {
+        std::string pattern = platform::MakeTempFolder(parent, kPrefix);
+        if (pattern.empty()) {
             error_ = errno;
             return;
         }

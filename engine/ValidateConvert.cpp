@@ -93,12 +93,9 @@ std::string CompleteOutputFolder(const std::string& folder, const PathList& file
     if (folder.find('/') != std::string::npos || files.empty()) {
         return folder;
     }
+    // Beside the first file: its path up to and with the last '/' (nothing for a bare name).
     const std::string& first = files.front();
-    auto slash = first.rfind('/');
-    if (slash == std::string::npos) {
-        return folder;
-    }
-    return first.substr(0, slash + 1) + folder;
+    return first.substr(0, first.size() - platform::FileNameOf(first).size()) + folder;
 }
 
 std::string FolderTooLongText(const std::string& folder) {

@@ -1,6 +1,5 @@
 #include "platform/FileSystem.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -10,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 namespace scalindo::platform {
 namespace {
@@ -69,16 +69,8 @@ bool MakeDirectories(const std::string& path) {
     if (path.empty()) {
         return false;
     }
-    for (size_t slash = path.find('/', 1); slash != std::string::npos;
-         slash = path.find('/', slash + 1)) {
-        std::string parent = path.substr(0, slash);
-        if (!IsDirectory(parent) && mkdir(parent.c_str(), 0777) != 0 && errno != EEXIST) {
-            return false;
-        }
-    }
-    if (!IsDirectory(path) && mkdir(path.c_str(), 0777) != 0 && errno != EEXIST) {
-        return false;
-    }
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
     return IsDirectory(path);
 }
 
@@ -88,6 +80,11 @@ std::string TempRoot() {
         return tmp;
     }
     return "/tmp";
+}
+
+std::string MakeTempFolder(const std::string& parent, const std::string& prefix) {
+    std::string pattern = parent + "/" + prefix + "XXXXXX";
+    return mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
 }
 
 std::string HomeFolder() {
@@ -112,17 +109,11 @@ std::string CurrentFolder() {
 
 std::vector<std::string> ListFolder(const std::string& path) {
     std::vector<std::string> names;
-    DIR* dir = opendir(path.c_str());
-    if (dir == nullptr) {
-        return names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(path, error), end; !error && entry != end;
+         entry.increment(error)) {
+        names.push_back(entry->path().filename().string());
     }
-    while (const dirent* entry = readdir(dir)) {
-        std::string name = entry->d_name;
-        if (name != "." && name != "..") {
-            names.push_back(name);
-        }
-    }
-    closedir(dir);
     return names;
 }
 
@@ -147,6 +138,15 @@ std::string FolderOf(const std::string& path) {
         return ".";
     }
     return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string FileNameOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string AbsolutePath(const std::string& path) {
+    return !path.empty() && path[0] == '/' ? path : CurrentFolder() + "/" + path;
 }
 
 std::string FollowLinks(const std::string& path) {

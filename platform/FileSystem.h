@@ -33,6 +33,9 @@ bool MakeDirectories(const std::string& path);
 
 // The folder for private temporary files: $TMPDIR when it is a plain absolute path, else /tmp.
 std::string TempRoot();
+// Makes a new folder "<parent>/<prefix>XXXXXX" (six random letters and digits) that only the
+// user can enter; its path, or empty with errno set when it cannot be made.
+std::string MakeTempFolder(const std::string& parent, const std::string& prefix);
 std::string HomeFolder();
 std::string CurrentFolder();
 // Names of the entries of a folder (no "." or ".."); empty when it cannot be read.
@@ -42,6 +45,10 @@ void RemoveTree(const std::string& path);
 
 // The folder part of a path: "." for a bare name, "/" for a name at the root.
 std::string FolderOf(const std::string& path);
+// The name after the last '/': the whole path when there is none.
+std::string FileNameOf(const std::string& path);
+// `path` from the current folder when it is relative; unchanged ("." and ".." kept) otherwise.
+std::string AbsolutePath(const std::string& path);
 // The path a write to `path` reaches: a symbolic link at that name, or a chain of them, is
 // followed to its end, which need not exist yet (a dangling link names the file to make).
 // `path` itself when it is no link; empty, with errno ELOOP, when the chain never ends.

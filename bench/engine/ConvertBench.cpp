@@ -133,8 +133,8 @@ void LargeJpegs(const std::string& root) {
 
 int main(int, char** argv) {
     MagickRuntime magick(argv[0]);
-    std::string root = platform::TempRoot() + "/scalindo-bench-XXXXXX";
-    if (mkdtemp(root.data()) == nullptr) {
+    std::string root = platform::MakeTempFolder(platform::TempRoot(), "scalindo-bench-");
+    if (root.empty()) {
         return 1;
     }
     SmallFiles(root);

@@ -15,11 +15,10 @@ namespace {
 struct Scratch {
     std::string path;
     Scratch() {
-        std::string pattern = platform::TempRoot() + "/scalindo-fuzz-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr) {
+        path = platform::MakeTempFolder(platform::TempRoot(), "scalindo-fuzz-");
+        if (path.empty()) {
             throw std::runtime_error("cannot make the scratch folder");
         }
-        path = pattern;
         const std::string config = path + "/config";
         platform::MakeDirectories(config);
         ::setenv("HOME", path.c_str(), 1);

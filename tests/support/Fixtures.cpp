@@ -9,16 +9,16 @@
 #include <sstream>
 
 #include "engine/Magick.h"
+#include "engine/OutputPath.h"
 #include "platform/FileSystem.h"
 
 namespace scalindo::test {
 
 TempFolder::TempFolder() {
-    std::string pattern = platform::TempRoot() + "/scalindo-test-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) {
+    path_ = platform::MakeTempFolder(platform::TempRoot(), "scalindo-test-");
+    if (path_.empty()) {
         ADD_FAILURE() << "cannot make a temporary folder";
     }
-    path_ = pattern;
 }
 
 TempFolder::~TempFolder() {
@@ -34,12 +34,7 @@ void RunMagick(const std::vector<std::string>& arguments) {
 namespace {
 
 std::string PlainName(const std::string& path) {
-    auto dot = path.rfind('.');
-    auto slash = path.rfind('/');
-    std::string extension = dot == std::string::npos || (slash != std::string::npos && dot < slash)
-                                ? ""
-                                : path.substr(dot + 1);
-    return MakePrivateName("fixture", extension);
+    return MakePrivateName("fixture", PathExtension(path));
 }
 
 void MoveInto(const std::string& from, const std::string& to) {
