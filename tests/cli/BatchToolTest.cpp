@@ -16,6 +16,7 @@
 #include "settings/QSettingsProfileStore.h"
 #include "settings/SettingsFile.h"
 #include "support/Fixtures.h"
+#include "support/ToolRun.h"
 
 namespace scalindo {
 namespace {
@@ -25,30 +26,15 @@ using test::PingSize;
 using test::ReadFileBytes;
 using test::TempFolder;
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using test::ToolRun;
 
-// Runs the executable in `folder` with standard input from /dev/null (no terminal), with
-// `environment` ("NAME=value ...", already quoted) added to its environment.
+// Runs the executable in `folder` with no terminal and nothing on its standard input;
+// `prefix` (shell text: "NAME=value ..." or a wrapping command) comes before it.
 ToolRun RunTool(const std::string& folder, const std::vector<std::string>& arguments,
-                const std::string& environment = "") {
-    std::string command =
-        "cd " + cli::ShellQuote(folder) + " && " + environment + " " SCALINDO_BATCH_PATH;
-    for (const auto& argument : arguments)
-        command += " " + cli::ShellQuote(argument);
-    command += " >" + cli::ShellQuote(folder + "/.out") + " 2>" +
-               cli::ShellQuote(folder + "/.err") + " </dev/null";
-    ToolRun run;
-    int raw = std::system(command.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = ReadFileBytes(folder + "/.out");
-    run.err = ReadFileBytes(folder + "/.err");
-    std::remove((folder + "/.out").c_str());
-    std::remove((folder + "/.err").c_str());
-    return run;
+                const std::string& prefix = "") {
+    std::vector<std::string> words = {SCALINDO_BATCH_PATH};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return test::RunShellCommand(folder, prefix + " " + test::ShellWords(words));
 }
 
 class BatchToolTest : public testing::Test {

@@ -12,6 +12,7 @@
 #include "cli/RunReport.h"
 #include "cli/Shard.h"
 #include "support/Fixtures.h"
+#include "support/ToolRun.h"
 
 namespace scalindo {
 namespace {
@@ -295,39 +296,18 @@ TEST(RunReportTest, ALineHoldsEveryField) {
               R"("output_bytes":null,"output_pixels":null,"ms":0})");
 }
 
-// The executable, end to end.
-std::string Quoted(const std::string& word) {
-    std::string quoted = "'";
-    for (char c : word)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+// The executable, end to end, outside any job scheduler unless `environment` names one.
+using test::ToolRun;
 
 ToolRun RunTool(const std::string& folder, const std::string& environment,
                 const std::vector<std::string>& arguments, const std::string& input = "") {
-    WriteFileBytes(folder + "/.in", input);
-    std::string command = "cd " + Quoted(folder) +
-                          " && env -u SLURM_ARRAY_TASK_ID -u JOB_COMPLETION_INDEX "
-                          "-u PARALLEL_SEQ " +
-                          environment + " " SCALINDO_BATCH_PATH;
-    for (const auto& argument : arguments)
-        command += " " + Quoted(argument);
-    command += " >" + Quoted(folder + "/.out") + " 2>" + Quoted(folder + "/.err") + " <" +
-               Quoted(folder + "/.in");
-    ToolRun run;
-    int raw = std::system(command.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = ReadFileBytes(folder + "/.out");
-    run.err = ReadFileBytes(folder + "/.err");
-    for (const char* name : {"/.in", "/.out", "/.err"})
-        std::remove((folder + name).c_str());
-    return run;
+    std::vector<std::string> words = {SCALINDO_BATCH_PATH};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return test::RunShellCommand(folder,
+                                 "env -u SLURM_ARRAY_TASK_ID -u JOB_COMPLETION_INDEX "
+                                 "-u PARALLEL_SEQ " +
+                                     environment + " " + test::ShellWords(words),
+                                 input);
 }
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -1,22 +1,20 @@
 // Stopping scalindo-batch with signals: the real executable as a child process over a
 // generated corpus. A first signal stops the batch (exit 130, files in flight finish), a
 // second ends it at once; neither leaves staging or temporary files behind.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "platform/FileSystem.h"
 #include "support/Fixtures.h"
-
-extern char** environ;
+#include "support/ToolRun.h"
 
 namespace scalindo {
 namespace {
@@ -24,83 +22,28 @@ namespace {
 using namespace std::chrono_literals;
 using test::TempFolder;
 
+using test::ToolProcess;
+
 // The tool running in `folder` with TMPDIR set to `tempRoot`; output to folder/.out, .err.
-class ToolProcess {
-public:
-    ToolProcess(const std::string& folder, const std::string& tempRoot,
-                const std::vector<std::string>& arguments)
-        : folder_(folder) {
-        std::vector<std::string> words = {SCALINDO_BATCH_PATH};
-        words.insert(words.end(), arguments.begin(), arguments.end());
-        std::vector<char*> argv;
-        for (auto& word : words)
-            argv.push_back(word.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> environment = {"TMPDIR=" + tempRoot};
-        for (char** entry = environ; *entry != nullptr; ++entry) {
-            if (std::string(*entry).rfind("TMPDIR=", 0) != 0)
-                environment.push_back(*entry);
-        }
-        std::vector<char*> envp;
-        for (auto& entry : environment)
-            envp.push_back(entry.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, (folder + "/.out").c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, (folder + "/.err").c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-        EXPECT_EQ(posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    ~ToolProcess() {
-        if (pid_ > 0 && !Ended(0ms)) {
-            kill(pid_, SIGKILL);
-            Ended(10s);
-        }
-        std::remove((folder_ + "/.out").c_str());
-        std::remove((folder_ + "/.err").c_str());
-    }
+std::unique_ptr<ToolProcess> StartTool(const std::string& folder, const std::string& tempRoot,
+                                       const std::vector<std::string>& arguments) {
+    std::vector<std::string> words = {SCALINDO_BATCH_PATH};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return std::make_unique<ToolProcess>(folder, words,
+                                         std::vector<std::string>{"TMPDIR=" + tempRoot});
+}
 
-    // True once the tool takes its stop signals itself (they are blocked in every thread).
-    bool WatchesSignals() const {
-        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
-        for (std::string line; std::getline(status, line);) {
-            if (line.rfind("SigBlk:", 0) == 0) {
-                unsigned long long mask = std::stoull(line.substr(7), nullptr, 16);
-                return (mask & (1ull << (SIGINT - 1))) != 0;
-            }
-        }
-        return false;
-    }
-    void Signal(int signal) const { kill(pid_, signal); }
-    // Waits up to `limit` for the end; the exit status, or -1 when killed by a signal.
-    bool Ended(std::chrono::milliseconds limit) {
-        auto deadline = std::chrono::steady_clock::now() + limit;
-        for (;;) {
-            int raw = 0;
-            if (waitpid(pid_, &raw, WNOHANG) == pid_) {
-                status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-                pid_ = 0;
-                return true;
-            }
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(2ms);
+// True once the tool takes its stop signals itself (they are blocked in every thread).
+bool WatchesSignals(const ToolProcess& tool) {
+    std::ifstream status("/proc/" + std::to_string(tool.pid()) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("SigBlk:", 0) == 0) {
+            unsigned long long mask = std::stoull(line.substr(7), nullptr, 16);
+            return (mask & (1ull << (SIGINT - 1))) != 0;
         }
     }
-    int status() const { return status_; }
-    std::string Out() const { return test::ReadFileBytes(folder_ + "/.out"); }
-    std::string Err() const { return test::ReadFileBytes(folder_ + "/.err"); }
-
-private:
-    std::string folder_;
-    pid_t pid_ = 0;
-    int status_ = -2;
-};
+    return false;
+}
 
 bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
     auto deadline = std::chrono::steady_clock::now() + limit;
@@ -149,9 +92,11 @@ TEST_F(StopTest, CtrlCWithManyJobsSoonAfterStartEndsWith130) {
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         platform::RemoveTree(dir / "out");
-        ToolProcess tool(dir.path(), dir / "tmp",
-                         Arguments({"-j", "64", "--overwrite", "yes", "-o", "out"}, inputs));
-        ASSERT_TRUE(WaitFor([&] { return tool.WatchesSignals(); }, 10s));
+        auto running =
+            StartTool(dir.path(), dir / "tmp",
+                      Arguments({"-j", "64", "--overwrite", "yes", "-o", "out"}, inputs));
+        ToolProcess& tool = *running;
+        ASSERT_TRUE(WaitFor([&] { return WatchesSignals(tool); }, 10s));
         std::this_thread::sleep_for(50ms);
         tool.Signal(SIGINT);
         ASSERT_TRUE(tool.Ended(60s)) << "the tool hangs after Ctrl-C";
@@ -177,10 +122,11 @@ TEST_F(StopTest, StopSignalsDuringAFileLeaveNoTemporaryFiles) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         platform::RemoveTree(dir / "out");
-        ToolProcess tool(
+        auto running = StartTool(
             dir.path(), dir / "tmp",
             Arguments({"-j", "2", "--overwrite", "yes", "-f", "png", "--no-resize", "-o", "out"},
                       inputs));
+        ToolProcess& tool = *running;
         // Act while an output is being written: its staging folder is there.
         ASSERT_TRUE(WaitFor(
             [&] {

@@ -13,6 +13,7 @@
 #include "engine/OutputFormats.h"
 #include "engine/Overwrite.h"
 #include "support/Fixtures.h"
+#include "support/Observers.h"
 
 namespace scalindo {
 namespace {
@@ -22,10 +23,7 @@ using test::PingSize;
 using test::RunMagick;
 using test::TempFolder;
 
-struct SilentObserver : ConvertObserver {
-    void OnFileStarted(const std::string&, int) override {}
-    void OnAskOverwrite(const std::string&) override { OverwriteState() = OverwriteYes; }
-};
+using SilentObserver = test::AnswerYesObserver;
 
 ProjectConfig ToExtension(const std::string& ext, const std::string& folder, int width = 640,
                           int height = 480) {

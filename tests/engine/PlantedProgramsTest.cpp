@@ -1,11 +1,8 @@
 // Crafted inputs never start an outside program and never write beside their output: neither
 // in the engine nor through the real scalindo-batch. Fake `display`, `ufraw-batch`, `gs`,
 // `dcraw` and `xdg-open` programs come first in PATH and leave a mark when started.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,8 +12,8 @@
 #include "engine/OutputFormats.h"
 #include "engine/Overwrite.h"
 #include "support/Fixtures.h"
-
-extern char** environ;
+#include "support/Observers.h"
+#include "support/ToolRun.h"
 
 namespace scalindo {
 namespace {
@@ -115,10 +112,7 @@ protected:
     std::vector<std::string> inputs;
 };
 
-struct Yes : ConvertObserver {
-    void OnFileStarted(const std::string&, int) override {}
-    void OnAskOverwrite(const std::string&) override { OverwriteState() = OverwriteYes; }
-};
+using Yes = test::AnswerYesObserver;
 
 TEST_F(PlantedProgramsTest, EngineRefusesEveryCraftedInputWithAReason) {
     for (bool keepFormat : {true, false}) {
@@ -154,20 +148,10 @@ TEST_F(PlantedProgramsTest, BatchToolStartsNothing) {
             arguments.push_back("png");
         for (const auto& name : inputs)
             arguments.push_back(in / name);
-        std::vector<char*> argv;
-        for (auto& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        pid_t pid = 0;
-        ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << format;
+        TempFolder runFolder;
+        test::ToolProcess tool(runFolder.path(), arguments);
+        ASSERT_TRUE(tool.Ended(std::chrono::minutes(5))) << format;
+        EXPECT_EQ(tool.status(), 1) << format;
     }
     ExpectNothingBeyond({"x.png"});
 }

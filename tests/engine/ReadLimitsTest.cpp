@@ -12,6 +12,7 @@
 #include "engine/OutputPath.h"
 #include "engine/Overwrite.h"
 #include "support/Fixtures.h"
+#include "support/Observers.h"
 
 namespace scalindo {
 namespace {
@@ -104,10 +105,7 @@ TEST(ReadLimits, BigPicturesPeopleHaveAreConverted) {
         // Beyond the usual 128 megapixels.
         {"large.tif", 16000, 9000, true},
     };
-    struct Yes : ConvertObserver {
-        void OnFileStarted(const std::string&, int) override {}
-        void OnAskOverwrite(const std::string&) override { OverwriteState() = OverwriteYes; }
-    } observer;
+    test::AnswerYesObserver observer;
     ProjectConfig config = DefaultConfig();
     config.outFormat = OutputFormats().entries[0];  // JPEG
     SetFieldText(config.szOutputFolder, out.path());

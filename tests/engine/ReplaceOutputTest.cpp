@@ -22,6 +22,7 @@
 #include "engine/StagingFolder.h"
 #include "platform/FileSystem.h"
 #include "support/Fixtures.h"
+#include "support/Observers.h"
 
 namespace scalindo {
 namespace {
@@ -374,10 +375,7 @@ TEST_F(ReplaceOutputTest, ConversionReplacingAnOutputKeepsItsMode) {
     config.outFormat = OutputFormats().entries[0];
     config.bAskOverwrite = 0;
     SetFieldText(config.szOutputFolder, out.path());
-    struct : ConvertObserver {
-        void OnFileStarted(const std::string&, int) override {}
-        void OnAskOverwrite(const std::string&) override {}
-    } observer;
+    test::AnswerYesObserver observer;  // never asked: overwriting is on
     ConvertResult result = ConvertFile(elsewhere / "a.png", config, observer, 0);
     ASSERT_EQ(result.outcome, ConvertOutcome::Converted) << result.reason;
     EXPECT_EQ(test::PingSize(out / "a.jpg"), (Size{30, 20}));

@@ -9,6 +9,7 @@
 #include "engine/OutputPath.h"
 #include "engine/Overwrite.h"
 #include "support/Fixtures.h"
+#include "support/Observers.h"
 
 namespace scalindo {
 namespace {
@@ -19,10 +20,7 @@ using test::PingSize;
 using test::ReadFileBytes;
 using test::TempFolder;
 
-struct SilentObserver : ConvertObserver {
-    void OnFileStarted(const std::string&, int) override {}
-    void OnAskOverwrite(const std::string&) override { OverwriteState() = OverwriteYes; }
-};
+using SilentObserver = test::AnswerYesObserver;
 
 ProjectConfig ToFormat(const char* ext, const std::string& folder) {
     ProjectConfig config = DefaultConfig();

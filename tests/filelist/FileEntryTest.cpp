@@ -17,29 +17,30 @@ namespace {
 
 const QLocale kEnglishUS(QLocale::English, QLocale::UnitedStates);
 
-TEST(FormatSizeText, ZeroIsZeroKB) {
-    EXPECT_EQ(FormatSizeText(0, kEnglishUS), "0 KB");
-}
-
-TEST(FormatSizeText, CountIsWholeKibibytesPlusOne) {
-    EXPECT_EQ(FormatSizeText(1, kEnglishUS), "1 KB");
-    EXPECT_EQ(FormatSizeText(1023, kEnglishUS), "1 KB");
-    EXPECT_EQ(FormatSizeText(1024, kEnglishUS), "2 KB");
-    EXPECT_EQ(FormatSizeText(2047, kEnglishUS), "2 KB");
-    EXPECT_EQ(FormatSizeText(2048, kEnglishUS), "3 KB");
-    EXPECT_EQ(FormatSizeText(1500000, kEnglishUS), "1,465 KB");
-}
-
-TEST(FormatSizeText, LargeSizesUseTheLocaleGrouping) {
-    EXPECT_EQ(FormatSizeText(1048576, kEnglishUS), "1,025 KB");
-    EXPECT_EQ(FormatSizeText(5368709120ULL, kEnglishUS), "5,242,881 KB");
-    EXPECT_EQ(FormatSizeText(5368709120ULL, QLocale(QLocale::German, QLocale::Germany)),
-              "5.242.881 KB");
-}
-
-TEST(FormatSizeText, GroupsEvenWhenTheLocaleObjectOmitsIt) {
-    QLocale c = QLocale::c();  // QLocale::c() omits the group separator by default
-    EXPECT_EQ(FormatSizeText(1048576, c), "1,025 KB");
+// Whole kibibytes plus one (0 stays 0), grouped as the locale groups, even where the locale
+// object leaves grouping out (QLocale::c() omits the separator by default).
+TEST(FormatSizeText, CountsWholeKibibytesPlusOneInTheLocaleGrouping) {
+    const struct {
+        uint64_t bytes;
+        QLocale locale;
+        const char* text;
+    } cases[] = {
+        {0, kEnglishUS, "0 KB"},
+        {1, kEnglishUS, "1 KB"},
+        {1023, kEnglishUS, "1 KB"},
+        {1024, kEnglishUS, "2 KB"},
+        {2047, kEnglishUS, "2 KB"},
+        {2048, kEnglishUS, "3 KB"},
+        {1500000, kEnglishUS, "1,465 KB"},
+        {1048576, kEnglishUS, "1,025 KB"},
+        {5368709120ULL, kEnglishUS, "5,242,881 KB"},
+        {5368709120ULL, QLocale(QLocale::German, QLocale::Germany), "5.242.881 KB"},
+        {1048576, QLocale::c(), "1,025 KB"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatSizeText(c.bytes, c.locale), c.text)
+            << c.bytes << " in " << c.locale.name().toStdString();
+    }
 }
 
 class FormatDateTextTest : public testing::Test {

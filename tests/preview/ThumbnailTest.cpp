@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "engine/Magick.h"
 #include "preview/Thumbnail.h"
@@ -60,16 +62,141 @@ TEST_F(ThumbnailTest, CameraRawIsShownUpright) {
     EXPECT_GT(qBlue(bottom), qRed(bottom) + 60);
 }
 
-TEST_F(ThumbnailTest, SmallImageKeepsItsSizeAndIsCentred) {
-    const std::string path = folder_ / "small.png";
-    test::MakePicture(path, 40, 30, "xc:rgb(200,40,10)");
-    auto result = RenderThumbnail(path, kBox);
-    ASSERT_TRUE(result);
-    ExpectPictureLayout(*result);
-    EXPECT_EQ(result->picture.size(), QSize(40, 30));
-    EXPECT_EQ(result->placement, (Box{40, 40, 80, 70}));
-    ExpectNear(PixelAt(result->picture, 0, 0), {200, 40, 10}, 0, "corner");
-    ExpectNear(PixelAt(result->picture, 39, 29), {200, 40, 10}, 0, "far corner");
+struct Probe {
+    int x, y;
+    Rgb colour;
+    int tolerance;
+    const char* what;
+};
+
+// Size, placement and pixels of pictures drawn for the case: fitting (a small picture keeps its
+// size, a wide or tall one takes the box's width or height, a large JPEG decoded smaller still
+// fits exactly), centring, transparency over the dialog grey, the first of several frames,
+// greyscale as RGB, and names ImageMagick would read as canvases or frame numbers.
+TEST_F(ThumbnailTest, FitsCentresAndFlattensEachPicture) {
+    const struct {
+        const char* name;
+        int width, height;
+        const char* canvas;  // nullptr: three frames, red, green and blue
+        QSize size;
+        std::optional<Box> placement;
+        std::vector<Probe> probes;
+        bool opaque;  // checked to be opaque where it is half transparent
+    } cases[] = {
+        {"small.png",
+         40,
+         30,
+         "xc:rgb(200,40,10)",
+         {40, 30},
+         Box{40, 40, 80, 70},
+         {{0, 0, {200, 40, 10}, 0, "corner"}, {39, 29, {200, 40, 10}, 0, "far corner"}},
+         false},
+        // 100 x 33 centred in 120 x 110
+        {"wide.png",
+         300,
+         100,
+         "xc:blue",
+         {100, 33},
+         Box{10, 38, 110, 71},
+         {{50, 16, {0, 0, 255}, 0, "middle"}},
+         false},
+        {"tall.jpg",
+         100,
+         300,
+         "xc:lime",
+         {23, 70},
+         Box{48, 20, 71, 90},
+         {{11, 35, {0, 255, 0}, 3, "middle"}},
+         false},
+        {"large.jpg",
+         2000,
+         1500,
+         "xc:rgb(30,120,220)",
+         {93, 70},
+         Box{13, 20, 106, 90},
+         {{46, 35, {30, 120, 220}, 3, "middle"}},
+         false},
+        {"clear.png",
+         20,
+         10,
+         "xc:none",
+         {20, 10},
+         std::nullopt,
+         {{0, 0, {189, 189, 189}, 0, "transparent"}, {19, 9, {189, 189, 189}, 0, "transparent"}},
+         false},
+        // 0.5 * (255, 0, 0) + 0.5 * (189, 189, 189), with the alpha as stored in 8 bits (128).
+        {"half.png",
+         20,
+         10,
+         "xc:rgba(255,0,0,0.5)",
+         {20, 10},
+         std::nullopt,
+         {{10, 5, {222, 94, 94}, 1, "half"}},
+         true},
+        {"wideclear.png",
+         400,
+         100,
+         "xc:none",
+         {100, 25},
+         std::nullopt,
+         {{50, 12, {189, 189, 189}, 0, "transparent"}},
+         false},
+        {"anim.gif",
+         30,
+         20,
+         nullptr,
+         {30, 20},
+         std::nullopt,
+         {{15, 10, {255, 0, 0}, 0, "first frame"}},
+         false},
+        {"pages.tif",
+         300,
+         200,
+         nullptr,
+         {100, 67},
+         std::nullopt,
+         {{50, 33, {255, 0, 0}, 0, "first page"}},
+         false},
+        {"grey.png",
+         10,
+         10,
+         "xc:gray(50%)",
+         {10, 10},
+         std::nullopt,
+         {{5, 5, {128, 128, 128}, 1, "grey"}},
+         false},
+        {"xc:red [0] %d.png",
+         10,
+         10,
+         "xc:blue",
+         {10, 10},
+         std::nullopt,
+         {{5, 5, {0, 0, 255}, 0, "the file, not the canvas"}},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder_ / c.name;
+        if (c.canvas != nullptr) {
+            test::MakePicture(path, c.width, c.height, c.canvas);
+        } else {
+            test::MakeFrames(path, c.width, c.height, 3);
+        }
+        auto result = RenderThumbnail(path, kBox);
+        ASSERT_TRUE(result);
+        ExpectPictureLayout(*result);
+        EXPECT_EQ(result->picture.size(), c.size);
+        if (c.placement) {
+            EXPECT_EQ(result->placement, *c.placement);
+        }
+        for (const Probe& probe : c.probes) {
+            ExpectNear(PixelAt(result->picture, probe.x, probe.y), probe.colour, probe.tolerance,
+                       probe.what);
+            if (c.opaque) {
+                EXPECT_EQ(qAlpha(result->picture.pixel(probe.x, probe.y)), 255) << probe.what;
+            }
+        }
+    }
 }
 
 TEST_F(ThumbnailTest, ExactFitIsNotThumbnailedAndFillsTheBox) {
@@ -100,39 +227,6 @@ TEST_F(ThumbnailTest, ExactFitIsNotThumbnailedAndFillsTheBox) {
     EXPECT_EQ(different, 0);  // pixel for pixel the source
     EXPECT_GT(dark, 0);       // the stripes survived: no resampling
     EXPECT_GT(light, 0);
-}
-
-TEST_F(ThumbnailTest, WideImageTakesTheBoxWidthAndIsCentredVertically) {
-    const std::string path = folder_ / "wide.png";
-    test::MakePicture(path, 300, 100, "xc:blue");
-    auto result = RenderThumbnail(path, kBox);
-    ASSERT_TRUE(result);
-    ExpectPictureLayout(*result);
-    EXPECT_EQ(result->picture.size(), QSize(100, 33));
-    EXPECT_EQ(result->placement, (Box{10, 38, 110, 71}));  // 100 x 33 centred in 120 x 110
-    ExpectNear(PixelAt(result->picture, 50, 16), {0, 0, 255}, 0, "middle");
-}
-
-TEST_F(ThumbnailTest, TallImageTakesTheBoxHeightAndIsCentredHorizontally) {
-    const std::string path = folder_ / "tall.jpg";
-    test::MakePicture(path, 100, 300, "xc:lime");
-    auto result = RenderThumbnail(path, kBox);
-    ASSERT_TRUE(result);
-    ExpectPictureLayout(*result);
-    EXPECT_EQ(result->picture.size(), QSize(23, 70));
-    EXPECT_EQ(result->placement, (Box{48, 20, 71, 90}));
-    ExpectNear(PixelAt(result->picture, 11, 35), {0, 255, 0}, 3, "middle");
-}
-
-TEST_F(ThumbnailTest, LargeJpegIsDecodedSmallerButFitsExactly) {
-    const std::string path = folder_ / "large.jpg";
-    test::MakePicture(path, 2000, 1500, "xc:rgb(30,120,220)");
-    auto result = RenderThumbnail(path, kBox);
-    ASSERT_TRUE(result);
-    ExpectPictureLayout(*result);
-    EXPECT_EQ(result->picture.size(), QSize(93, 70));
-    EXPECT_EQ(result->placement, (Box{13, 20, 106, 90}));
-    ExpectNear(PixelAt(result->picture, 46, 35), {30, 120, 220}, 3, "middle");
 }
 
 // The size hint must not change the look: compare with a thumbnail of the full decode.
@@ -175,66 +269,12 @@ TEST_F(ThumbnailTest, HintedDecodeLooksLikeTheFullDecode) {
     EXPECT_LE(worst, 8);
 }
 
-TEST_F(ThumbnailTest, TransparentPartsShowTheDialogGrey) {
-    const std::string path = folder_ / "clear.png";
-    test::MakePicture(path, 20, 10, "xc:none");
-    auto result = RenderThumbnail(path, kBox);
-    ASSERT_TRUE(result);
-    ExpectPictureLayout(*result);
-    ExpectNear(PixelAt(result->picture, 0, 0), {189, 189, 189}, 0, "transparent");
-    ExpectNear(PixelAt(result->picture, 19, 9), {189, 189, 189}, 0, "transparent");
-}
-
-TEST_F(ThumbnailTest, HalfTransparentPixelsAreMixedWithTheGrey) {
-    const std::string path = folder_ / "half.png";
-    test::MakePicture(path, 20, 10, "xc:rgba(255,0,0,0.5)");
-    auto result = RenderThumbnail(path, kBox);
-    ASSERT_TRUE(result);
-    ExpectPictureLayout(*result);
-    // 0.5 * (255, 0, 0) + 0.5 * (189, 189, 189), with the alpha as stored in 8 bits (128).
-    ExpectNear(PixelAt(result->picture, 10, 5), {222, 94, 94}, 1, "half");
-    EXPECT_EQ(qAlpha(result->picture.pixel(10, 5)), 255);
-}
-
-TEST_F(ThumbnailTest, ShrunkTransparentImageIsFlattenedToo) {
-    const std::string path = folder_ / "wideclear.png";
-    test::MakePicture(path, 400, 100, "xc:none");
-    auto result = RenderThumbnail(path, kBox);
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->picture.size(), QSize(100, 25));
-    ExpectNear(PixelAt(result->picture, 50, 12), {189, 189, 189}, 0, "transparent");
-}
-
-TEST_F(ThumbnailTest, AnimatedGifShowsItsFirstFrame) {
-    const std::string path = folder_ / "anim.gif";
-    test::MakeFrames(path, 30, 20, 3);  // red, green, blue
-    auto result = RenderThumbnail(path, kBox);
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->picture.size(), QSize(30, 20));
-    ExpectNear(PixelAt(result->picture, 15, 10), {255, 0, 0}, 0, "first frame");
-}
-
-TEST_F(ThumbnailTest, MultiPageTiffShowsItsFirstPage) {
-    const std::string path = folder_ / "pages.tif";
-    test::MakeFrames(path, 300, 200, 3);
-    auto result = RenderThumbnail(path, kBox);
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->picture.size(), QSize(100, 67));
-    ExpectNear(PixelAt(result->picture, 50, 33), {255, 0, 0}, 0, "first page");
-}
-
-TEST_F(ThumbnailTest, GreyscaleAndCmykPicturesGiveRgb) {
-    const std::string grey = folder_ / "grey.png";
-    test::MakePicture(grey, 10, 10, "xc:gray(50%)");
-    auto result = RenderThumbnail(grey, kBox);
-    ASSERT_TRUE(result);
-    ExpectNear(PixelAt(result->picture, 5, 5), {128, 128, 128}, 1, "grey");
-
+TEST_F(ThumbnailTest, CmykPictureGivesRgb) {
     const std::string cmyk = folder_ / "cmyk.jpg";
     const std::string plain = MakePrivateName("cmyk", "jpg");
     test::RunMagick({"convert", "-size", "10x10", "xc:red", "-colorspace", "CMYK", plain});
     ASSERT_EQ(std::rename(plain.c_str(), cmyk.c_str()), 0);
-    result = RenderThumbnail(cmyk, kBox);
+    auto result = RenderThumbnail(cmyk, kBox);
     ASSERT_TRUE(result);
     ExpectNear(PixelAt(result->picture, 5, 5), {255, 0, 0}, 4, "cmyk");
 }
@@ -266,14 +306,6 @@ TEST_F(ThumbnailTest, TruncatedFilesGiveAPictureOrNothingButNeverFail) {
             }
         }
     }
-}
-
-TEST_F(ThumbnailTest, NamesThatImageMagickWouldExpandAreTakenLiterally) {
-    const std::string path = folder_ / "xc:red [0] %d.png";
-    test::MakePicture(path, 10, 10, "xc:blue");
-    auto result = RenderThumbnail(path, kBox);
-    ASSERT_TRUE(result);
-    ExpectNear(PixelAt(result->picture, 5, 5), {0, 0, 255}, 0, "the file, not the canvas");
 }
 
 TEST_F(ThumbnailTest, AnEmptyBoxGivesNothing) {
