@@ -5,11 +5,11 @@
 #include <QPushButton>
 
 #include "ui/CDlgMain.h"
-#include "ui/DlgAbout.h"
-#include "ui/DlgConvert.h"
+#include "ui/CDlgAbout.h"
+#include "ui/CDlgConvert.h"
 #include "ui/ResizePanels.h"
 #include "ui/SettingsCommands.h"
-#include "ui/ValidateConvert.h"
+#include "ui/WindowConvertFrontEnd.h"
 
 namespace scalindo::ui {
 

@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "ui/DialogLook.h"
-#include "ui/DlgAbout.h"
-#include "ui/HyperLink.h"
+#include "ui/CDlgAbout.h"
+#include "ui/CHyperLink.h"
 
 namespace scalindo::ui {
 namespace {

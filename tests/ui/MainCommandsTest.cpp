@@ -22,8 +22,8 @@
 #include "tests/ui/ShownText.h"
 #include "ui/CDlgMain.h"
 #include "ui/ControlIds.h"
-#include "ui/DlgAbout.h"
-#include "ui/DlgConvert.h"
+#include "ui/CDlgAbout.h"
+#include "ui/CDlgConvert.h"
 #include "ui/ResizePanels.h"
 
 namespace scalindo::ui {

@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "engine/ProjectConfig.h"
-#include "ui/CSpinButton.h"
+#include "ui/SpinButton.h"
 #include "ui/FieldParse.h"
 #include "ui/ResizePanels.h"
 
@@ -77,7 +77,7 @@ TEST(FieldParse, ScaleTextTakesAPercentSignAndTheLocalesDecimalComma) {
 }
 
 // Clicks one arrow of a spin the way a user does.
-void ClickArrow(CSpinButton* spin, int delta) {
+void ClickArrow(SpinButton* spin, int delta) {
     auto arrows = spin->findChildren<QToolButton*>();
     ASSERT_EQ(arrows.size(), 2);
     for (QToolButton* arrow : arrows) {

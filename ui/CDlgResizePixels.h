@@ -12,7 +12,7 @@ class QLineEdit;
 
 namespace scalindo::ui {
 
-class CSpinButton;
+class SpinButton;
 
 // Spin ranges of the pixel fields.
 constexpr int32_t kPixelSpinMin = 1;
@@ -37,8 +37,8 @@ public:
 
     QLineEdit* widthField() const { return m_editWidth; }
     QLineEdit* heightField() const { return m_editHeight; }
-    CSpinButton* widthSpin() const { return m_spinWidth; }
-    CSpinButton* heightSpin() const { return m_spinHeight; }
+    SpinButton* widthSpin() const { return m_spinWidth; }
+    SpinButton* heightSpin() const { return m_spinHeight; }
 
 private:
     void OnStep(QLineEdit* field, int delta, bool wrap);
@@ -47,8 +47,8 @@ private:
     int32_t m_nHeight = 480;
     QLineEdit* m_editWidth;
     QLineEdit* m_editHeight;
-    CSpinButton* m_spinWidth;
-    CSpinButton* m_spinHeight;
+    SpinButton* m_spinWidth;
+    SpinButton* m_spinHeight;
     QCheckBox* m_chkMatchLongSides;
     QCheckBox* m_chkKeepAspect;
     QCheckBox* m_chkNoEnlarge;
@@ -65,11 +65,11 @@ public:
     void OnDeltaPosPercent(int delta);
 
     QLineEdit* percentField() const { return m_editPercent; }
-    CSpinButton* percentSpin() const { return m_spinPercent; }
+    SpinButton* percentSpin() const { return m_spinPercent; }
 
 private:
     QLineEdit* m_editPercent;
-    CSpinButton* m_spinPercent;
+    SpinButton* m_spinPercent;
 };
 
 }  // namespace scalindo::ui

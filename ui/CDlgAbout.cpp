@@ -1,4 +1,4 @@
-#include "ui/DlgAbout.h"
+#include "ui/CDlgAbout.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -6,7 +6,7 @@
 #include <QStyle>
 
 #include "ui/DialogLook.h"
-#include "ui/HyperLink.h"
+#include "ui/CHyperLink.h"
 #include "ui/ModalFrame.h"
 
 namespace scalindo::ui {

@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <algorithm>
 
-#include "ui/CSpinButton.h"
+#include "ui/SpinButton.h"
 #include "ui/ControlIds.h"
 #include "ui/DialogLook.h"
 #include "ui/FieldParse.h"
@@ -50,8 +50,8 @@ QLineEdit* MakeField(QWidget* panel, int id, int y) {
     return field;
 }
 
-CSpinButton* AttachSpin(QWidget* panel, QLineEdit* field, int id) {
-    auto* spin = Place(panel, new CSpinButton, id, DialogUnits(84, 4, 11, 14));
+SpinButton* AttachSpin(QWidget* panel, QLineEdit* field, int id) {
+    auto* spin = Place(panel, new SpinButton, id, DialogUnits(84, 4, 11, 14));
     spin->AttachTo(field);
     return spin;
 }
@@ -107,9 +107,9 @@ CDlgResizePixels::CDlgResizePixels(QWidget* parent) : QDialog(parent) {
 
     m_editWidth->setText(QString::number(m_nWidth));
     m_editHeight->setText(QString::number(m_nHeight));
-    connect(m_spinWidth, &CSpinButton::stepped, this,
+    connect(m_spinWidth, &SpinButton::stepped, this,
             [this](int delta) { OnStep(m_editWidth, delta, false); });
-    connect(m_spinHeight, &CSpinButton::stepped, this,
+    connect(m_spinHeight, &SpinButton::stepped, this,
             [this](int delta) { OnStep(m_editHeight, delta, true); });
 }
 
@@ -143,7 +143,7 @@ CDlgResizePercent::CDlgResizePercent(QWidget* parent) : QDialog(parent) {
     m_editPercent = MakeField(this, 1033, 4);
     m_spinPercent = AttachSpin(this, m_editPercent, 1031);
     Place(this, new QLabel(QStringLiteral("Percentage")), 0, DialogUnits(0, 7, 38, 8));
-    connect(m_spinPercent, &CSpinButton::stepped, this, &CDlgResizePercent::OnDeltaPosPercent);
+    connect(m_spinPercent, &SpinButton::stepped, this, &CDlgResizePercent::OnDeltaPosPercent);
 }
 
 void CDlgResizePercent::OnDeltaPosPercent(int delta) {

@@ -1,4 +1,4 @@
-#include "ui/DlgConvert.h"
+#include "ui/CDlgConvert.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -14,7 +14,7 @@
 
 #include "resources/Strings.h"
 #include "ui/DialogLook.h"
-#include "ui/DlgOverwrite.h"
+#include "ui/CDlgOverwrite.h"
 #include "ui/FileFilters.h"
 #include "ui/ModalFrame.h"
 
