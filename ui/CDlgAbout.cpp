@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "ui/DialogLook.h"
 #include "ui/CHyperLink.h"
+#include "ui/DialogLook.h"
 #include "ui/ModalFrame.h"
 
 namespace scalindo::ui {

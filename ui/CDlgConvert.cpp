@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 
 #include "resources/Strings.h"
-#include "ui/DialogLook.h"
 #include "ui/CDlgOverwrite.h"
+#include "ui/DialogLook.h"
 #include "ui/FileFilters.h"
 #include "ui/ModalFrame.h"
 

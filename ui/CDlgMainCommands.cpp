@@ -4,10 +4,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/CDlgMain.h"
 #include "ui/CDlgAbout.h"
 #include "ui/CDlgConvert.h"
-#include "ui/ResizePanels.h"
+#include "ui/CDlgMain.h"
+#include "ui/CDlgResizePercent.h"
+#include "ui/CDlgResizePixels.h"
 #include "ui/SettingsCommands.h"
 #include "ui/WindowConvertFrontEnd.h"
 

@@ -1,5 +1,5 @@
-// The two panels that edit the resize rule under "In Pixels": a target size in pixels with
-// three options, or a scale factor. Both stand at the same place; the main dialog shows one.
+// The resize panel under "In Pixels": a target size in pixels with three options. It stands
+// where the percentage panel stands; the main dialog shows one of them.
 #pragma once
 
 #include <QDialog>
@@ -23,10 +23,7 @@ constexpr int32_t kPixelSpinMax = 999'999'999;
 // width stops at the ends and the height wraps around.
 int32_t StepPixelValue(int32_t current, int delta, bool wrap);
 
-// One step of the percentage spin: +1 or -1, kept within 0.01 (as a single) and 99999.
-double StepPercentValue(double current, int delta);
-
-// Panel 134: "New Width", "New Height" and the three size options.
+// "New Width", "New Height" and the three size options.
 class CDlgResizePixels : public QDialog {
     Q_OBJECT
 public:
@@ -52,24 +49,6 @@ private:
     QCheckBox* m_chkMatchLongSides;
     QCheckBox* m_chkKeepAspect;
     QCheckBox* m_chkNoEnlarge;
-};
-
-// Panel 135: "Percentage", the scale factor itself (1.00 keeps the size).
-class CDlgResizePercent : public QDialog {
-    Q_OBJECT
-public:
-    explicit CDlgResizePercent(QWidget* parent);
-
-    bool ExchangeConfig(bool save, ProjectConfig& config);
-    // A step of the spin: the field moves by one and keeps two decimals.
-    void OnDeltaPosPercent(int delta);
-
-    QLineEdit* percentField() const { return m_editPercent; }
-    SpinButton* percentSpin() const { return m_spinPercent; }
-
-private:
-    QLineEdit* m_editPercent;
-    SpinButton* m_spinPercent;
 };
 
 }  // namespace scalindo::ui

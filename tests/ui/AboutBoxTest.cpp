@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/DialogLook.h"
 #include "ui/CDlgAbout.h"
 #include "ui/CHyperLink.h"
+#include "ui/DialogLook.h"
 
 namespace scalindo::ui {
 namespace {

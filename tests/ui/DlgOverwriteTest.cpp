@@ -9,8 +9,8 @@
 #include "engine/Overwrite.h"
 #include "tests/ui/ModalAnswer.h"
 #include "tests/ui/ShownText.h"
-#include "ui/DialogLook.h"
 #include "ui/CDlgOverwrite.h"
+#include "ui/DialogLook.h"
 #include "ui/ElidedLabel.h"
 
 namespace scalindo::ui {

@@ -8,9 +8,10 @@
 #include <limits>
 
 #include "engine/ProjectConfig.h"
-#include "ui/SpinButton.h"
+#include "ui/CDlgResizePercent.h"
+#include "ui/CDlgResizePixels.h"
 #include "ui/FieldParse.h"
-#include "ui/ResizePanels.h"
+#include "ui/SpinButton.h"
 
 namespace scalindo::ui {
 namespace {
