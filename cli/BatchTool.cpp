@@ -301,9 +301,9 @@ int DryRun(const CliOptions& options, const ProjectConfig& config, const std::ve
     for (size_t i = 0; i < inputs.size(); ++i) {
         const Input& input = inputs[i];
         ConvertPlan plan;
-        std::string reason;
-        if (!PlanConversion(input.path, config, plan, &reason, convertOptions)) {
-            terminal.out << "failed " << input.shown << ": " << reason << "\n";
+        if (Status planned = PlanConversion(input.path, config, plan, convertOptions);
+            !planned.ok()) {
+            terminal.out << "failed " << input.shown << ": " << planned.message() << "\n";
             ++failed;
             continue;
         }

@@ -52,14 +52,12 @@ namespace {
 
 // Planning and writing read the one open input: what the ping saw is what gets converted, and
 // a file swapped under its name in between cannot matter.
-bool PlanFromInput(const InputFile& input, const ProjectConfig& config, ConvertPlan& plan,
-                   std::string* reason, const ConvertOptions& options) {
+Status PlanFromInput(const InputFile& input, const ProjectConfig& config, ConvertPlan& plan,
+                     const ConvertOptions& options) {
     OpenReport report;
     ImagePtr image = OpenPicture(input, OpenRequest{OpenMode::Ping, 0, 0}, &report);
     if (!image) {
-        if (reason != nullptr)
-            *reason = report.reason;
-        return false;
+        return Status::Error(report.reason);
     }
     plan.inputPath = input.path();
     plan.outputPath = MakeOutputPath(input.path(), config);
@@ -68,14 +66,13 @@ bool PlanFromInput(const InputFile& input, const ProjectConfig& config, ConvertP
     Size stored{static_cast<int32_t>(image->columns), static_cast<int32_t>(image->rows)};
     plan.original = SwapsSides(first.orientation) ? Size{stored.cy, stored.cx} : stored;
     plan.target = first.target;
-    return true;
+    return Status::Ok();
 }
 
-bool WriteFromInput(const InputFile& input, const ConvertPlan& plan, std::string* reason) {
+Status WriteFromInput(const InputFile& input, const ConvertPlan& plan) {
     StagedOutput output(plan.outputPath);
-    if (!output.ok()) {
-        *reason = output.error();
-        return false;
+    if (!output.status().ok()) {
+        return output.status();
     }
     Size hint = plan.steps.decodeHint;
     OpenRequest request{OpenMode::Read, 0, 0};
@@ -86,28 +83,29 @@ bool WriteFromInput(const InputFile& input, const ConvertPlan& plan, std::string
     OpenReport report;
     ImagePtr images = OpenPicture(input, request, &report);
     if (!images) {
-        *reason = report.reason;
-        return false;
+        return Status::Error(report.reason);
     }
-    if (!ApplySteps(images, plan.steps, reason) ||
-        !WritePicture(images.get(), plan.steps, output.magickPath(), reason)) {
+    Status written = ApplySteps(images, plan.steps);
+    if (written.ok()) {
+        written = WritePicture(images.get(), plan.steps, output.magickPath());
+    }
+    if (!written.ok()) {
         // ImageMagick's messages name the private paths; the user knows the real ones.
-        *reason = NameRealFile(*reason, output.magickPath(), plan.outputPath);
-        return false;
+        return Status::Error(NameRealFile(written.message(), output.magickPath(), plan.outputPath));
     }
     images.reset();  // the memory of a large picture goes before the next one comes
-    return output.Commit(reason);
+    return output.Commit();
 }
 
 }  // namespace
 
-bool PlanConversion(const std::string& inputPath, const ProjectConfig& config, ConvertPlan& plan,
-                    std::string* reason, const ConvertOptions& options) {
-    return PlanFromInput(InputFile(inputPath), config, plan, reason, options);
+Status PlanConversion(const std::string& inputPath, const ProjectConfig& config, ConvertPlan& plan,
+                      const ConvertOptions& options) {
+    return PlanFromInput(InputFile(inputPath), config, plan, options);
 }
 
-bool WriteOutput(const ConvertPlan& plan, std::string* reason) {
-    return WriteFromInput(InputFile(plan.inputPath), plan, reason);
+Status WriteOutput(const ConvertPlan& plan) {
+    return WriteFromInput(InputFile(plan.inputPath), plan);
 }
 
 ConvertResult ConvertFile(const std::string& inputPath, const ProjectConfig& config,
@@ -127,16 +125,17 @@ ConvertResult ConvertFileTo(const std::string& inputPath, const std::string& out
     result.outputPath = outputPath;
     InputFile input(inputPath);
     ConvertPlan plan;
-    if (!PlanFromInput(input, config, plan, &result.reason, options)) {
+    if (Status planned = PlanFromInput(input, config, plan, options); !planned.ok()) {
         result.outcome = ConvertOutcome::NotAnImage;
+        result.reason = planned.message();
         return result;
     }
     plan.outputPath = outputPath;
-    if (!WriteFromInput(input, plan, &result.reason)) {
+    if (Status written = WriteFromInput(input, plan); !written.ok()) {
         result.outcome = ConvertOutcome::Failed;
+        result.reason = written.message();
         return result;
     }
-    result.reason.clear();
     result.outcome = ConvertOutcome::Converted;
     // Without the input's status there is nothing valid to copy: leave the output as written.
     if (config.bKeepTime && inputStatus) {

@@ -10,6 +10,7 @@
 #include "engine/Geometry.h"
 #include "engine/PictureSteps.h"
 #include "engine/ProjectConfig.h"
+#include "engine/Status.h"
 #include "platform/FileSystem.h"
 
 namespace scalindo {
@@ -38,11 +39,6 @@ struct ConvertResult {
     std::string outputPath;
     std::string reason;     // why, for NotAnImage and Failed
     std::string warning{};  // converted, but from a damaged input: "the picture is damaged: ..."
-    // The file was handled: converted, skipped, or at least attempted as a picture.
-    bool Handled() const { return outcome != ConvertOutcome::NotAnImage; }
-    bool Succeeded() const {
-        return outcome == ConvertOutcome::Converted || outcome == ConvertOutcome::Skipped;
-    }
 };
 
 // What the conversion of one picture is to do, with the real paths.
@@ -61,12 +57,12 @@ std::vector<std::string> ConvertArguments(const std::string& input, const Target
 // The convert command that makes the same file as WriteOutput does for `plan`, on the real
 // paths: size hint, orientation, frames, sizes, background, colours, metadata and quality.
 std::vector<std::string> ConvertArguments(const ConvertPlan& plan);
-// Pings the input and decides the output size and steps; false with a reason when it is no
+// Pings the input and decides the output size and steps; an error saying why when it is no
 // picture.
-bool PlanConversion(const std::string& inputPath, const ProjectConfig& config, ConvertPlan& plan,
-                    std::string* reason, const ConvertOptions& options = ConvertOptions());
+Status PlanConversion(const std::string& inputPath, const ProjectConfig& config, ConvertPlan& plan,
+                      const ConvertOptions& options = ConvertOptions());
 // Writes the planned output (through staging, so a failure leaves any existing file alone).
-bool WriteOutput(const ConvertPlan& plan, std::string* reason);
+Status WriteOutput(const ConvertPlan& plan);
 
 ConvertResult ConvertFile(const std::string& inputPath, const ProjectConfig& config,
                           ConvertObserver& observer, int index,

@@ -344,29 +344,24 @@ ImagePtr OpenPicture(const std::string& path, const OpenRequest& request, OpenRe
     return OpenPicture(file, request, report);
 }
 
-ImagePtr OpenImage(const std::string& path, OpenMode mode, std::string* reason) {
-    OpenReport report;
-    ImagePtr image = OpenPicture(path, OpenRequest{mode, 0, 0}, &report);
-    if (!image && reason != nullptr) {
-        *reason = report.reason;
-    }
-    return image;
-}
-
 ImagePtr OpenImageWithSizeHint(const std::string& path, OpenMode mode, size_t width, size_t height,
-                               std::string* reason) {
+                               Status* why) {
     OpenReport report;
     ImagePtr image = OpenPicture(path, OpenRequest{mode, width, height}, &report);
-    if (!image && reason != nullptr) {
-        *reason = report.reason;
+    if (why != nullptr) {
+        *why = image ? Status::Ok() : Status::Error(report.reason);
     }
     return image;
 }
 
-bool RunConvertCommand(const std::vector<std::string>& arguments, ImageInfo* info,
-                       std::string* reason, std::string* warning) {
+ImagePtr OpenImage(const std::string& path, OpenMode mode, Status* why) {
+    return OpenImageWithSizeHint(path, mode, 0, 0, why);
+}
+
+Status RunConvertCommand(const std::vector<std::string>& arguments, ImageInfo* info,
+                         std::string* warning) {
     if (arguments.empty()) {
-        return false;
+        return Status::Error("no convert command");
     }
     std::vector<std::vector<char>> texts;
     std::vector<char*> argv;
@@ -387,14 +382,14 @@ bool RunConvertCommand(const std::vector<std::string>& arguments, ImageInfo* inf
     MagickBooleanType status =
         MagickCommandGenesis(info, ConvertImageCommand, static_cast<int>(argv.size()), argv.data(),
                              nullptr, exception.get());
-    if (reason) {
-        *reason = t_firstError.empty() ? ExceptionText(exception.get()) : t_firstError;
-    }
     if (warning) {
         *warning =
             t_firstDamage.empty() ? std::string() : "the picture is damaged: " + t_firstDamage;
     }
-    return status == MagickTrue;
+    if (status == MagickTrue) {
+        return Status::Ok();
+    }
+    return Status::Error(t_firstError.empty() ? ExceptionText(exception.get()) : t_firstError);
 }
 
 }  // namespace scalindo

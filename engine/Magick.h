@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/InputFile.h"
+#include "engine/Status.h"
 
 namespace scalindo {
 
@@ -111,18 +112,19 @@ ImagePtr OpenPicture(const InputFile& file, const OpenRequest& request, OpenRepo
 // Same, opening `path` first.
 ImagePtr OpenPicture(const std::string& path, const OpenRequest& request, OpenReport* report);
 
-// Pings or reads a picture; none when it cannot be read or has a side of zero pixels.
-// For a file of several frames, the first frame with the others linked behind it.
-ImagePtr OpenImage(const std::string& path, OpenMode mode, std::string* reason = nullptr);
+// Pings or reads a picture; none when it cannot be read or has a side of zero pixels, and
+// then `why` (when given) says why. For a file of several frames, the first frame with the
+// others linked behind it.
+ImagePtr OpenImage(const std::string& path, OpenMode mode, Status* why = nullptr);
 // Same, with the decoder told the size needed (JPEG decoders can then skip most of the work).
 ImagePtr OpenImageWithSizeHint(const std::string& path, OpenMode mode, size_t width, size_t height,
-                               std::string* reason = nullptr);
+                               Status* why = nullptr);
 
 // Runs ImageMagick's convert command in-process on exactly these arguments; `info` may carry
-// options for the readers (such as a size hint). True when ImageMagick reports success; on
-// failure `reason` gets ImageMagick's first error (the read error, not the write error that
-// follows it). `warning` gets "the picture is damaged: ..." when a decoder found damage.
-bool RunConvertCommand(const std::vector<std::string>& arguments, ImageInfo* info = nullptr,
-                       std::string* reason = nullptr, std::string* warning = nullptr);
+// options for the readers (such as a size hint). Ok when ImageMagick reports success; else
+// ImageMagick's first error (the read error, not the write error that follows it).
+// `warning` gets "the picture is damaged: ..." when a decoder found damage.
+Status RunConvertCommand(const std::vector<std::string>& arguments, ImageInfo* info = nullptr,
+                         std::string* warning = nullptr);
 
 }  // namespace scalindo

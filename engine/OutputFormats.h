@@ -1,4 +1,5 @@
-// The output format table, cut from string-table text 107. Choosing an entry only decides the
+// The output format table, cut from the string table's list of output formats
+// (IDS_OUTPUT_FORMATS). Choosing an entry only decides the
 // extension the output gets: the written format follows from that extension alone.
 #pragma once
 
@@ -19,7 +20,7 @@ struct OutputFormatTable {
 std::vector<std::string> SplitFormatNames(const std::string& text);
 // The extension of a name: after its last '.', up to (not including) its last ')'.
 OutputFormat MakeOutputFormat(const std::string& name);
-// The table built from text 107: seven entries, "jpg" to "ico".
+// The table built from the list of output formats: seven entries, "jpg" to "ico".
 OutputFormatTable LoadOutputFormats();
 // The shared table, built once.
 const OutputFormatTable& OutputFormats();

@@ -27,43 +27,42 @@ std::string ExceptionMessage(const ExceptionInfo* exception) {
     return text;
 }
 
-bool Fail(std::string* reason, const std::string& text) {
-    *reason = text;
-    return false;
+// ImageMagick's words for a failure, or `what` when it gave none.
+Status Failure(const std::string& text, const char* what) {
+    return Status::Error(text.empty() ? std::string(what) : text);
 }
 
 // An image operation that reports through the image's own exception record.
-bool FrameFailed(const Image* frame, const char* what, std::string* reason) {
-    std::string text = ExceptionMessage(&frame->exception);
-    return Fail(reason, text.empty() ? std::string(what) : text);
+Status FrameFailed(const Image* frame, const char* what) {
+    return Failure(ExceptionMessage(&frame->exception), what);
 }
 
 // Takes the frames out of `list` one by one and hands each to `change`, which returns the
 // frame to keep (the same one or a new one); the kept frames form the new list.
 template <typename Change>
-bool ChangeEachFrame(ImagePtr& list, Change change, std::string* reason) {
+Status ChangeEachFrame(ImagePtr& list, Change change) {
     Image* all = list.release();
     Image* doneRaw = NewImageList();
-    bool ok = true;
+    Status status;
     for (size_t n = 0; all != nullptr; ++n) {
         ImagePtr frame(RemoveFirstImageFromList(&all));
-        if (ok) {
-            ok = change(frame, n, reason);
+        if (status.ok()) {
+            status = change(frame, n);
         }
         if (frame) {
             AppendImageToList(&doneRaw, frame.release());
         }
     }
     list.reset(doneRaw);
-    return ok;
+    return status;
 }
 
 // Exact size like convert's -resize "!WxH": the image's own filter (Lanczos when shrinking,
 // Mitchell when enlarging or with a palette or transparency).
-bool ResizeFrame(ImagePtr& frame, Size size, std::string* reason) {
+Status ResizeFrame(ImagePtr& frame, Size size) {
     if (static_cast<int32_t>(frame->columns) == size.cx &&
         static_cast<int32_t>(frame->rows) == size.cy) {
-        return true;
+        return Status::Ok();
     }
     ExceptionPtr exception = NewException();
     Image* resized =
@@ -71,28 +70,28 @@ bool ResizeFrame(ImagePtr& frame, Size size, std::string* reason) {
                     frame->filter, frame->blur, exception.get());
     if (resized == nullptr) {
         std::string text = ExceptionMessage(exception.get());
-        return Fail(reason, text.empty() ? "the picture could not be resized" : text);
+        return Failure(text, "the picture could not be resized");
     }
     frame.reset(resized);
-    return true;
+    return Status::Ok();
 }
 
-bool OrientFrame(ImagePtr& frame, OrientationType orientation, std::string* reason) {
+Status OrientFrame(ImagePtr& frame, OrientationType orientation) {
     if (orientation != TopLeftOrientation) {
         ExceptionPtr exception = NewException();
         Image* upright = AutoOrientImage(frame.get(), orientation, exception.get());
         if (upright == nullptr) {
             std::string text = ExceptionMessage(exception.get());
-            return Fail(reason, text.empty() ? "the picture could not be turned upright" : text);
+            return Failure(text, "the picture could not be turned upright");
         }
         frame.reset(upright);
     }
     // The written EXIF orientation follows this field: the pixels are upright now.
     frame->orientation = TopLeftOrientation;
-    return true;
+    return Status::Ok();
 }
 
-bool SizeAndOrient(ImagePtr& frame, const FrameStep& step, std::string* reason) {
+Status SizeAndOrient(ImagePtr& frame, const FrameStep& step) {
     Size stored = step.target.size;
     if (SwapsSides(step.orientation)) {
         stored = {stored.cy, stored.cx};
@@ -101,62 +100,66 @@ bool SizeAndOrient(ImagePtr& frame, const FrameStep& step, std::string* reason) 
     // costs little.
     if (step.target.resize || stored.cx != static_cast<int32_t>(frame->columns) ||
         stored.cy != static_cast<int32_t>(frame->rows)) {
-        if (!ResizeFrame(frame, stored, reason)) {
-            return false;
+        if (Status resized = ResizeFrame(frame, stored); !resized.ok()) {
+            return resized;
         }
     }
-    return step.orientation == TopLeftOrientation || OrientFrame(frame, step.orientation, reason);
+    return step.orientation == TopLeftOrientation ? Status::Ok()
+                                                  : OrientFrame(frame, step.orientation);
 }
 
-bool RemoveAlpha(Image* frame, const PixelPacket& background, std::string* reason) {
+Status RemoveAlpha(Image* frame, const PixelPacket& background) {
     if (frame->matte == MagickFalse) {
-        return true;
+        return Status::Ok();
     }
     frame->background_color = background;
     if (SetImageAlphaChannel(frame, RemoveAlphaChannel) == MagickFalse) {
-        return FrameFailed(frame, "the transparency could not be removed", reason);
+        return FrameFailed(frame, "the transparency could not be removed");
     }
-    return true;
+    return Status::Ok();
 }
 
-bool ApplyProfile(Image* frame, const ColourProfile& profile, std::string* reason) {
+Status ApplyProfile(Image* frame, const ColourProfile& profile) {
     if (profile.bytes.empty()) {
-        return Fail(reason, "the colour profile " + profile.path +
-                                " is missing (Debian package libgs-common)");
+        return Status::Error("the colour profile " + profile.path +
+                             " is missing (Debian package libgs-common)");
     }
     if (ProfileImage(frame, "icc", profile.bytes.data(), profile.bytes.size(), MagickTrue) ==
         MagickFalse) {
-        return FrameFailed(frame, "the colours could not be converted", reason);
+        return FrameFailed(frame, "the colours could not be converted");
     }
-    return true;
+    return Status::Ok();
 }
 
-bool ConvertColours(Image* frame, const PictureSteps& steps, std::string* reason) {
-    bool ok = true;
+Status ConvertColours(Image* frame, const PictureSteps& steps) {
+    Status status;
     switch (steps.colour) {
         case ColourStep::Keep:
             break;
         case ColourStep::ProfileToSrgb:
             // A frame without a profile of its own stays as it is.
-            ok = GetImageProfile(frame, "icc") == nullptr ||
-                 ApplyProfile(frame, SrgbProfile(), reason);
+            if (GetImageProfile(frame, "icc") != nullptr) {
+                status = ApplyProfile(frame, SrgbProfile());
+            }
             break;
         case ColourStep::CmykToSrgb:
             if (frame->colorspace == CMYKColorspace) {
-                ok = ApplyProfile(frame, StandardCmykProfile(), reason) &&
-                     ApplyProfile(frame, SrgbProfile(), reason);
+                status = ApplyProfile(frame, StandardCmykProfile());
+                if (status.ok()) {
+                    status = ApplyProfile(frame, SrgbProfile());
+                }
             }
             break;
         case ColourStep::ColorspaceToSrgb:
             if (TransformImageColorspace(frame, sRGBColorspace) == MagickFalse) {
-                ok = FrameFailed(frame, "the colours could not be converted", reason);
+                status = FrameFailed(frame, "the colours could not be converted");
             }
             break;
     }
-    if (ok && steps.dropProfile) {
+    if (status.ok() && steps.dropProfile) {
         DeleteImageProfile(frame, "icc");
     }
-    return ok;
+    return status;
 }
 
 // EXIF (with its thumbnail and GPS position), XMP, IPTC and comments go; the colour
@@ -178,76 +181,72 @@ void StripMetadata(Image* frame) {
     }
 }
 
-bool OptimizeFrames(ImagePtr& images, std::string* reason) {
+Status OptimizeFrames(ImagePtr& images) {
     ExceptionPtr exception = NewException();
     Image* optimized = OptimizeImageLayers(images.get(), exception.get());
     if (optimized == nullptr) {
         std::string text = ExceptionMessage(exception.get());
-        return Fail(reason, text.empty() ? "the animation could not be optimised" : text);
+        return Failure(text, "the animation could not be optimised");
     }
     images.reset(optimized);
     OptimizeImageTransparency(images.get(), exception.get());
-    return true;
+    return Status::Ok();
 }
 
-bool Coalesce(ImagePtr& images, std::string* reason) {
+Status Coalesce(ImagePtr& images) {
     ExceptionPtr exception = NewException();
     Image* whole = CoalesceImages(images.get(), exception.get());
     if (whole == nullptr) {
         std::string text = ExceptionMessage(exception.get());
-        return Fail(reason, text.empty() ? "the animation's frames could not be joined" : text);
+        return Failure(text, "the animation's frames could not be joined");
     }
     images.reset(whole);
-    return true;
+    return Status::Ok();
 }
 
 }  // namespace
 
-bool ApplySteps(ImagePtr& images, const PictureSteps& steps, std::string* reason) {
-    if (steps.coalesce && !Coalesce(images, reason)) {
-        return false;
+Status ApplySteps(ImagePtr& images, const PictureSteps& steps) {
+    if (steps.coalesce) {
+        if (Status joined = Coalesce(images); !joined.ok()) {
+            return joined;
+        }
     }
     PixelPacket background{};
     if (steps.removeAlpha) {
         ExceptionPtr exception = NewException();
         if (QueryColorDatabase(steps.background.c_str(), &background, exception.get()) ==
             MagickFalse) {
-            return Fail(reason, "unknown background colour \"" + steps.background + "\"");
+            return Status::Error("unknown background colour \"" + steps.background + "\"");
         }
     }
-    bool ok = ChangeEachFrame(
-        images,
-        [&](ImagePtr& frame, size_t n, std::string* why) {
-            if (!SizeAndOrient(frame, steps.Frame(n), why)) {
-                return false;
-            }
-            if (steps.removeAlpha && !RemoveAlpha(frame.get(), background, why)) {
-                return false;
-            }
-            if (!ConvertColours(frame.get(), steps, why)) {
-                return false;
-            }
-            if (steps.strip) {
-                StripMetadata(frame.get());
-            }
-            return true;
-        },
-        reason);
-    if (!ok) {
-        return false;
+    Status changed = ChangeEachFrame(images, [&](ImagePtr& frame, size_t n) {
+        Status status = SizeAndOrient(frame, steps.Frame(n));
+        if (status.ok() && steps.removeAlpha) {
+            status = RemoveAlpha(frame.get(), background);
+        }
+        if (status.ok()) {
+            status = ConvertColours(frame.get(), steps);
+        }
+        if (status.ok() && steps.strip) {
+            StripMetadata(frame.get());
+        }
+        return status;
+    });
+    if (!changed.ok()) {
+        return changed;
     }
-    return !steps.optimizeFrames || OptimizeFrames(images, reason);
+    return steps.optimizeFrames ? OptimizeFrames(images) : Status::Ok();
 }
 
 namespace {
 
 // Writes the encoded bytes itself, so a full disk or a failing device is reported with the
 // system's reason, which ImageMagick's own messages leave out.
-bool WriteBytes(const std::string& path, const unsigned char* bytes, size_t length,
-                std::string* reason) {
+Status WriteBytes(const std::string& path, const unsigned char* bytes, size_t length) {
     int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (file < 0) {
-        return Fail(reason, "cannot write the output: " + platform::ErrnoText(errno));
+        return Status::Error("cannot write the output: " + platform::ErrnoText(errno));
     }
     while (length > 0) {
         ssize_t written = write(file, bytes, length);
@@ -257,15 +256,15 @@ bool WriteBytes(const std::string& path, const unsigned char* bytes, size_t leng
         if (written <= 0) {
             int error = written < 0 ? errno : EIO;
             close(file);
-            return Fail(reason, "cannot write the output: " + platform::ErrnoText(error));
+            return Status::Error("cannot write the output: " + platform::ErrnoText(error));
         }
         bytes += written;
         length -= static_cast<size_t>(written);
     }
     if (close(file) != 0) {
-        return Fail(reason, "cannot write the output: " + platform::ErrnoText(errno));
+        return Status::Error("cannot write the output: " + platform::ErrnoText(errno));
     }
-    return true;
+    return Status::Ok();
 }
 
 struct BlobDeleter {
@@ -274,8 +273,7 @@ struct BlobDeleter {
 
 // Encodes `images` (all frames, or the first only when `oneFrame`) in the format that the
 // extension of `info`'s file name names, and writes the bytes to `path`.
-bool EncodeTo(const ImageInfo* info, Image* images, bool oneFrame, const std::string& path,
-              std::string* reason) {
+Status EncodeTo(const ImageInfo* info, Image* images, bool oneFrame, const std::string& path) {
     ExceptionPtr exception = NewException();
     size_t length = 0;
     std::unique_ptr<void, BlobDeleter> blob(
@@ -286,9 +284,9 @@ bool EncodeTo(const ImageInfo* info, Image* images, bool oneFrame, const std::st
         if (text.empty()) {
             text = ExceptionMessage(&images->exception);
         }
-        return Fail(reason, text.empty() ? "the picture could not be encoded" : text);
+        return Failure(text, "the picture could not be encoded");
     }
-    return WriteBytes(path, static_cast<const unsigned char*>(blob.get()), length, reason);
+    return WriteBytes(path, static_cast<const unsigned char*>(blob.get()), length);
 }
 
 // The writer the file name's extension names.
@@ -307,8 +305,7 @@ bool FormatHoldsFrames(const std::string& writer) {
 
 }  // namespace
 
-bool WritePicture(Image* images, const PictureSteps& steps, const std::string& path,
-                  std::string* reason) {
+Status WritePicture(Image* images, const PictureSteps& steps, const std::string& path) {
     ImageInfoPtr info = NewImageInfo();
     CopyMagickString(info->filename, path.c_str(), MaxTextExtent);
     for (Image* frame = images; frame != nullptr; frame = GetNextImageInList(frame)) {
@@ -321,19 +318,19 @@ bool WritePicture(Image* images, const PictureSteps& steps, const std::string& p
     }
     std::string writer = WriterOf(info.get());
     if (IsRightsAuthorized(CoderPolicyDomain, WritePolicyRights, writer.c_str()) == MagickFalse) {
-        return Fail(reason, "not authorized `" + writer + "' (security policy)");
+        return Status::Error("not authorized `" + writer + "' (security policy)");
     }
     if (GetNextImageInList(images) == nullptr || FormatHoldsFrames(writer)) {
-        return EncodeTo(info.get(), images, false, path, reason);
+        return EncodeTo(info.get(), images, false, path);
     }
     // A format of single pictures: one file per frame, "stem-N.ext".
     int n = 0;
     for (Image* frame = images; frame != nullptr; frame = GetNextImageInList(frame), ++n) {
-        if (!EncodeTo(info.get(), frame, true, FramePath(path, n), reason)) {
-            return false;
+        if (Status written = EncodeTo(info.get(), frame, true, FramePath(path, n)); !written.ok()) {
+            return written;
         }
     }
-    return true;
+    return Status::Ok();
 }
 
 }  // namespace scalindo

@@ -7,16 +7,16 @@
 
 #include "engine/Magick.h"
 #include "engine/PictureSteps.h"
+#include "engine/Status.h"
 
 namespace scalindo {
 
 // Runs `steps` on every frame of `images` (replaced by the result). The small picture is
 // oriented and flattened after the resize, never the large one before it.
-bool ApplySteps(ImagePtr& images, const PictureSteps& steps, std::string* reason);
+Status ApplySteps(ImagePtr& images, const PictureSteps& steps);
 
 // Writes the frames to `path` (a name of the program's own; the extension picks the format).
 // Formats without frames get one file per frame, "stem-N.ext". A failed write says why.
-bool WritePicture(Image* images, const PictureSteps& steps, const std::string& path,
-                  std::string* reason);
+Status WritePicture(Image* images, const PictureSteps& steps, const std::string& path);
 
 }  // namespace scalindo

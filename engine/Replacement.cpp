@@ -87,63 +87,55 @@ Replacement::~Replacement() {
     }
 }
 
-bool Replacement::Prepare(const std::string& stagingParent, std::string* reason) {
+Status Replacement::Prepare(const std::string& stagingParent) {
     target_ = platform::FollowLinks(name_);
     if (target_.empty()) {
-        *reason = "cannot write " + Quoted(name_) + ": " + FailureText(errno);
-        return false;
+        return Status::Error("cannot write " + Quoted(name_) + ": " + FailureText(errno));
     }
     exists_ = stat(target_.c_str(), &old_) == 0;
     if (!exists_ && errno != ENOENT) {
-        *reason = "cannot write " + Quoted(target_) + ": " + FailureText(errno);
-        return false;
+        return Status::Error("cannot write " + Quoted(target_) + ": " + FailureText(errno));
     }
     if (exists_) {
         if (!S_ISREG(old_.st_mode)) {
-            *reason = Quoted(target_) + " is not a plain file";
-            return false;
+            return Status::Error(Quoted(target_) + " is not a plain file");
         }
         // A read-only file stays as it is, as it would if it were written in place.
         if ((old_.st_mode & S_IWUSR) == 0) {
-            *reason = Quoted(target_) + " is read-only";
-            return false;
+            return Status::Error(Quoted(target_) + " is read-only");
         }
         // Renaming needs only the folder's permission; the user must be allowed the file.
         if (faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
-            *reason = "cannot replace " + Quoted(target_) + ": " + FailureText(errno);
-            return false;
+            return Status::Error("cannot replace " + Quoted(target_) + ": " + FailureText(errno));
         }
     }
     std::string folder = platform::FolderOf(target_);
     if (platform::SameFile(folder, stagingParent)) {
-        return PrepareRename(staged_, reason);
+        return PrepareRename(staged_);
     }
     beside_ = std::make_unique<StagingFolder>(folder);
     if (beside_->ok()) {
         std::string copy = beside_->path() + "/" + platform::FileNameOf(staged_);
         if (int error = CopyFile(staged_, copy); error != 0) {
-            *reason = "cannot write " + Quoted(target_) + ": " + FailureText(error);
-            return false;
+            return Status::Error("cannot write " + Quoted(target_) + ": " + FailureText(error));
         }
-        return PrepareRename(copy, reason);
+        return PrepareRename(copy);
     }
     if (exists_ && IsFolderRefusal(beside_->error())) {
-        return PrepareInPlace(reason);
+        return PrepareInPlace();
     }
-    *reason = "cannot write in the output folder " + Quoted(folder) + ": " +
-              FailureText(beside_->error());
-    return false;
+    return Status::Error("cannot write in the output folder " + Quoted(folder) + ": " +
+                         FailureText(beside_->error()));
 }
 
-bool Replacement::PrepareRename(const std::string& from, std::string* reason) {
+Status Replacement::PrepareRename(const std::string& from) {
     renameFrom_ = from;
     if (!exists_) {
-        return true;  // a new file: the mode that writing gave it
+        return Status::Ok();  // a new file: the mode that writing gave it
     }
     int fd = open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
-        *reason = "cannot write " + Quoted(target_) + ": " + FailureText(errno);
-        return false;
+        return Status::Error("cannot write " + Quoted(target_) + ": " + FailureText(errno));
     }
     // Owner first: a change of owner clears set-id bits that a later chmod would set.
     if (fchown(fd, old_.st_uid, old_.st_gid) != 0 && errno == EPERM) {
@@ -153,7 +145,7 @@ bool Replacement::PrepareRename(const std::string& from, std::string* reason) {
             // may write is written in place and stays theirs.
             close(fd);
             renameFrom_.clear();
-            return PrepareInPlace(reason);
+            return PrepareInPlace();
         }
         // A group must be one of the user's: where it is not, the file gets the user's.
         (void)!fchown(fd, static_cast<uid_t>(-1), old_.st_gid);
@@ -162,46 +154,41 @@ bool Replacement::PrepareRename(const std::string& from, std::string* reason) {
     int error = errno;
     close(fd);
     if (!moded) {
-        *reason = "cannot write " + Quoted(target_) + ": " + FailureText(error);
+        return Status::Error("cannot write " + Quoted(target_) + ": " + FailureText(error));
     }
-    return moded;
+    return Status::Ok();
 }
 
-bool Replacement::PrepareInPlace(std::string* reason) {
+Status Replacement::PrepareInPlace() {
     inPlaceFd_ = open(target_.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     struct stat opened {};
     if (inPlaceFd_ < 0 || fstat(inPlaceFd_, &opened) != 0) {
-        *reason = "cannot replace " + Quoted(target_) + ": " + FailureText(errno);
-        return false;
+        return Status::Error("cannot replace " + Quoted(target_) + ": " + FailureText(errno));
     }
     if (!S_ISREG(opened.st_mode)) {
-        *reason = Quoted(target_) + " is not a plain file";
-        return false;
+        return Status::Error(Quoted(target_) + " is not a plain file");
     }
     // Claim the disk space now, while the old file is still whole: a full disk then refuses
     // the write before a single byte of the old picture is gone.
     struct stat staged {};
     if (stat(staged_.c_str(), &staged) != 0) {
-        *reason = "cannot write " + Quoted(target_) + ": " + FailureText(errno);
-        return false;
+        return Status::Error("cannot write " + Quoted(target_) + ": " + FailureText(errno));
     }
     if (staged.st_size > 0 && fallocate(inPlaceFd_, FALLOC_FL_KEEP_SIZE, 0, staged.st_size) != 0 &&
         (errno == ENOSPC || errno == EDQUOT || errno == EFBIG)) {
-        *reason = "cannot write " + Quoted(target_) + ": " + FailureText(errno);
-        return false;
+        return Status::Error("cannot write " + Quoted(target_) + ": " + FailureText(errno));
     }
-    return true;
+    return Status::Ok();
 }
 
-bool Replacement::Finish(std::string* reason) {
+Status Replacement::Finish() {
     if (inPlaceFd_ >= 0) {
-        return WriteInPlace(reason);
+        return WriteInPlace();
     }
     if (std::rename(renameFrom_.c_str(), target_.c_str()) != 0) {
-        *reason = "cannot replace " + Quoted(target_) + ": " + FailureText(errno);
-        return false;
+        return Status::Error("cannot replace " + Quoted(target_) + ": " + FailureText(errno));
     }
-    return true;
+    return Status::Ok();
 }
 
 // The folder cannot take a new file, so the old file's bytes are overwritten in its own inode
@@ -209,11 +196,10 @@ bool Replacement::Finish(std::string* reason) {
 // a failure halfway, or a crash, can damage the old file; so the new picture was made
 // completely in the private folder first and the space was claimed before, and what remains
 // is a plain copy of finished bytes.
-bool Replacement::WriteInPlace(std::string* reason) {
+Status Replacement::WriteInPlace() {
     int in = open(staged_.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) {
-        *reason = "cannot write " + Quoted(target_) + ": " + FailureText(errno);
-        return false;
+        return Status::Error("cannot write " + Quoted(target_) + ": " + FailureText(errno));
     }
     struct stat staged {};
     int error = fstat(in, &staged) == 0 ? CopyBytes(in, inPlaceFd_) : errno;
@@ -226,10 +212,9 @@ bool Replacement::WriteInPlace(std::string* reason) {
     }
     inPlaceFd_ = -1;
     if (error != 0) {
-        *reason = "cannot write " + Quoted(target_) + ": " + FailureText(error);
-        return false;
+        return Status::Error("cannot write " + Quoted(target_) + ": " + FailureText(error));
     }
-    return true;
+    return Status::Ok();
 }
 
 }  // namespace scalindo

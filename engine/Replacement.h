@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/Status.h"
+
 namespace scalindo {
 
 class StagingFolder;
@@ -25,15 +27,15 @@ public:
     // is made there first when `stagingParent`, the folder the staged file's staging folder
     // is in, is another one), or in place when that folder cannot take a new file. The
     // renamed file gets the old one's mode, and owner and group where allowed.
-    bool Prepare(const std::string& stagingParent, std::string* reason);
-    bool Finish(std::string* reason);
+    Status Prepare(const std::string& stagingParent);
+    Status Finish();
 
     const std::string& name() const { return name_; }
 
 private:
-    bool PrepareRename(const std::string& from, std::string* reason);
-    bool PrepareInPlace(std::string* reason);
-    bool WriteInPlace(std::string* reason);
+    Status PrepareRename(const std::string& from);
+    Status PrepareInPlace();
+    Status WriteInPlace();
 
     std::string staged_;
     std::string name_;

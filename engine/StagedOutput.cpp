@@ -50,7 +50,7 @@ void RemoveStaleStagingOnce(const std::string& folder) {
 StagedOutput::StagedOutput(const std::string& finalPath) : finalPath_(finalPath) {
     std::string target = platform::FollowLinks(finalPath);
     if (target.empty()) {
-        error_ = "cannot write \"" + finalPath + "\": " + FailureText(errno);
+        status_ = Status::Error("cannot write \"" + finalPath + "\": " + FailureText(errno));
         return;
     }
     std::string folder = platform::AbsolutePath(platform::FolderOf(target));
@@ -65,13 +65,14 @@ StagedOutput::StagedOutput(const std::string& finalPath) : finalPath_(finalPath)
         home_ = std::make_unique<StagingFolder>(MagickRuntime::PrivateFolder());
     }
     if (!home_->ok()) {
-        error_ = "cannot write in the output folder \"" + folder + "\": " + FailureText(refusal);
+        status_ = Status::Error("cannot write in the output folder \"" + folder +
+                                "\": " + FailureText(refusal));
         home_.reset();
         return;
     }
     link_ = MakePrivateName("out", "");
     if (symlink(home_->path().c_str(), link_.c_str()) != 0) {
-        error_ = "cannot make a private link: " + FailureText(errno);
+        status_ = Status::Error("cannot make a private link: " + FailureText(errno));
         link_.clear();
         return;
     }
@@ -134,11 +135,10 @@ std::vector<std::string> StagedOutput::PlannedTargets() const {
     return targets;
 }
 
-bool StagedOutput::Commit(std::string* reason) {
+Status StagedOutput::Commit() {
     auto staged = StagedFiles();
     if (staged.empty()) {
-        *reason = "nothing was written";
-        return false;
+        return Status::Error("nothing was written");
     }
     std::string stagingParent = platform::FolderOf(home_->path());
     // Every target is checked and readied before the first is moved, so that a refusal
@@ -150,17 +150,17 @@ bool StagedOutput::Commit(std::string* reason) {
             continue;
         }
         moves.push_back(std::make_unique<Replacement>(file.file, file.target));
-        if (!moves.back()->Prepare(stagingParent, reason)) {
-            return false;
+        if (Status prepared = moves.back()->Prepare(stagingParent); !prepared.ok()) {
+            return prepared;
         }
     }
     for (const auto& move : moves) {
-        if (!move->Finish(reason)) {
-            return false;
+        if (Status moved = move->Finish(); !moved.ok()) {
+            return moved;
         }
         committed_.push_back(move->name());
     }
-    return true;
+    return Status::Ok();
 }
 
 }  // namespace scalindo

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Status.h"
+
 namespace scalindo {
 
 class StagingFolder;
@@ -32,8 +34,8 @@ public:
     StagedOutput(const StagedOutput&) = delete;
     StagedOutput& operator=(const StagedOutput&) = delete;
 
-    bool ok() const { return error_.empty(); }
-    const std::string& error() const { return error_; }
+    // Whether the staging folder and the private link were made, and if not, why.
+    const Status& status() const { return status_; }
     // The name ImageMagick writes to; it keeps a plain extension, which selects the format.
     const std::string& magickPath() const { return magickPath_; }
 
@@ -52,10 +54,10 @@ public:
 
     // Moves what was written onto the final names. Every target is checked first (read-only,
     // not writable by this user, not a plain file, folder not writable and no file to write
-    // in place) and nothing is moved when any is refused. False with a reason naming the real
-    // path when nothing was written, a target is refused or a move fails. True when every
-    // target was written or skipped.
-    bool Commit(std::string* reason);
+    // in place) and nothing is moved when any is refused. An error naming the real path when
+    // nothing was written, a target is refused or a move fails; ok when every target was
+    // written or skipped.
+    Status Commit();
     // The final paths (as named by the caller, links not resolved) that Commit wrote.
     const std::vector<std::string>& committed() const { return committed_; }
     // The final paths that Commit left alone because they existed (KeepExistingTargets).
@@ -73,7 +75,7 @@ private:
     std::string link_;
     std::string stagedName_;  // file name inside the staging folder
     std::string magickPath_;
-    std::string error_;
+    Status status_;
     bool keepExisting_ = false;
     std::vector<std::string> committed_;
     std::vector<std::string> skipped_;

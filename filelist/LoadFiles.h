@@ -2,8 +2,8 @@
 // listed, pings the others and builds their entries, reporting to the loading dialog.
 //
 // Threads: LoadFilesThread runs on whatever thread calls it (the dialog starts a thread for
-// it). The three observer calls stand for the messages WM_LOADFILES_COUNT, _PROGRESS and
-// _DONE, which the worker sends and waits on: the dialog implements them as blocking queued
+// it). The three observer calls are reports that the worker sends and waits on
+// (the count, each file's start, the end): the dialog implements them as blocking queued
 // calls to its own thread, so the worker waits until each has been handled. The cancel flag
 // is read without waiting before each file; a cancel drops everything gathered.
 #pragma once
@@ -21,11 +21,11 @@ namespace scalindo {
 class LoadFilesObserver {
 public:
     virtual ~LoadFilesObserver() = default;
-    // WM_LOADFILES_COUNT: the number of candidates left after de-duplication.
+    // The count: the number of candidates left after de-duplication.
     virtual void OnCount(int count) = 0;
-    // WM_LOADFILES_PROGRESS: candidate `index` (0-based, after de-duplication) starts.
+    // A file starts: candidate `index` (0-based, after de-duplication) starts.
     virtual void OnProgress(int index, const std::string& path) = 0;
-    // WM_LOADFILES_DONE: the new entries in candidate order; empty after a cancel. Always
+    // The end: the new entries in candidate order; empty after a cancel. Always
     // the last call; the worker returns right after it.
     virtual void OnDone(std::vector<FileEntry> entries) = 0;
 };

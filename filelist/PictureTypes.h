@@ -11,13 +11,13 @@ namespace scalindo {
 // The text after the last '.' of the whole path, without the dot; empty without a '.'.
 std::string GetFileExtension(const std::string& path);
 
-// The extension occurs anywhere in the lower-cased list of supported picture types (text
-// 106; a plain substring search, descriptions included). Letter case does not matter.
+// The extension occurs anywhere in the lower-cased file-type list (IDS_IMAGE_FILTER; a plain
+// substring search, descriptions included). Letter case does not matter.
 bool HasPictureExtension(const std::string& path);
 
 // The file name ends in one of the picture types' real extensions (the patterns of "All
-// Supported files" in text 106), compared without regard to letter case: "notes.c" or "x.s"
-// are no pictures, as "a.jpe" is none.
+// Supported files" in the file-type list), compared without regard to letter case: "notes.c" or
+// "x.s" are no pictures, as "a.jpe" is none.
 bool IsPictureFileName(const std::string& path);
 
 // The plain files with a picture file name (IsPictureFileName) anywhere under `folder`, sorted by

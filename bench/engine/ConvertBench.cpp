@@ -25,9 +25,8 @@ double Seconds(Clock::time_point since) {
 }
 
 void Magick(const std::vector<std::string>& arguments) {
-    std::string reason;
-    if (!RunConvertCommand(arguments, nullptr, &reason)) {
-        std::fprintf(stderr, "setup failed: %s\n", reason.c_str());
+    if (Status converted = RunConvertCommand(arguments); !converted.ok()) {
+        std::fprintf(stderr, "setup failed: %s\n", converted.message().c_str());
         std::exit(1);
     }
 }

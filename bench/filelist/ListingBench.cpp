@@ -53,12 +53,12 @@ int main(int argc, char** argv) {
     platform::MakeDirectories(folder);
     const std::string jpeg = folder + "/model.jpg";
     const std::string png = folder + "/model.png";
-    std::string reason;
-    if (!RunConvertCommand({"convert", "-size", "160x120", "gradient:red-blue", jpeg}, nullptr,
-                           &reason) ||
-        !RunConvertCommand({"convert", "-size", "160x120", "gradient:green-yellow", png},
-                           nullptr, &reason)) {
-        std::fprintf(stderr, "cannot make the corpus: %s\n", reason.c_str());
+    Status made = RunConvertCommand({"convert", "-size", "160x120", "gradient:red-blue", jpeg});
+    if (made.ok()) {
+        made = RunConvertCommand({"convert", "-size", "160x120", "gradient:green-yellow", png});
+    }
+    if (!made.ok()) {
+        std::fprintf(stderr, "cannot make the corpus: %s\n", made.message().c_str());
         return 1;
     }
     const std::string jpegBytes = ReadBytes(jpeg);

@@ -33,11 +33,11 @@ double MedianSeconds(int runs, F&& work) {
 // A noisy gradient: a photograph's amount of detail, so the entropy decoding costs what it
 // costs on a real photo (a flat picture would flatter the full decode).
 bool MakePhoto(const std::string& path) {
-    std::string reason;
-    if (!RunConvertCommand({"convert", "-size", "6000x4000", "gradient:red-blue", "-attenuate",
-                            "0.4", "+noise", "Gaussian", "-quality", "90", path},
-                           nullptr, &reason)) {
-        std::fprintf(stderr, "cannot make the picture: %s\n", reason.c_str());
+    Status made =
+        RunConvertCommand({"convert", "-size", "6000x4000", "gradient:red-blue", "-attenuate",
+                           "0.4", "+noise", "Gaussian", "-quality", "90", path});
+    if (!made.ok()) {
+        std::fprintf(stderr, "cannot make the picture: %s\n", made.message().c_str());
         return false;
     }
     return true;
@@ -85,7 +85,8 @@ int main(int argc, char** argv) {
     const double preview = MedianSeconds(runs, [&] {
         auto picture = RenderThumbnail(path, box);
         ok = ok && picture.has_value();
-        if (picture) shown = picture->picture.size();
+        if (picture)
+            shown = picture->picture.size();
     });
     if (!ok || decodedPixels == 0) {
         std::fprintf(stderr, "a step failed\n");

@@ -75,9 +75,9 @@ TEST(CameraRaw, PlainTiffAndBrokenRawAreToldApart) {
 
     // A RAW signature on bytes no camera wrote: refused by LibRaw, never by an outside program.
     WriteFileBytes(dir / "fake.raf", "FUJIFILMCCD-RAW 0201FF383501 and nothing else");
-    std::string reason;
-    EXPECT_FALSE(OpenImage(dir / "fake.raf", OpenMode::Ping, &reason));
-    EXPECT_EQ(reason.rfind("not a readable picture: ", 0), 0u) << reason;
+    Status why;
+    EXPECT_FALSE(OpenImage(dir / "fake.raf", OpenMode::Ping, &why));
+    EXPECT_EQ(why.message().rfind("not a readable picture: ", 0), 0u) << why.message();
 }
 
 }  // namespace

@@ -79,7 +79,6 @@ TEST_F(ConvertFileTest, NonImageWritesNothingAndSaysWhy) {
     test::WriteFileBytes(dir / "notes.png", "just text, no picture");
     ConvertResult result = ConvertFile(dir / "notes.png", ToFormat(0, dir.path()), observer, 0);
     EXPECT_EQ(result.outcome, ConvertOutcome::NotAnImage);
-    EXPECT_FALSE(result.Handled());
     EXPECT_FALSE(result.reason.empty());
     EXPECT_EQ(test::FolderEntries(dir.path()), (std::vector<std::string>{"notes.png"}));
     EXPECT_EQ(observer.started, (std::vector<std::string>{dir / "notes.jpg"}));

@@ -76,9 +76,10 @@ TEST(PictureSniff, NothingElseIsAPicture) {
         InputFile file(dir / "x.png");
         ASSERT_TRUE(file.ok()) << c.what;
         EXPECT_EQ(file.content().coder, "") << c.what;
-        std::string reason;
-        EXPECT_FALSE(OpenImage(dir / "x.png", OpenMode::Ping, &reason)) << c.what;
-        EXPECT_EQ(reason.rfind("not a readable picture", 0), 0u) << c.what << ": " << reason;
+        Status why;
+        EXPECT_FALSE(OpenImage(dir / "x.png", OpenMode::Ping, &why)) << c.what;
+        EXPECT_EQ(why.message().rfind("not a readable picture", 0), 0u)
+            << c.what << ": " << why.message();
     }
 }
 

@@ -385,12 +385,12 @@ TEST_F(PipelineTest, FailedWriteSaysWhy) {
 TEST_F(PipelineTest, PlanNamesTheStepsOfTheRealRun) {
     MakeOrientedJpeg(in / "phone.jpg", 800, 600, RightTopOrientation);
     ConvertPlan plan;
-    std::string reason;
     ConvertOptions options;
     options.quality = 80;
     options.strip = true;
-    ASSERT_TRUE(PlanConversion(in / "phone.jpg", ToExtension("jpg", out.path(), 200, 200), plan,
-                               &reason, options));
+    ASSERT_TRUE(
+        PlanConversion(in / "phone.jpg", ToExtension("jpg", out.path(), 200, 200), plan, options)
+            .ok());
     EXPECT_EQ(plan.original, (Size{600, 800}));
     EXPECT_EQ(plan.target.size, (Size{150, 200}));
     using Args = std::vector<std::string>;

@@ -47,9 +47,9 @@ std::string GifOfFrames(int frames) {
 }
 
 std::string ReasonFor(const std::string& path, OpenMode mode) {
-    std::string reason;
-    EXPECT_FALSE(OpenImage(path, mode, &reason)) << path;
-    return reason;
+    Status why;
+    EXPECT_FALSE(OpenImage(path, mode, &why)) << path;
+    return why.message();
 }
 
 TEST(ReadLimits, LyingHeadersAndEndlessFramesAreRefusedBeforeDecoding) {
@@ -168,9 +168,9 @@ TEST(ReadLimits, UnreadableInputsSayWhy) {
 
 TEST(ReadLimits, FirstErrorOfTheConvertCommandIsKept) {
     TempFolder dir;
-    std::string reason;
-    EXPECT_FALSE(RunConvertCommand({"convert", "PNG:" + (dir / "missing"), dir / "out.png"},
-                                   nullptr, &reason));
+    Status converted = RunConvertCommand({"convert", "PNG:" + (dir / "missing"), dir / "out.png"});
+    EXPECT_FALSE(converted.ok());
+    const std::string& reason = converted.message();
     EXPECT_NE(reason.find("unable to open image"), std::string::npos) << reason;
 }
 

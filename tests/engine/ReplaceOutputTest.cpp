@@ -46,8 +46,8 @@ struct Outcome {
 Outcome Replace(const std::string& finalPath, int frames = 0, bool keepExisting = false) {
     StagedOutput output(finalPath);
     Outcome outcome;
-    if (!output.ok()) {
-        outcome.reason = output.error();
+    if (!output.status().ok()) {
+        outcome.reason = output.status().message();
         return outcome;
     }
     if (frames == 0) {
@@ -57,7 +57,9 @@ Outcome Replace(const std::string& finalPath, int frames = 0, bool keepExisting 
         WriteFileBytes(FramePath(output.magickPath(), n), "new " + std::to_string(n));
     }
     output.KeepExistingTargets(keepExisting);
-    outcome.ok = output.Commit(&outcome.reason);
+    Status committed = output.Commit();
+    outcome.ok = committed.ok();
+    outcome.reason = committed.message();
     outcome.committed = output.committed();
     outcome.skipped = output.skipped();
     return outcome;
@@ -328,7 +330,7 @@ TEST_F(ReplaceOutputTest, FolderNotWritableButFileWritableIsWrittenInPlace) {
 
 TEST_F(ReplaceOutputTest, PlannedTargetsAreEveryFrameInOrder) {
     StagedOutput output(out / "six.gif");
-    ASSERT_TRUE(output.ok()) << output.error();
+    ASSERT_TRUE(output.status().ok()) << output.status().message();
     for (int n : {10, 2, 0, 1, 9}) {
         WriteFileBytes(FramePath(output.magickPath(), n), "frame");
     }
@@ -390,8 +392,8 @@ TEST_F(ReplaceOutputTest, FullDiskIsNamedAsTheReason) {
             return refused;
         }
         StagedOutput output(disk + "/a.png");
-        if (!output.ok()) {
-            return output.error();
+        if (!output.status().ok()) {
+            return output.status().message();
         }
         std::string roomy = output.WriteFailure();
         WriteUntilFull(output.magickPath(), 8 << 20);
@@ -418,14 +420,13 @@ TEST_F(ReplaceOutputTest, FullDiskLeavesAFileWrittenInPlaceWhole) {
             DropPermissionOverrides();
         }
         StagedOutput output(disk + "/a.jpg");
-        if (!output.ok()) {
-            return output.error();
+        if (!output.status().ok()) {
+            return output.status().message();
         }
         WriteUntilFull(output.magickPath(), 1 << 20);  // in the private folder, elsewhere
-        std::string reason;
-        bool committed = output.Commit(&reason);
+        Status committed = output.Commit();
         std::string old = ReadFileBytes(disk + "/a.jpg");
-        return (committed ? "ok: " : "failed: ") + reason +
+        return (committed.ok() ? "ok: " : "failed: ") + committed.message() +
                (old == std::string(8 * 1024, 'o') ? "|whole" : "|damaged");
     });
     if (result.rfind("skip: ", 0) == 0) {
@@ -501,7 +502,7 @@ TEST_F(ReplaceOutputTest, FirstOutputInAFolderClearsWhatAKilledRunLeft) {
     ASSERT_TRUE(platform::MakeDirectories(out / ".scalindo-Killed"));
     WriteFileBytes(out / ".scalindo-Killed/out.jpg", "half-written");
     StagedOutput first(out / "a.jpg");
-    ASSERT_TRUE(first.ok()) << first.error();
+    ASSERT_TRUE(first.status().ok()) << first.status().message();
     // The first output's own staging folder is in use: a clean-up keeps it.
     EXPECT_EQ(RemoveStaleStaging(out.path()), 0);
     auto entries = FolderEntries(out.path());

@@ -49,7 +49,6 @@ TEST_F(SafetyTest, FailedConversionKeepsTheExistingOutputByteForByte) {
     ProjectConfig config = ToFormat("ico", out.path());
     ConvertResult result = ConvertFile(in / "big.png", config, observer, 0);
     EXPECT_EQ(result.outcome, ConvertOutcome::Failed);
-    EXPECT_FALSE(result.Succeeded());
     EXPECT_FALSE(result.reason.empty());
     EXPECT_EQ(result.reason.find(MagickRuntime::PrivateFolder()), std::string::npos)
         << "messages name the real files: " << result.reason;

@@ -47,9 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string extension = kExtensions[choice % std::size(kExtensions)];
     const std::string input = fuzz::WriteScratchFile("picture" + extension, data + 1, size - 1);
 
-    std::string reason;
-    OpenImage(input, OpenMode::Ping, &reason);
-    OpenImage(input, OpenMode::Read, &reason);
+    Status why;
+    OpenImage(input, OpenMode::Ping, &why);
+    OpenImage(input, OpenMode::Read, &why);
     RenderThumbnail(input, Box{0, 0, 96, 72});
 
     const std::string outputFolder = fuzz::ScratchFolder() + "/out";
@@ -64,7 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     config.nHeight = 16;
     SilentObserver observer;
     const ConvertResult result = ConvertFile(input, config, observer, 0);
-    if (!result.Succeeded() && result.reason.empty()) {
+    const bool failed =
+        result.outcome == ConvertOutcome::NotAnImage || result.outcome == ConvertOutcome::Failed;
+    if (failed && result.reason.empty()) {
         std::abort();  // every failure says why
     }
     platform::RemoveTree(outputFolder);

@@ -27,8 +27,8 @@ TempFolder::~TempFolder() {
 }
 
 void RunMagick(const std::vector<std::string>& arguments) {
-    std::string reason;
-    ASSERT_TRUE(RunConvertCommand(arguments, nullptr, &reason)) << reason;
+    Status converted = RunConvertCommand(arguments);
+    ASSERT_TRUE(converted.ok()) << converted.message();
 }
 
 namespace {
