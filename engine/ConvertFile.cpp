@@ -69,7 +69,8 @@ Status PlanFromInput(const InputFile& input, const ProjectConfig& config, Conver
     return Status::Ok();
 }
 
-Status WriteFromInput(const InputFile& input, const ConvertPlan& plan) {
+// `report` tells which decoder read the input and whether it found damage.
+Status WriteFromInput(const InputFile& input, const ConvertPlan& plan, OpenReport& report) {
     StagedOutput output(plan.outputPath);
     if (!output.status().ok()) {
         return output.status();
@@ -80,7 +81,6 @@ Status WriteFromInput(const InputFile& input, const ConvertPlan& plan) {
         request.hintWidth = static_cast<size_t>(hint.cx);
         request.hintHeight = static_cast<size_t>(hint.cy);
     }
-    OpenReport report;
     ImagePtr images = OpenPicture(input, request, &report);
     if (!images) {
         return Status::Error(report.reason);
@@ -105,7 +105,8 @@ Status PlanConversion(const std::string& inputPath, const ProjectConfig& config,
 }
 
 Status WriteOutput(const ConvertPlan& plan) {
-    return WriteFromInput(InputFile(plan.inputPath), plan);
+    OpenReport report;
+    return WriteFromInput(InputFile(plan.inputPath), plan, report);
 }
 
 ConvertResult ConvertFile(const std::string& inputPath, const ProjectConfig& config,
@@ -131,11 +132,15 @@ ConvertResult ConvertFileTo(const std::string& inputPath, const std::string& out
         return result;
     }
     plan.outputPath = outputPath;
-    if (Status written = WriteFromInput(input, plan); !written.ok()) {
+    OpenReport report;
+    Status written = WriteFromInput(input, plan, report);
+    result.coder = report.coder;
+    if (!written.ok()) {
         result.outcome = ConvertOutcome::Failed;
         result.reason = written.message();
         return result;
     }
+    result.warning = report.warning;
     result.outcome = ConvertOutcome::Converted;
     // Without the input's status there is nothing valid to copy: leave the output as written.
     if (config.bKeepTime && inputStatus) {
