@@ -97,8 +97,9 @@ struct CommittedFiles {
     std::vector<std::string> kept;
 };
 
+// `report` tells which decoder read the input and whether it found damage.
 bool WriteFromInput(const InputFile& input, const ConvertPlan& plan, bool keepExisting,
-                    CommittedFiles* files, std::string* reason) {
+                    CommittedFiles* files, std::string* reason, OpenReport& report) {
     StagedOutput output(plan.outputPath);
     if (!output.ok()) {
         *reason = output.error();
@@ -110,7 +111,6 @@ bool WriteFromInput(const InputFile& input, const ConvertPlan& plan, bool keepEx
         request.hintWidth = static_cast<size_t>(hint.cx);
         request.hintHeight = static_cast<size_t>(hint.cy);
     }
-    OpenReport report;
     ImagePtr images = OpenPicture(input, request, &report);
     if (!images) {
         *reason = report.reason;
@@ -141,7 +141,8 @@ bool PlanConversion(const std::string& inputPath, const ProjectConfig& config, C
 
 bool WriteOutput(const ConvertPlan& plan, std::string* reason) {
     CommittedFiles files;
-    return WriteFromInput(InputFile(plan.inputPath), plan, false, &files, reason);
+    OpenReport report;
+    return WriteFromInput(InputFile(plan.inputPath), plan, false, &files, reason, report);
 }
 
 std::string ExistingOutput(const std::string& outputPath) {
@@ -178,13 +179,20 @@ ConvertResult ConvertFileTo(const std::string& inputPath, const std::string& out
     }
     plan.outputPath = outputPath;
     CommittedFiles files;
-    if (!WriteFromInput(input, plan, options.keepExistingOutputs, &files, &result.reason)) {
+    OpenReport report;
+    bool written =
+        WriteFromInput(input, plan, options.keepExistingOutputs, &files, &result.reason, report);
+    result.coder = report.coder;
+    if (!written) {
         result.outcome = ConvertOutcome::Failed;
         return result;
     }
     result.reason.clear();
     // Every output file existed and the rule kept them all.
     result.outcome = files.written.empty() ? ConvertOutcome::Skipped : ConvertOutcome::Converted;
+    if (result.outcome == ConvertOutcome::Converted) {
+        result.warning = report.warning;  // a damaged input shows only in what was written
+    }
     // Only what this conversion wrote takes the input's times: a kept file is not touched.
     // Without the input's status there is nothing valid to copy: leave the output as written.
     if (config.bKeepTime && inputStatus) {
