@@ -15,6 +15,7 @@
 #include "filelist/FileEntry.h"
 #include "settings/ProfileStore.h"
 #include "settings/ProjectConfigList.h"
+#include "ui/ExchangeDirection.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -40,10 +41,10 @@ public:
     explicit CDlgMain(ProfileStore& profile, QWidget* parent = nullptr);
     ~CDlgMain() override;
 
-    // save: every option from the controls into `record` (its input paths from the list
-    // rows); otherwise from `record` into the controls. False only when the output folder
+    // ToRecord: every option from the controls into `record` (its input paths from the list
+    // rows); ToControls: from `record` into the controls. False only when the output folder
     // text does not fit the record (the user has been told; the record is unchanged).
-    bool ExchangeConfig(bool save, ProjectRecord& record);
+    bool ExchangeConfig(ExchangeDirection direction, ProjectRecord& record);
 
     // The stored records: loaded and shown at start-up, saved and dropped at close.
     virtual void LoadProfileConfig();
@@ -58,7 +59,7 @@ public:
 
     // The stored records and the current one (null after close).
     ProjectConfigList& configs() { return m_configs; }
-    ProjectRecord* CurrentRecord() { return m_configs.Current(); }
+    ProjectRecord* currentRecord() { return m_configs.Current(); }
     const std::vector<FileEntry>& files() const { return m_files; }
 
     // Controls the commands of other dialogs move the focus to or read.
@@ -100,15 +101,15 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void CreateControls();
-    void SetUpFormats();
-    void SetUpFileList();
-    void SetUpPanels();
-    void ConnectCommands();
+    void createControls();
+    void setUpFormats();
+    void setUpFileList();
+    void setUpPanels();
+    void connectCommands();
     // Remove is enabled exactly when a row is selected, Clear when the list has entries.
-    void UpdateButtonStates();
-    void RegisterIcons(size_t first);
-    void SetResizeMode(int32_t mode);
+    void updateButtonStates();
+    void registerIcons(size_t first);
+    void setResizeMode(int32_t mode);
 
     ProfileStore& m_profile;
     ProjectConfigList m_configs;

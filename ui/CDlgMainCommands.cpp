@@ -15,8 +15,8 @@
 namespace scalindo::ui {
 
 void CDlgMain::OnConvert() {
-    ProjectRecord* current = CurrentRecord();
-    if (current == nullptr || !ExchangeConfig(true, *current)) {
+    ProjectRecord* current = currentRecord();
+    if (current == nullptr || !ExchangeConfig(ExchangeDirection::ToRecord, *current)) {
         return;
     }
     ConvertControls controls;
@@ -31,20 +31,21 @@ void CDlgMain::OnConvert() {
         return;
     }
     CDlgConvert dialog(this);
-    dialog.SetConfig(current);
+    dialog.setConfig(current);
     dialog.exec();
 }
 
 void CDlgMain::OnSaveSetting() {
-    if (ProjectRecord* current = CurrentRecord()) {
-        ExchangeConfig(true, *current);  // a refused copy still saves what the record holds
+    if (ProjectRecord* current = currentRecord()) {
+        ExchangeConfig(ExchangeDirection::ToRecord,
+                       *current);  // a refused copy still saves what the record holds
     }
     SaveSettingFile(this, m_configs, FileDialogPrompt(this));
 }
 
 void CDlgMain::OnLoadSetting() {
     if (LoadSettingFile(this, m_configs, FileDialogPrompt(this)) == SettingsCommandResult::Done) {
-        ExchangeConfig(false, *CurrentRecord());
+        ExchangeConfig(ExchangeDirection::ToControls, *currentRecord());
     }
 }
 
