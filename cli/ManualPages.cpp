@@ -54,6 +54,9 @@ never enlarging, asking before overwriting), so \fB\-s web.bsx \-f png\fR loads 
 and then changes its format.
 Each file gives one line (\fBconverted\fR \fISRC\fR \-> \fIDST\fR, \fBskipped\fR or
 \fBfailed\fR with the reason) and a summary ends the run.
+A damaged input (a file cut short) is converted as far as it can be decoded: its line ends with
+\fB(warning: the picture is damaged: \fR...\fB)\fR and the summary counts it apart
+(\fIN\fR \fBwith warnings\fR).
 )";
 
 const char* const kBatchTail = R"(.SH EXIT STATUS
@@ -68,7 +71,8 @@ some file failed
 bad usage, or options refused (for example a settings file that cannot be read)
 .TP
 .B 130
-the run was stopped (Ctrl\-C, SIGTERM, SIGHUP)
+the run was stopped before every file had started (Ctrl\-C, SIGTERM, SIGHUP, SIGPIPE, or
+its standard output closed, as by \fB| head \-1\fR)
 .SH FILES
 .TP
 .I ~/.config/Vandrel Scalndo 1.1/Scalindo.conf

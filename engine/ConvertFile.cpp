@@ -13,22 +13,36 @@
 namespace scalindo {
 namespace {
 
-// The output exists and the user's answers say to leave it alone.
-bool SkipExistingOutput(const std::string& outputPath, const ProjectConfig& config,
-                        ConvertObserver& observer) {
-    if (!config.bAskOverwrite || !platform::PathExists(outputPath)) {
-        return false;
+// What the overwrite rule makes of the file's outputs.
+enum class OutputRule {
+    Replace,       // write every output file, replacing those that exist
+    KeepExisting,  // write only the output files that do not exist yet
+    Skip,          // leave the file alone
+};
+
+// With questions on, an existing output is replaced only after a Yes: the question names the
+// output or, for a picture written one file per frame, its first frame file; frame files the
+// question did not cover stay as they are.
+OutputRule SettleExistingOutput(const std::string& outputPath, const ProjectConfig& config,
+                                ConvertObserver& observer) {
+    if (!config.bAskOverwrite) {
+        return OutputRule::Replace;
+    }
+    std::string existing = ExistingOutput(outputPath);
+    if (existing.empty()) {
+        return OutputRule::KeepExisting;
     }
     auto& state = OverwriteState();
     if (state == OverwriteNoToAll) {
-        return true;
+        return existing == outputPath ? OutputRule::Skip : OutputRule::KeepExisting;
     }
     if (state == OverwriteYesToAll) {
-        return false;
+        return OutputRule::Replace;
     }
-    observer.OnAskOverwrite(outputPath);
+    observer.OnAskOverwrite(existing);
     int32_t answer = state;
-    return answer == OverwriteNo || answer == OverwriteCancel || answer == OverwriteNoToAll;
+    bool no = answer == OverwriteNo || answer == OverwriteCancel || answer == OverwriteNoToAll;
+    return no ? OutputRule::Skip : OutputRule::Replace;
 }
 
 }  // namespace
@@ -69,8 +83,15 @@ Status PlanFromInput(const InputFile& input, const ProjectConfig& config, Conver
     return Status::Ok();
 }
 
+// The final paths a commit wrote, and those it left alone because they existed.
+struct CommittedFiles {
+    std::vector<std::string> written;
+    std::vector<std::string> kept;
+};
+
 // `report` tells which decoder read the input and whether it found damage.
-Status WriteFromInput(const InputFile& input, const ConvertPlan& plan, OpenReport& report) {
+Status WriteFromInput(const InputFile& input, const ConvertPlan& plan, bool keepExisting,
+                      CommittedFiles* files, OpenReport& report) {
     StagedOutput output(plan.outputPath);
     if (!output.status().ok()) {
         return output.status();
@@ -94,7 +115,13 @@ Status WriteFromInput(const InputFile& input, const ConvertPlan& plan, OpenRepor
         return Status::Error(NameRealFile(written.message(), output.magickPath(), plan.outputPath));
     }
     images.reset();  // the memory of a large picture goes before the next one comes
-    return output.Commit();
+    output.KeepExistingTargets(keepExisting);
+    if (Status committed = output.Commit(); !committed.ok()) {
+        return committed;
+    }
+    files->written = output.committed();
+    files->kept = output.skipped();
+    return Status::Ok();
 }
 
 }  // namespace
@@ -105,18 +132,30 @@ Status PlanConversion(const std::string& inputPath, const ProjectConfig& config,
 }
 
 Status WriteOutput(const ConvertPlan& plan) {
+    CommittedFiles files;
     OpenReport report;
-    return WriteFromInput(InputFile(plan.inputPath), plan, report);
+    return WriteFromInput(InputFile(plan.inputPath), plan, false, &files, report);
+}
+
+std::string ExistingOutput(const std::string& outputPath) {
+    if (platform::PathExists(outputPath)) {
+        return outputPath;
+    }
+    std::string firstFrame = FramePath(outputPath, 0);
+    return platform::PathExists(firstFrame) ? firstFrame : std::string();
 }
 
 ConvertResult ConvertFile(const std::string& inputPath, const ProjectConfig& config,
                           ConvertObserver& observer, int index, const ConvertOptions& options) {
     std::string outputPath = MakeOutputPath(inputPath, config);
     observer.OnFileStarted(outputPath, index);
-    if (SkipExistingOutput(outputPath, config, observer)) {
+    OutputRule rule = SettleExistingOutput(outputPath, config, observer);
+    if (rule == OutputRule::Skip) {
         return {ConvertOutcome::Skipped, outputPath, {}};
     }
-    return ConvertFileTo(inputPath, outputPath, config, options);
+    ConvertOptions settled = options;
+    settled.keepExistingOutputs = rule == OutputRule::KeepExisting;
+    return ConvertFileTo(inputPath, outputPath, config, settled);
 }
 
 ConvertResult ConvertFileTo(const std::string& inputPath, const std::string& outputPath,
@@ -132,19 +171,26 @@ ConvertResult ConvertFileTo(const std::string& inputPath, const std::string& out
         return result;
     }
     plan.outputPath = outputPath;
+    CommittedFiles files;
     OpenReport report;
-    Status written = WriteFromInput(input, plan, report);
+    Status written = WriteFromInput(input, plan, options.keepExistingOutputs, &files, report);
     result.coder = report.coder;
     if (!written.ok()) {
         result.outcome = ConvertOutcome::Failed;
         result.reason = written.message();
         return result;
     }
-    result.warning = report.warning;
-    result.outcome = ConvertOutcome::Converted;
+    // Every output file existed and the rule kept them all.
+    result.outcome = files.written.empty() ? ConvertOutcome::Skipped : ConvertOutcome::Converted;
+    if (result.outcome == ConvertOutcome::Converted) {
+        result.warning = report.warning;  // a damaged input shows only in what was written
+    }
+    // Only what this conversion wrote takes the input's times: a kept file is not touched.
     // Without the input's status there is nothing valid to copy: leave the output as written.
     if (config.bKeepTime && inputStatus) {
-        CopyFileStatus(*inputStatus, result.outputPath);
+        for (const auto& path : files.written) {
+            platform::ApplyFileStatus(*inputStatus, path);
+        }
     }
     return result;
 }

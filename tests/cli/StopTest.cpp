@@ -1,6 +1,7 @@
 // Stopping scalindo-batch with signals: the real executable as a child process over a
 // generated corpus. A first signal stops the batch (exit 130, files in flight finish), a
 // second ends it at once; neither leaves staging or temporary files behind.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -24,13 +25,15 @@ using test::TempFolder;
 
 using test::ToolProcess;
 
-// The tool running in `folder` with TMPDIR set to `tempRoot`; output to folder/.out, .err.
+// The tool running in `folder` with TMPDIR set to `tempRoot`; output to folder/.out (or to
+// `stdoutFd` when given), errors to folder/.err.
 std::unique_ptr<ToolProcess> StartTool(const std::string& folder, const std::string& tempRoot,
-                                       const std::vector<std::string>& arguments) {
+                                       const std::vector<std::string>& arguments,
+                                       int stdoutFd = -1) {
     std::vector<std::string> words = {SCALINDO_BATCH_PATH};
     words.insert(words.end(), arguments.begin(), arguments.end());
     return std::make_unique<ToolProcess>(folder, words,
-                                         std::vector<std::string>{"TMPDIR=" + tempRoot});
+                                         std::vector<std::string>{"TMPDIR=" + tempRoot}, stdoutFd);
 }
 
 // True once the tool takes its stop signals itself (they are blocked in every thread).
@@ -141,6 +144,33 @@ TEST_F(StopTest, StopSignalsDuringAFileLeaveNoTemporaryFiles) {
         EXPECT_EQ(NamesStartingWith(dir / "out", ".scalindo-"), std::vector<std::string>{});
         EXPECT_EQ(platform::ListFolder(dir / "tmp"), std::vector<std::string>{});
     }
+}
+
+// `scalindo-batch ... | head -1`: once nobody reads the results, the batch stops as on
+// Ctrl-C, without dying of SIGPIPE and without starting another file.
+TEST_F(StopTest, ClosedStandardOutputStopsTheBatch) {
+    auto inputs = MakeCorpus(100, 300, 200);
+    int pipeEnds[2];
+    ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
+    auto running =
+        StartTool(dir.path(), dir / "tmp",
+                  Arguments({"-j", "2", "--overwrite", "yes", "-o", "out"}, inputs), pipeEnds[1]);
+    ToolProcess& tool = *running;
+    close(pipeEnds[1]);
+    std::string firstLine;
+    char c = 0;
+    while (read(pipeEnds[0], &c, 1) == 1 && c != '\n')
+        firstLine += c;
+    close(pipeEnds[0]);  // as head -1 does after its line
+    EXPECT_EQ(firstLine.rfind("converted ", 0), 0u) << firstLine;
+    ASSERT_TRUE(tool.Ended(60s)) << "the tool goes on with nobody reading";
+    EXPECT_EQ(tool.status(), 130) << "killed by a signal (-1), or not seen as stopped\n"
+                                  << tool.Err();
+    // The files in flight when the next line failed (two jobs) may finish; no other starts.
+    size_t written = platform::ListFolder(dir / "out").size();
+    EXPECT_LT(written, 10u);
+    EXPECT_EQ(NamesStartingWith(dir / "out", ".scalindo-"), std::vector<std::string>{});
+    EXPECT_EQ(platform::ListFolder(dir / "tmp"), std::vector<std::string>{});
 }
 
 }  // namespace

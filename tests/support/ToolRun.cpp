@@ -78,7 +78,7 @@ ToolRun RunShellCommand(const std::string& folder, const std::string& commandLin
 }
 
 ToolProcess::ToolProcess(const std::string& folder, const std::vector<std::string>& arguments,
-                         const std::vector<std::string>& environment)
+                         const std::vector<std::string>& environment, int stdoutFd)
     : folder_(folder) {
     std::vector<std::string> words = arguments;
     std::vector<std::string> variables = ChangedEnvironment(environment);
@@ -87,8 +87,12 @@ ToolProcess::ToolProcess(const std::string& folder, const std::vector<std::strin
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, (folder + "/.out").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (stdoutFd >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, stdoutFd, 1);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 1, (folder + "/.out").c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    }
     posix_spawn_file_actions_addopen(&actions, 2, (folder + "/.err").c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());

@@ -24,12 +24,13 @@ ToolRun RunShellCommand(const std::string& folder, const std::string& commandLin
 std::string ShellWords(const std::vector<std::string>& words);
 
 // A program started in `folder` with standard input from /dev/null and output and errors to
-// files there; `environment` ("NAME=value") adds to or replaces the test's own variables.
-// Killed (if it still runs) and its files removed when the object ends.
+// files there (output to `stdoutFd` instead when given); `environment` ("NAME=value") adds to
+// or replaces the test's own variables. Killed (if it still runs) and its files removed when
+// the object ends.
 class ToolProcess {
 public:
     ToolProcess(const std::string& folder, const std::vector<std::string>& arguments,
-                const std::vector<std::string>& environment = {});
+                const std::vector<std::string>& environment = {}, int stdoutFd = -1);
     ~ToolProcess();
     ToolProcess(const ToolProcess&) = delete;
     ToolProcess& operator=(const ToolProcess&) = delete;
