@@ -1,23 +1,19 @@
-// The file list of the main dialog: adding files by dialog and by drop, Remove and Clear,
-// the button states and the preview rule.
-#include <QButtonGroup>
+#include "ui/FileListPanel.h"
+
 #include <QCheckBox>
-#include <QComboBox>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileIconProvider>
-#include <QMimeData>
 #include <QMimeDatabase>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include "resources/Strings.h"
 #include "ui/CDlgLoadFiles.h"
-#include "ui/CDlgMain.h"
 #include "ui/CWndImgPreview.h"
 #include "ui/CWndListCtrl.h"
+#include "ui/CXHeaderCtrl.h"
+#include "ui/DialogLook.h"
 #include "ui/FileFilters.h"
 #include "ui/FileListModel.h"
+#include "ui/PlaceControls.h"
 
 namespace scalindo::ui {
 namespace {
@@ -41,79 +37,74 @@ QIcon IconForType(const std::string& mimeType) {
 
 }  // namespace
 
-void CDlgMain::connectCommands() {
-    connect(m_btnAddFiles, &QPushButton::clicked, this, &CDlgMain::OnAddFiles);
-    connect(m_btnRemove, &QPushButton::clicked, this, &CDlgMain::OnRemove);
-    connect(m_btnClear, &QPushButton::clicked, this, &CDlgMain::OnClear);
-    connect(m_chkPreview, &QCheckBox::clicked, this, &CDlgMain::OnPreviewCheck);
-    connect(m_btnBrowse, &QPushButton::clicked, this, &CDlgMain::OnBrowse);
-    connect(m_chkOutputPath, &QCheckBox::toggled, this, &CDlgMain::OnOutputPathCheck);
-    connect(m_chkOutputFormat, &QCheckBox::toggled, this, &CDlgMain::OnOutputFormatCheck);
-    connect(m_chkResize, &QCheckBox::toggled, this, &CDlgMain::OnResizeCheck);
-    connect(m_resizeModes, &QButtonGroup::buttonClicked, this, [this] {
-        m_keptResizeMode.reset();  // the user chose a mode: it is stored from now on
-        OnResizeMode();
-    });
-    connect(m_btnConvert, &QPushButton::clicked, this, &CDlgMain::OnConvert);
-    connect(m_btnSaveSetting, &QPushButton::clicked, this, &CDlgMain::OnSaveSetting);
-    connect(m_btnLoadSetting, &QPushButton::clicked, this, &CDlgMain::OnLoadSetting);
-    connect(m_btnAbout, &QPushButton::clicked, this, &CDlgMain::OnAbout);
+FileListPanel::FileListPanel(QWidget* window) : QObject(window), m_window(window) {
+    createControls();
+    m_model = new FileListModel(m_files, m_imageList, this);
+    m_header = new CXHeaderCtrl(m_listFiles);
+    m_listFiles->attach(m_model, m_header);
+    connectControls();
+    updateButtonStates();
+}
+
+FileListPanel::~FileListPanel() {
+    // The view and its model read m_files and m_imageList, which go first; the selection must
+    // not run the preview rule on the way.
+    disconnect(m_listFiles->selectionModel(), nullptr, this, nullptr);
+    delete m_listFiles;
+    delete m_model;
+}
+
+void FileListPanel::createControls() {
+    m_listFiles =
+        Place(m_window, new CWndListCtrl, ControlId::FileList, DialogUnits(33, 32, 439, 114));
+    m_btnAddFiles =
+        MakeButton(m_window, "Add Files...", ControlId::AddFiles, DialogUnits(479, 32, 68, 14));
+    m_btnRemove = MakeButton(m_window, "Remove", ControlId::Remove, DialogUnits(479, 49, 68, 14));
+    m_chkPreview =
+        MakeCheck(m_window, "Preview", ControlId::PreviewCheck, DialogUnits(479, 88, 41, 10));
+    m_preview =
+        Place(m_window, new CWndImgPreview, ControlId::PreviewPane, DialogUnits(479, 99, 68, 47));
+    m_btnClear = MakeButton(m_window, "Clear", ControlId::Clear, DialogUnits(480, 66, 68, 14));
+}
+
+void FileListPanel::connectControls() {
+    connect(m_btnAddFiles, &QPushButton::clicked, this, &FileListPanel::OnAddFiles);
+    connect(m_btnRemove, &QPushButton::clicked, this, &FileListPanel::OnRemove);
+    connect(m_btnClear, &QPushButton::clicked, this, &FileListPanel::OnClear);
+    connect(m_chkPreview, &QCheckBox::clicked, this, &FileListPanel::OnPreviewCheck);
     connect(m_listFiles->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         OnItemChanged();
         updateButtonStates();
     });
 }
 
-void CDlgMain::OnAddFiles() {
+void FileListPanel::ExchangeConfig(ExchangeDirection direction, ProjectRecord& record) {
+    if (direction == ExchangeDirection::ToRecord) {
+        record.files.clear();
+        for (const FileEntry& entry : m_files) {
+            record.files.push_back(entry.szPath);
+        }
+        record.config.bPreview = m_chkPreview->isChecked() ? 1 : 0;
+        return;
+    }
+    m_chkPreview->setChecked(record.config.bPreview != 0);
+}
+
+void FileListPanel::OnAddFiles() {
     std::vector<std::string> paths;
-    if (PromptFileNames(this, paths, IDS_OPEN, FileDialogKind::OpenMany,
+    if (PromptFileNames(m_window, paths, IDS_OPEN, FileDialogKind::OpenMany,
                         LoadStringText(IDS_IMAGE_FILTER))) {
         AddFilesToList(paths);
     }
 }
 
-void CDlgMain::OnFilesDropped(const QMimeData& data) {
-    AddFilesToList(DroppedCandidates(data.urls()));
-}
-
-namespace {
-
-// The files are only read: the source is told they were copied, never moved, whatever it
-// proposed, so that it never deletes them.
-void AcceptAsCopy(QDropEvent* event) {
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-}
-
-}  // namespace
-
-void CDlgMain::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasUrls()) {
-        AcceptAsCopy(event);
-    }
-}
-
-void CDlgMain::dragMoveEvent(QDragMoveEvent* event) {
-    if (event->mimeData()->hasUrls()) {
-        AcceptAsCopy(event);
-    }
-}
-
-void CDlgMain::dropEvent(QDropEvent* event) {
-    std::vector<std::string> candidates = DroppedCandidates(event->mimeData()->urls());
-    AcceptAsCopy(event);
-    // The loading dialog runs once the drop has finished, so the source is not kept waiting.
-    QMetaObject::invokeMethod(
-        this, [this, candidates] { AddFilesToList(candidates); }, Qt::QueuedConnection);
-}
-
-void CDlgMain::AddFilesToList(const std::vector<std::string>& candidates) {
+void FileListPanel::AddFilesToList(const std::vector<std::string>& candidates) {
     if (candidates.empty()) {
         return;
     }
     const size_t before = m_files.size();
     {
-        CDlgLoadFiles loader(this);
+        CDlgLoadFiles loader(m_window);
         loader.SetInput(&candidates, &m_files);
         loader.exec();
     }
@@ -124,7 +115,7 @@ void CDlgMain::AddFilesToList(const std::vector<std::string>& candidates) {
     updateButtonStates();
 }
 
-void CDlgMain::registerIcons(size_t first) {
+void FileListPanel::registerIcons(size_t first) {
     for (size_t i = first; i < m_files.size(); ++i) {
         QIcon icon = IconForType(m_files[i].szMimeType);
         if (icon.isNull()) {
@@ -136,7 +127,7 @@ void CDlgMain::registerIcons(size_t first) {
     }
 }
 
-void CDlgMain::OnRemove() {
+void FileListPanel::OnRemove() {
     const std::vector<int> rows = m_listFiles->selectedRows();
     if (rows.empty()) {
         return;
@@ -150,19 +141,19 @@ void CDlgMain::OnRemove() {
     updateButtonStates();
 }
 
-void CDlgMain::OnClear() {
+void FileListPanel::OnClear() {
     std::vector<FileEntry>().swap(m_files);
     m_model->setItemCount(0);
     OnItemChanged();
     updateButtonStates();
 }
 
-void CDlgMain::OnPreviewCheck() {
+void FileListPanel::OnPreviewCheck() {
     m_listFiles->viewport()->update();
     OnItemChanged();
 }
 
-void CDlgMain::OnItemChanged() {
+void FileListPanel::OnItemChanged() {
     const std::vector<int> rows = m_listFiles->selectedRows();
     if (!m_chkPreview->isChecked() || rows.empty()) {
         m_preview->ClearPicture();
@@ -174,7 +165,7 @@ void CDlgMain::OnItemChanged() {
     // Two or more rows: the pane keeps what it shows.
 }
 
-void CDlgMain::updateButtonStates() {
+void FileListPanel::updateButtonStates() {
     m_btnRemove->setEnabled(!m_listFiles->selectedRows().empty());
     m_btnClear->setEnabled(!m_files.empty());
 }
