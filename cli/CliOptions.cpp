@@ -1,10 +1,13 @@
 #include "cli/CliOptions.h"
 
+#include <getopt.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <mutex>
 
 #include "cli/OptionTable.h"
 #include "engine/AsciiText.h"
@@ -145,46 +148,73 @@ bool LoadProfileRecord(ProjectConfig& config, StoredOptions& stored, std::string
     return true;
 }
 
-// The parser's state: the options so far and the arguments still to read.
+// getopt_long's view of the option table: every row by its long name, and the rows with a
+// short form in the short-option string. A long-only row returns kLongOnly + its row number.
+constexpr int kLongOnly = 256;
+
+struct GetoptTable {
+    std::string shortOptions;
+    std::vector<option> longOptions;
+};
+
+const GetoptTable& Getopt() {
+    static const GetoptTable table = [] {
+        GetoptTable t;
+        // '-': hand back every file argument in place, so options and files keep their order;
+        // ':': report a missing value as ':' and print nothing.
+        t.shortOptions = "-:";
+        const auto& rows = OptionTable();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const OptionSpec& row = rows[i];
+            int code = row.shortName != 0 ? row.shortName : kLongOnly + static_cast<int>(i);
+            t.longOptions.push_back({row.longName + 2,
+                                     row.valueName != nullptr ? required_argument : no_argument,
+                                     nullptr, code});
+            if (row.shortName != 0) {
+                t.shortOptions += row.shortName;
+                t.shortOptions += row.valueName != nullptr ? ":" : "";
+            }
+        }
+        t.longOptions.push_back({nullptr, 0, nullptr, 0});
+        return t;
+    }();
+    return table;
+}
+
+// The table row getopt_long returned (its code, or optopt for an error); nullptr for none.
+const OptionSpec* RowOfCode(int code) {
+    if (code >= kLongOnly && code - kLongOnly < static_cast<int>(OptionTable().size())) {
+        return &OptionTable()[code - kLongOnly];
+    }
+    return code > 0 && code < kLongOnly ? FindShortOption(static_cast<char>(code)) : nullptr;
+}
+
+// "--name" of an argument such as "--name=value".
+std::string LongNameOf(const std::string& argument) {
+    return argument.substr(0, argument.find('='));
+}
+
+// The parser's state: the options so far and the result.
 class Parser {
 public:
-    Parser(const std::vector<std::string>& arguments, CliOptions& options)
-        : arguments_(arguments), options_(options) {}
+    explicit Parser(CliOptions& options) : options_(options) {}
 
-    ParseResult Run();
+    ParseResult Run(const std::vector<std::string>& arguments);
 
 private:
-    using Handler = std::function<bool(Parser&)>;
-    bool Value(const std::string& option, std::string& value);
     bool Fail(const std::string& message) {
         result_ = {ParseStatus::UsageError, message};
         return false;
     }
-    bool Apply(const std::string& option);
+    bool Apply(const OptionSpec& option, const char* value);
     bool ApplyValueOption(const std::string& option, const std::string& value);
-    bool ApplyFlag(const std::string& option);
+    void ApplyFlag(const std::string& option);
 
-    const std::vector<std::string>& arguments_;
     CliOptions& options_;
-    size_t next_ = 0;
-    std::string inlineValue_;  // "--opt=value"
-    bool hasInlineValue_ = false;
     ParseResult result_;
 };
 
-bool Parser::Value(const std::string& option, std::string& value) {
-    if (hasInlineValue_) {
-        value = inlineValue_;
-        return true;
-    }
-    if (next_ >= arguments_.size()) {
-        return Fail("option " + option + " needs a value");
-    }
-    value = arguments_[next_++];
-    return true;
-}
-
-bool Parser::ApplyFlag(const std::string& option) {
+void Parser::ApplyFlag(const std::string& option) {
     ProjectConfig& c = options_.config;
     static const std::map<std::string, std::function<void(CliOptions&, ProjectConfig&)>> flags = {
         {"--keep-format", [](CliOptions&, ProjectConfig& c) { c.bChangeFormat = 0; }},
@@ -209,15 +239,7 @@ bool Parser::ApplyFlag(const std::string& option) {
         {"--help", [](CliOptions& o, ProjectConfig&) { o.help = true; }},
         {"--version", [](CliOptions& o, ProjectConfig&) { o.version = true; }},
     };
-    auto flag = flags.find(option);
-    if (flag == flags.end()) {
-        return Fail("unknown option " + option);
-    }
-    if (hasInlineValue_) {
-        return Fail("option " + option + " takes no value");
-    }
-    flag->second(options_, c);
-    return true;
+    flags.at(option)(options_, c);  // the table and this map name the same flags
 }
 
 bool Parser::ApplyValueOption(const std::string& option, const std::string& value) {
@@ -312,15 +334,9 @@ bool Parser::ApplyValueOption(const std::string& option, const std::string& valu
     return true;
 }
 
-bool Parser::Apply(const std::string& option) {
-    const OptionSpec* spec = FindLongOption(option);
-    if (spec == nullptr) {
-        return Fail("unknown option " + option);
-    }
+bool Parser::Apply(const OptionSpec& spec, const char* value) {
+    const std::string option = spec.longName;
     if (option == "--profile") {
-        if (hasInlineValue_) {
-            return Fail("option --profile takes no value");
-        }
         std::string refusal;
         StoredOptions stored;
         if (!LoadProfileRecord(options_.config, stored, refusal)) {
@@ -330,49 +346,69 @@ bool Parser::Apply(const std::string& option) {
         TakeStoredOptions(options_, stored);
         return true;
     }
-    if (spec->valueName != nullptr) {
-        std::string value;
-        return Value(option, value) && ApplyValueOption(option, value);
+    if (spec.valueName != nullptr) {
+        return ApplyValueOption(option, value);
     }
-    return ApplyFlag(option);
+    ApplyFlag(option);
+    return true;
 }
 
-ParseResult Parser::Run() {
-    bool onlyFiles = false;
-    while (next_ < arguments_.size()) {
-        const std::string& argument = arguments_[next_++];
-        hasInlineValue_ = false;
-        if (onlyFiles || argument.size() < 2 || argument[0] != '-') {
-            options_.inputs.push_back(argument);
-            continue;
+// getopt_long keeps its place in globals: one parse at a time.
+std::mutex getoptLock;
+
+ParseResult Parser::Run(const std::vector<std::string>& arguments) {
+    std::vector<std::string> words = {"scalindo-batch"};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(words.size());
+
+    std::lock_guard<std::mutex> lock(getoptLock);
+    const GetoptTable& table = Getopt();
+    optind = 0;  // start afresh: a parse before may have stopped inside "-abc"
+    opterr = 0;
+    for (;;) {
+        const int at = std::max(optind, 1);  // the argument this call starts from
+        int row = -1;
+        const int code = getopt_long(argc, argv.data(), table.shortOptions.c_str(),
+                                     table.longOptions.data(), &row);
+        if (code == -1) {
+            break;
         }
-        if (argument == "--") {
-            onlyFiles = true;
-            continue;
-        }
-        std::string option = argument;
-        if (argument[1] == '-') {
-            auto equals = argument.find('=');
-            if (equals != std::string::npos) {
-                option = argument.substr(0, equals);
-                inlineValue_ = argument.substr(equals + 1);
-                hasInlineValue_ = true;
+        // getopt_long also takes an unambiguous start of a long name ("--form"); this tool
+        // takes only whole names, so that a new option never changes what an old line means.
+        const bool isLong = words[at].rfind("--", 0) == 0;
+        if (code == 1) {
+            options_.inputs.push_back(optarg);
+        } else if (code == '?') {
+            const OptionSpec* spec = isLong ? RowOfCode(optopt) : nullptr;
+            if (spec != nullptr && LongNameOf(words[at]) == spec->longName) {
+                Fail("option " + LongNameOf(words[at]) + " takes no value");
+            } else {
+                Fail("unknown option " +
+                     (isLong ? LongNameOf(words[at]) : std::string("-") + char(optopt)));
             }
-        } else {
-            const OptionSpec* spec = FindShortOption(argument[1]);
-            if (spec == nullptr) {
-                Fail("unknown option " + argument);
-                return result_;
+            return result_;
+        } else if (isLong && row >= 0 && LongNameOf(words[at]) != OptionTable()[row].longName) {
+            Fail("unknown option " + LongNameOf(words[at]));
+            return result_;
+        } else if (code == ':') {
+            const OptionSpec* spec = RowOfCode(optopt);
+            if (isLong && LongNameOf(words[at]) != spec->longName) {
+                Fail("unknown option " + LongNameOf(words[at]));
+            } else {
+                Fail(std::string("option ") + spec->longName + " needs a value");
             }
-            option = spec->longName;
-            if (argument.size() > 2) {  // "-j4", "-fpng"
-                inlineValue_ = argument.substr(2);
-                hasInlineValue_ = true;
-            }
-        }
-        if (!Apply(option)) {
+            return result_;
+        } else if (!Apply(*RowOfCode(code), optarg)) {
             return result_;
         }
+    }
+    for (int i = optind; i < argc; ++i) {  // after "--": files only
+        options_.inputs.push_back(words[i]);
     }
     return result_;
 }
@@ -381,7 +417,7 @@ ParseResult Parser::Run() {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& options) {
     InitDefaults(options.config);
-    return Parser(arguments, options).Run();
+    return Parser(options).Run(arguments);
 }
 
 std::string UsageText() {

@@ -37,7 +37,7 @@ private:
 CDlgLoadFiles::CDlgLoadFiles(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      m_stcPath(new CElidedLabel(this)),
+      m_stcPath(new ElidedLabel(this)),
       m_progress(new QProgressBar(this)),
       m_stcNote(new QLabel(this)),
       m_observer(std::make_unique<Observer>(this)) {

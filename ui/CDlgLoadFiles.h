@@ -32,7 +32,7 @@ public:
     void done(int result) override;
 
     QProgressBar* progressBar() const { return m_progress; }
-    CElidedLabel* pathLabel() const { return m_stcPath; }
+    ElidedLabel* pathLabel() const { return m_stcPath; }
     bool WorkerRunning() const { return m_bWorking; }
 
 signals:
@@ -52,7 +52,7 @@ private:
 
     const std::vector<std::string>* m_pCandidates = nullptr;
     std::vector<FileEntry>* m_pFiles = nullptr;
-    CElidedLabel* m_stcPath;
+    ElidedLabel* m_stcPath;
     QProgressBar* m_progress;
     QLabel* m_stcNote;
     std::unique_ptr<Observer> m_observer;

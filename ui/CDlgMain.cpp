@@ -12,13 +12,15 @@
 
 #include "engine/OutputFormats.h"
 #include "ui/Artwork.h"
+#include "ui/CDlgResizePercent.h"
+#include "ui/CDlgResizePixels.h"
 #include "ui/CWndImgPreview.h"
 #include "ui/CWndListCtrl.h"
 #include "ui/CXHeaderCtrl.h"
 #include "ui/ControlIds.h"
 #include "ui/DialogLook.h"
 #include "ui/DropDownList.h"
-#include "ui/ResizePanels.h"
+#include "ui/FileListModel.h"
 
 namespace scalindo::ui {
 namespace {

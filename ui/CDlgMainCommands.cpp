@@ -4,12 +4,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/CDlgAbout.h"
+#include "ui/CDlgConvert.h"
 #include "ui/CDlgMain.h"
-#include "ui/DlgAbout.h"
-#include "ui/DlgConvert.h"
-#include "ui/ResizePanels.h"
+#include "ui/CDlgResizePercent.h"
+#include "ui/CDlgResizePixels.h"
 #include "ui/SettingsCommands.h"
-#include "ui/ValidateConvert.h"
+#include "ui/WindowConvertFrontEnd.h"
 
 namespace scalindo::ui {
 

@@ -12,8 +12,9 @@
 #include "resources/Strings.h"
 #include "ui/AppMessageBox.h"
 #include "ui/CDlgMain.h"
+#include "ui/CDlgResizePercent.h"
+#include "ui/CDlgResizePixels.h"
 #include "ui/FileFilters.h"
-#include "ui/ResizePanels.h"
 
 namespace scalindo::ui {
 namespace {

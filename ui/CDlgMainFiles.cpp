@@ -17,6 +17,7 @@
 #include "ui/CWndImgPreview.h"
 #include "ui/CWndListCtrl.h"
 #include "ui/FileFilters.h"
+#include "ui/FileListModel.h"
 
 namespace scalindo::ui {
 namespace {

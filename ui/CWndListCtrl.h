@@ -4,38 +4,13 @@
 // entries were removed.
 #pragma once
 
-#include <QAbstractTableModel>
-#include <QIcon>
 #include <QTreeView>
 #include <vector>
-
-#include "filelist/FileEntry.h"
 
 namespace scalindo::ui {
 
 class CXHeaderCtrl;
-
-// The four columns: "Name" (full path), "Size", "Modified", "Attributes".
-class FileListModel : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    FileListModel(const std::vector<FileEntry>& files, const std::vector<QIcon>& icons,
-                  QObject* parent = nullptr);
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-    // The row count follows the entries only when told: rows are added or dropped at the
-    // end, and every remaining row is repainted.
-    void SetItemCount(int count);
-
-private:
-    const std::vector<FileEntry>& files_;
-    const std::vector<QIcon>& icons_;
-    int count_ = 0;
-};
+class FileListModel;
 
 class CWndListCtrl : public QTreeView {
     Q_OBJECT

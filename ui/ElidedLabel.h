@@ -7,10 +7,10 @@
 
 namespace scalindo::ui {
 
-class CElidedLabel : public QLabel {
+class ElidedLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit CElidedLabel(QWidget* parent = nullptr);
+    explicit ElidedLabel(QWidget* parent = nullptr);
 
     // What the label shows at its present width.
     QString ShownText() const;

@@ -14,8 +14,8 @@ namespace {
 // A value the option accepts, by the name its help gives the value.
 std::string SampleValue(const OptionSpec& option) {
     static const std::map<std::string, std::string> samples = {
-        {"EXT", "png"}, {"DIR", "/tmp/out"}, {"WxH", "10x10"},
-        {"F", "0.5"},   {"N", "2"},          {"COLOR", "white"}, {"K/N", "1/2"}};
+        {"EXT", "png"}, {"DIR", "/tmp/out"}, {"WxH", "10x10"}, {"F", "0.5"},
+        {"N", "2"},     {"COLOR", "white"},  {"K/N", "1/2"}};
     auto words = OptionValueWords(option);
     if (!words.empty()) {
         return words.front();
@@ -59,6 +59,69 @@ TEST(OptionTable, ShortAndLongNamesAreUnique) {
             EXPECT_EQ(seen[std::string("-") + option.shortName]++, 0) << option.longName;
         }
     }
+}
+
+// What getopt_long's conventions mean for the parser: values glued on or after '=', "--" ending
+// the options, and every refusal naming the option.
+TEST(OptionTable, ParsesTheUsualCommandLineForms) {
+    const struct {
+        std::vector<std::string> arguments;
+        unsigned jobs;
+        std::vector<std::string> inputs;
+    } accepted[] = {
+        {{"-j4", "a.png"}, 4, {"a.png"}},
+        {{"--jobs=4", "a.png"}, 4, {"a.png"}},
+        {{"--jobs", "4", "a.png"}, 4, {"a.png"}},
+        {{"a.png", "-j", "3", "b.png"}, 3, {"a.png", "b.png"}},
+        {{"-j2", "--", "-x.png", "--jobs=5"}, 2, {"-x.png", "--jobs=5"}},
+        {{"-", "-nq"}, 0, {"-"}},
+    };
+    for (const auto& c : accepted) {
+        CliOptions options;
+        ParseResult result = ParseCommandLine(c.arguments, options);
+        EXPECT_EQ(result.status, ParseStatus::Ok) << c.arguments[0] << ": " << result.message;
+        EXPECT_EQ(options.jobs, c.jobs) << c.arguments[0];
+        EXPECT_EQ(options.inputs, c.inputs) << c.arguments[0];
+    }
+
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } refused[] = {
+        {{"--frobnicate", "a.png"}, "unknown option --frobnicate"},
+        {{"--frobnicate=1", "a.png"}, "unknown option --frobnicate"},
+        {{"-x.png"}, "unknown option -x"},
+        {{"--form", "png", "a.png"}, "unknown option --form"},
+        {{"--jobs"}, "option --jobs needs a value"},
+        {{"a.png", "-j"}, "option --jobs needs a value"},
+        {{"--quiet=yes", "a.png"}, "option --quiet takes no value"},
+        {{"--jobs=0", "a.png"}, "--jobs wants a number from 1 to 256, not '0'"},
+    };
+    for (const auto& c : refused) {
+        CliOptions options;
+        ParseResult result = ParseCommandLine(c.arguments, options);
+        EXPECT_EQ(result.status, ParseStatus::UsageError) << c.arguments[0];
+        EXPECT_EQ(result.message, c.message) << c.arguments[0];
+    }
+}
+
+// Options apply in the order given onto one record: a later option wins.
+TEST(OptionTable, OptionsApplyInTheOrderGiven) {
+    CliOptions options;
+    ASSERT_EQ(ParseCommandLine(
+                  {"-f", "png", "a.png", "--keep-format", "-r", "10x20", "--no-resize"}, options)
+                  .status,
+              ParseStatus::Ok);
+    EXPECT_EQ(options.config.bChangeFormat, 0);
+    EXPECT_EQ(options.config.bResize, 0);
+    EXPECT_EQ(options.config.nWidth, 10);
+    CliOptions reversed;
+    ASSERT_EQ(
+        ParseCommandLine({"--no-resize", "--keep-format", "-r", "10x20", "-f", "png"}, reversed)
+            .status,
+        ParseStatus::Ok);
+    EXPECT_EQ(reversed.config.bChangeFormat, 1);
+    EXPECT_EQ(reversed.config.bResize, 1);
 }
 
 // `word` stands in `text` on its own: between quotes, spaces or bars.

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "ui/CDlgAbout.h"
+#include "ui/CHyperLink.h"
 #include "ui/DialogLook.h"
-#include "ui/DlgAbout.h"
-#include "ui/HyperLink.h"
 
 namespace scalindo::ui {
 namespace {

@@ -16,8 +16,8 @@
 #include "support/Fixtures.h"
 #include "tests/ui/ModalAnswer.h"
 #include "tests/ui/ShownText.h"
-#include "ui/DlgConvert.h"
-#include "ui/DlgOverwrite.h"
+#include "ui/CDlgConvert.h"
+#include "ui/CDlgOverwrite.h"
 
 namespace scalindo::ui {
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/Overwrite.h"
 #include "tests/ui/ModalAnswer.h"
 #include "tests/ui/ShownText.h"
+#include "ui/CDlgOverwrite.h"
 #include "ui/DialogLook.h"
-#include "ui/DlgOverwrite.h"
 #include "ui/ElidedLabel.h"
 
 namespace scalindo::ui {
@@ -84,7 +84,7 @@ TEST(DlgOverwriteTest, LongPathIsShortenedInTheMiddleKeepingTheFileName) {
                          QStringLiteral("the-file-name.jpg");
     dialog.SetFile(path);
     dialog.show();
-    auto* file = dialog.findChild<CElidedLabel*>("file");
+    auto* file = dialog.findChild<ElidedLabel*>("file");
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->text(), path);
     const QString shown = file->ShownText();

@@ -20,11 +20,12 @@
 #include "support/Fixtures.h"
 #include "tests/ui/ModalAnswer.h"
 #include "tests/ui/ShownText.h"
+#include "ui/CDlgAbout.h"
+#include "ui/CDlgConvert.h"
 #include "ui/CDlgMain.h"
+#include "ui/CDlgResizePercent.h"
+#include "ui/CDlgResizePixels.h"
 #include "ui/ControlIds.h"
-#include "ui/DlgAbout.h"
-#include "ui/DlgConvert.h"
-#include "ui/ResizePanels.h"
 
 namespace scalindo::ui {
 namespace {

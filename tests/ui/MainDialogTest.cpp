@@ -22,9 +22,10 @@
 #include "tests/ui/ShownText.h"
 #include "ui/Artwork.h"
 #include "ui/CDlgMain.h"
+#include "ui/CDlgResizePercent.h"
+#include "ui/CDlgResizePixels.h"
 #include "ui/ControlIds.h"
 #include "ui/DialogLook.h"
-#include "ui/ResizePanels.h"
 
 namespace scalindo::ui {
 namespace {

@@ -8,9 +8,10 @@
 #include <limits>
 
 #include "engine/ProjectConfig.h"
-#include "ui/CSpinButton.h"
+#include "ui/CDlgResizePercent.h"
+#include "ui/CDlgResizePixels.h"
 #include "ui/FieldParse.h"
-#include "ui/ResizePanels.h"
+#include "ui/SpinButton.h"
 
 namespace scalindo::ui {
 namespace {
@@ -77,7 +78,7 @@ TEST(FieldParse, ScaleTextTakesAPercentSignAndTheLocalesDecimalComma) {
 }
 
 // Clicks one arrow of a spin the way a user does.
-void ClickArrow(CSpinButton* spin, int delta) {
+void ClickArrow(SpinButton* spin, int delta) {
     auto arrows = spin->findChildren<QToolButton*>();
     ASSERT_EQ(arrows.size(), 2);
     for (QToolButton* arrow : arrows) {

@@ -10,10 +10,10 @@ class QToolButton;
 
 namespace scalindo::ui {
 
-class CSpinButton : public QWidget {
+class SpinButton : public QWidget {
     Q_OBJECT
 public:
-    explicit CSpinButton(QWidget* parent = nullptr);
+    explicit SpinButton(QWidget* parent = nullptr);
 
     // Takes `field` as the buddy: the arrows stand at its right edge, over the field's
     // height, and the field gives up that width.

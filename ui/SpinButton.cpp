@@ -1,4 +1,4 @@
-#include "ui/CSpinButton.h"
+#include "ui/SpinButton.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -6,7 +6,7 @@
 
 namespace scalindo::ui {
 
-CSpinButton::CSpinButton(QWidget* parent)
+SpinButton::SpinButton(QWidget* parent)
     : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this)) {
     up_->setArrowType(Qt::UpArrow);
     down_->setArrowType(Qt::DownArrow);
@@ -19,7 +19,7 @@ CSpinButton::CSpinButton(QWidget* parent)
     connect(down_, &QToolButton::clicked, this, [this] { emit stepped(-1); });
 }
 
-void CSpinButton::AttachTo(QLineEdit* field) {
+void SpinButton::AttachTo(QLineEdit* field) {
     buddy_ = field;
     QRect area = field->geometry();
     int width = this->width() > 0 ? this->width() : 17;
@@ -28,7 +28,7 @@ void CSpinButton::AttachTo(QLineEdit* field) {
     field->installEventFilter(this);
 }
 
-bool CSpinButton::eventFilter(QObject* watched, QEvent* event) {
+bool SpinButton::eventFilter(QObject* watched, QEvent* event) {
     if (watched == buddy_ && event->type() == QEvent::KeyPress) {
         int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
@@ -39,7 +39,7 @@ bool CSpinButton::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void CSpinButton::resizeEvent(QResizeEvent* event) {
+void SpinButton::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     int half = height() / 2;
     up_->setGeometry(0, 0, width(), half);

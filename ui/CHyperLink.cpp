@@ -1,4 +1,4 @@
-#include "ui/HyperLink.h"
+#include "ui/CHyperLink.h"
 
 #include <QDesktopServices>
 #include <QEnterEvent>

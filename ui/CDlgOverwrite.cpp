@@ -1,4 +1,4 @@
-#include "ui/DlgOverwrite.h"
+#include "ui/CDlgOverwrite.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -62,7 +62,7 @@ void CDlgOverwrite::BuildControls() {
     question->setGeometry(DialogUnits(38, 7, 253, 8));
 
     // A long path keeps its start and its file name: it is shortened in the middle.
-    m_lblFile = new CElidedLabel(this);
+    m_lblFile = new ElidedLabel(this);
     m_lblFile->setObjectName(QStringLiteral("file"));
     m_lblFile->setGeometry(DialogUnits(38, 25, 253, 8));
 

@@ -1,4 +1,4 @@
-#include "ui/DlgConvert.h"
+#include "ui/CDlgConvert.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 
 #include "resources/Strings.h"
+#include "ui/CDlgOverwrite.h"
 #include "ui/DialogLook.h"
-#include "ui/DlgOverwrite.h"
 #include "ui/FileFilters.h"
 #include "ui/ModalFrame.h"
 

@@ -1,5 +1,5 @@
-// The two panels that edit the resize rule under "In Pixels": a target size in pixels with
-// three options, or a scale factor. Both stand at the same place; the main dialog shows one.
+// The resize panel under "In Pixels": a target size in pixels with three options. It stands
+// where the percentage panel stands; the main dialog shows one of them.
 #pragma once
 
 #include <QDialog>
@@ -12,7 +12,7 @@ class QLineEdit;
 
 namespace scalindo::ui {
 
-class CSpinButton;
+class SpinButton;
 
 // Spin ranges of the pixel fields.
 constexpr int32_t kPixelSpinMin = 1;
@@ -23,10 +23,7 @@ constexpr int32_t kPixelSpinMax = 999'999'999;
 // width stops at the ends and the height wraps around.
 int32_t StepPixelValue(int32_t current, int delta, bool wrap);
 
-// One step of the percentage spin: +1 or -1, kept within 0.01 (as a single) and 99999.
-double StepPercentValue(double current, int delta);
-
-// Panel 134: "New Width", "New Height" and the three size options.
+// "New Width", "New Height" and the three size options.
 class CDlgResizePixels : public QDialog {
     Q_OBJECT
 public:
@@ -37,8 +34,8 @@ public:
 
     QLineEdit* widthField() const { return m_editWidth; }
     QLineEdit* heightField() const { return m_editHeight; }
-    CSpinButton* widthSpin() const { return m_spinWidth; }
-    CSpinButton* heightSpin() const { return m_spinHeight; }
+    SpinButton* widthSpin() const { return m_spinWidth; }
+    SpinButton* heightSpin() const { return m_spinHeight; }
 
 private:
     void OnStep(QLineEdit* field, int delta, bool wrap);
@@ -47,29 +44,11 @@ private:
     int32_t m_nHeight = 480;
     QLineEdit* m_editWidth;
     QLineEdit* m_editHeight;
-    CSpinButton* m_spinWidth;
-    CSpinButton* m_spinHeight;
+    SpinButton* m_spinWidth;
+    SpinButton* m_spinHeight;
     QCheckBox* m_chkMatchLongSides;
     QCheckBox* m_chkKeepAspect;
     QCheckBox* m_chkNoEnlarge;
-};
-
-// Panel 135: "Percentage", the scale factor itself (1.00 keeps the size).
-class CDlgResizePercent : public QDialog {
-    Q_OBJECT
-public:
-    explicit CDlgResizePercent(QWidget* parent);
-
-    bool ExchangeConfig(bool save, ProjectConfig& config);
-    // A step of the spin: the field moves by one and keeps two decimals.
-    void OnDeltaPosPercent(int delta);
-
-    QLineEdit* percentField() const { return m_editPercent; }
-    CSpinButton* percentSpin() const { return m_spinPercent; }
-
-private:
-    QLineEdit* m_editPercent;
-    CSpinButton* m_spinPercent;
 };
 
 }  // namespace scalindo::ui

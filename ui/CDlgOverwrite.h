@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace scalindo::ui {
 
-class CElidedLabel;
+class ElidedLabel;
 
 class CDlgOverwrite : public QDialog {
     Q_OBJECT
@@ -32,7 +32,7 @@ private:
     void OnAnswer(int answer);
 
     int m_nAnswer = OverwriteAsk;
-    CElidedLabel* m_lblFile = nullptr;
+    ElidedLabel* m_lblFile = nullptr;
 };
 
 // Runs the question for `path` and returns the new OverwriteState value: the button's answer,

@@ -1,22 +1,18 @@
-#include "ui/ResizePanels.h"
+#include "ui/CDlgResizePixels.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <algorithm>
 
-#include "ui/CSpinButton.h"
 #include "ui/ControlIds.h"
 #include "ui/DialogLook.h"
 #include "ui/FieldParse.h"
+#include "ui/ResizePanelLayout.h"
+#include "ui/SpinButton.h"
 
 namespace scalindo::ui {
 namespace {
-
-// The smallest factor a step leaves: 0.01 as a single holds it.
-constexpr double kPercentMin = 0.009999999776482582;
-constexpr double kPercentMax = 99999;
 
 // A check box takes at least the width its text needs with this font.
 QCheckBox* PlaceCheck(QWidget* parent, const char* text, int id, QRect area) {
@@ -28,32 +24,6 @@ QCheckBox* PlaceCheck(QWidget* parent, const char* text, int id, QRect area) {
 // The panel's size: the template's, or wider when a text needs more room.
 void FitPanel(QWidget* panel) {
     panel->resize(std::max(panel->width(), panel->childrenRect().right() + 1), panel->height());
-}
-
-void InitPanel(QDialog* panel) {
-    panel->setWindowFlags(Qt::Widget);
-    ApplyDialogLook(panel);
-    panel->resize(DialogUnits(0, 0, 393, 32).size());
-    panel->hide();
-    SwallowEnterEscape(panel);
-}
-
-// The factor in the "Percentage" field: "50%" is 0.5, and the desktop's decimal comma counts.
-double ReadFactor(const QString& text) {
-    return ParseScaleText(text, QLocale().decimalPoint());
-}
-
-QLineEdit* MakeField(QWidget* panel, int id, int y) {
-    auto* field = Place(panel, new QLineEdit, id, DialogUnits(42, y, 40, 12));
-    // The arrows take the spin's place at the field's right edge (84..95 dialog units).
-    field->setGeometry(field->geometry().adjusted(0, 0, DialogUnitsX(95) - DialogUnitsX(82), 0));
-    return field;
-}
-
-CSpinButton* AttachSpin(QWidget* panel, QLineEdit* field, int id) {
-    auto* spin = Place(panel, new CSpinButton, id, DialogUnits(84, 4, 11, 14));
-    spin->AttachTo(field);
-    return spin;
 }
 
 }  // namespace
@@ -75,21 +45,10 @@ int32_t StepPixelValue(int32_t current, int delta, bool wrap) {
     return static_cast<int32_t>(next);
 }
 
-double StepPercentValue(double current, int delta) {
-    double next = current + (delta >= 0 ? 1 : -1);
-    if (next < kPercentMin) {
-        return kPercentMin;
-    }
-    if (next > kPercentMax) {
-        return kPercentMax;
-    }
-    return next;
-}
-
 CDlgResizePixels::CDlgResizePixels(QWidget* parent) : QDialog(parent) {
-    InitPanel(this);
-    m_editWidth = MakeField(this, 1027, 4);
-    m_editHeight = MakeField(this, 1028, 18);
+    InitResizePanel(this);
+    m_editWidth = MakeNumberField(this, 1027, 4);
+    m_editHeight = MakeNumberField(this, 1028, 18);
     m_spinWidth = AttachSpin(this, m_editWidth, 1035);
     m_spinHeight = AttachSpin(this, m_editHeight, 1030);
     Place(this, new QLabel(QStringLiteral("New Width")), 0, DialogUnits(0, 7, 36, 8));
@@ -107,9 +66,9 @@ CDlgResizePixels::CDlgResizePixels(QWidget* parent) : QDialog(parent) {
 
     m_editWidth->setText(QString::number(m_nWidth));
     m_editHeight->setText(QString::number(m_nHeight));
-    connect(m_spinWidth, &CSpinButton::stepped, this,
+    connect(m_spinWidth, &SpinButton::stepped, this,
             [this](int delta) { OnStep(m_editWidth, delta, false); });
-    connect(m_spinHeight, &CSpinButton::stepped, this,
+    connect(m_spinHeight, &SpinButton::stepped, this,
             [this](int delta) { OnStep(m_editHeight, delta, true); });
 }
 
@@ -135,31 +94,6 @@ bool CDlgResizePixels::ExchangeConfig(bool save, ProjectConfig& config) {
     m_chkMatchLongSides->setChecked(config.bMatchLongSides != 0);
     m_chkKeepAspect->setChecked(config.bKeepAspect != 0);
     m_chkNoEnlarge->setChecked(config.bNoEnlarge != 0);
-    return true;
-}
-
-CDlgResizePercent::CDlgResizePercent(QWidget* parent) : QDialog(parent) {
-    InitPanel(this);
-    m_editPercent = MakeField(this, 1033, 4);
-    m_spinPercent = AttachSpin(this, m_editPercent, 1031);
-    Place(this, new QLabel(QStringLiteral("Percentage")), 0, DialogUnits(0, 7, 38, 8));
-    connect(m_spinPercent, &CSpinButton::stepped, this, &CDlgResizePercent::OnDeltaPosPercent);
-}
-
-void CDlgResizePercent::OnDeltaPosPercent(int delta) {
-    const QString text = m_editPercent->text();
-    if (text.isEmpty()) {
-        return;
-    }
-    m_editPercent->setText(QString::number(StepPercentValue(ReadFactor(text), delta), 'f', 2));
-}
-
-bool CDlgResizePercent::ExchangeConfig(bool save, ProjectConfig& config) {
-    if (save) {
-        config.fScale = static_cast<float>(ReadFactor(m_editPercent->text()));
-        return true;
-    }
-    m_editPercent->setText(QString::number(static_cast<double>(config.fScale), 'f', 2));
     return true;
 }
 

@@ -1,12 +1,12 @@
-#include "ui/DlgAbout.h"
+#include "ui/CDlgAbout.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 
+#include "ui/CHyperLink.h"
 #include "ui/DialogLook.h"
-#include "ui/HyperLink.h"
 #include "ui/ModalFrame.h"
 
 namespace scalindo::ui {

@@ -1,4 +1,4 @@
-#include "ui/ValidateConvert.h"
+#include "ui/WindowConvertFrontEnd.h"
 
 #include <QComboBox>
 
