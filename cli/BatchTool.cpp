@@ -192,7 +192,9 @@ public:
             terminal_.err << "\r\033[K" << std::flush;
     }
 
-    int converted = 0, skipped = 0, failed = 0;
+    // Each file counts once: a picture converted from a damaged input is counted apart.
+    int converted = 0, withWarnings = 0, skipped = 0, failed = 0;
+    int Finished() const { return converted + withWarnings + skipped + failed; }
     int unasked = 0;  // only the dispatcher asks
 
 private:
@@ -205,9 +207,17 @@ private:
         }
         switch (result.outcome) {
             case ConvertOutcome::Converted:
-                ++converted;
-                if (!options_.quiet)
-                    terminal_.out << "converted " << shown << " -> " << result.outputPath << "\n";
+                if (result.warning.empty())
+                    ++converted;
+                else
+                    ++withWarnings;
+                if (!options_.quiet) {
+                    terminal_.out << "converted " << shown << " -> " << result.outputPath
+                                  << Details(result);
+                    if (!result.warning.empty())
+                        terminal_.out << " (warning: " << result.warning << ")";
+                    terminal_.out << "\n";
+                }
                 break;
             case ConvertOutcome::Skipped:
                 ++skipped;
@@ -217,13 +227,21 @@ private:
                 break;
             default:
                 ++failed;
-                terminal_.out << "failed " << shown << ": " << result.reason << "\n";
+                terminal_.out << "failed " << shown << Details(result) << ": " << result.reason
+                              << "\n";
         }
         terminal_.out << std::flush;
         if (!terminal_.out)
             RequestStop();  // nobody reads the results any more (a closed pipe)
         if (showProgress_)
-            DrawProgress(terminal_, converted + skipped + failed, inputs_.size());
+            DrawProgress(terminal_, Finished(), inputs_.size());
+    }
+    // With --verbose: " (JPEG, 41 ms)", the decoder and the time the conversion took.
+    std::string Details(const ConvertResult& result) const {
+        if (!options_.verbose)
+            return {};
+        std::string coder = result.coder.empty() ? std::string() : result.coder + ", ";
+        return " (" + coder + std::to_string(result.milliseconds) + " ms)";
     }
     void AddToReport(size_t index, const ConvertResult& result) {
         std::string error;
@@ -366,10 +384,12 @@ int Convert(const CliOptions& options, const ProjectConfig& config,
     SetCurrentRunner(&runner);
     runner.Run();
     SetCurrentRunner(nullptr);
-    size_t notReached = inputs.size() - observer.converted - observer.skipped - observer.failed;
+    size_t notReached = inputs.size() - static_cast<size_t>(observer.Finished());
     if (!options.quiet) {
-        terminal.out << observer.converted << " converted, " << observer.skipped << " skipped, "
-                     << observer.failed << " failed";
+        terminal.out << observer.converted << " converted, ";
+        if (observer.withWarnings > 0)
+            terminal.out << observer.withWarnings << " with warnings, ";
+        terminal.out << observer.skipped << " skipped, " << observer.failed << " failed";
         if (notReached > 0)
             terminal.out << ", " << notReached << " not started (stopped)";
         if (observer.unasked > 0)

@@ -235,6 +235,7 @@ void Parser::ApplyFlag(const std::string& option) {
         {"--recursive", [](CliOptions& o, ProjectConfig&) { o.recursive = true; }},
         {"--keep-tree", [](CliOptions& o, ProjectConfig&) { o.keepTree = true; }},
         {"--quiet", [](CliOptions& o, ProjectConfig&) { o.quiet = true; }},
+        {"--verbose", [](CliOptions& o, ProjectConfig&) { o.verbose = true; }},
         {"--null", [](CliOptions& o, ProjectConfig&) { o.filesFromNul = true; }},
         {"--help", [](CliOptions& o, ProjectConfig&) { o.help = true; }},
         {"--version", [](CliOptions& o, ProjectConfig&) { o.version = true; }},

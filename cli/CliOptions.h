@@ -27,6 +27,7 @@ struct CliOptions {
     bool keepTree = false;  // outputs keep the input's folder below the walked folder
     unsigned jobs = 0;      // 0: one per core
     bool quiet = false;
+    bool verbose = false;   // each file's line gives the decoder and the time taken
     std::string filesFrom;  // a list of inputs, "-" for standard input; empty: none
     bool filesFromNul = false;
     ShardSpec shard;

@@ -58,6 +58,7 @@ const std::vector<OptionSpec>& OptionTable() {
         {"--keep-tree", 0, nullptr, "with -R: recreate each picture's folder in the output folder"},
         {"--jobs", 'j', "N", "files converted at once (default: one per core)"},
         {"--quiet", 'q', nullptr, "print only failures"},
+        {"--verbose", 'v', nullptr, "add the decoder and the time taken to each file's line"},
         {"--files-from", 0, "FILE",
          "also take the inputs listed in FILE, one a line ('-': standard input)"},
         {"--null", '0', nullptr, "the list's names end with NUL, as find -print0 writes them"},

@@ -138,6 +138,7 @@ std::string ReportLine(const ReportEntry& entry) {
     outputs += "]";
     return "{\"input\":" + JsonString(entry.input) + ",\"outputs\":" + outputs +
            ",\"outcome\":" + JsonString(entry.outcome) + ",\"reason\":" + JsonString(entry.reason) +
+           ",\"warning\":" + JsonString(entry.warning) +
            ",\"input_bytes\":" + Number(entry.inputBytes) +
            ",\"input_pixels\":" + Pixels(entry.inputPixels) +
            ",\"output_bytes\":" + Number(entry.outputBytes) +
@@ -151,6 +152,7 @@ ReportEntry DescribeResult(const std::string& inputPath, const ConvertResult& re
     entry.input = inputPath;
     entry.milliseconds = milliseconds;
     entry.reason = result.reason;
+    entry.warning = result.warning;
     entry.inputBytes = FileBytes(inputPath);
     switch (result.outcome) {
         case ConvertOutcome::Converted:

@@ -29,6 +29,7 @@ struct ReportEntry {
     std::vector<std::string> outputs;
     std::string outcome;  // converted, skipped or failed
     std::string reason;   // why it failed; why it was skipped
+    std::string warning;  // converted from a damaged input: what the decoder found
     std::optional<uint64_t> inputBytes;
     std::optional<PixelSize> inputPixels;
     std::optional<uint64_t> outputBytes;    // all outputs together

@@ -1,5 +1,6 @@
 #include "engine/BatchRunner.h"
 
+#include <chrono>
 #include <exception>
 #include <map>
 #include <system_error>
@@ -16,6 +17,8 @@ void Count(BatchReport& report, int index, const std::string& path, const Conver
     switch (result.outcome) {
         case ConvertOutcome::Converted:
             ++report.converted;
+            if (!result.warning.empty())
+                ++report.withWarnings;
             break;
         case ConvertOutcome::Skipped:
             ++report.skipped;
@@ -78,14 +81,20 @@ std::string NumberedPath(const std::string& path, int n) {
 
 ConvertResult ConvertFileCatchingAll(const std::string& inputPath, const std::string& outputPath,
                                      const ProjectConfig& config, const ConvertOptions& options) {
+    const auto start = std::chrono::steady_clock::now();
+    ConvertResult result;
     try {
-        return ConvertFileTo(inputPath, outputPath, config, options);
+        result = ConvertFileTo(inputPath, outputPath, config, options);
     } catch (const std::exception& error) {
-        return {ConvertOutcome::Failed, outputPath,
-                std::string("unexpected error: ") + error.what()};
+        result = {ConvertOutcome::Failed, outputPath,
+                  std::string("unexpected error: ") + error.what()};
     } catch (...) {
-        return {ConvertOutcome::Failed, outputPath, "unexpected error"};
+        result = {ConvertOutcome::Failed, outputPath, "unexpected error"};
     }
+    result.milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              std::chrono::steady_clock::now() - start)
+                              .count();
+    return result;
 }
 
 ConvertResult ConvertFileCatchingAll(const std::string& inputPath, const ProjectConfig& config,

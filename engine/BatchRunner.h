@@ -39,6 +39,7 @@ struct BatchReport {
     int total = 0;    // files in the list
     int started = 0;  // files the dispatcher reached
     int converted = 0;
+    int withWarnings = 0;  // of the converted: read from a damaged input
     int skipped = 0;
     std::vector<FileFailure> failures;  // in list order
 };

@@ -77,7 +77,9 @@ bool PlanFromInput(const InputFile& input, const ProjectConfig& config, ConvertP
     return true;
 }
 
-bool WriteFromInput(const InputFile& input, const ConvertPlan& plan, std::string* reason) {
+// `report` tells which decoder read the input and whether it found damage.
+bool WriteFromInput(const InputFile& input, const ConvertPlan& plan, std::string* reason,
+                    OpenReport& report) {
     StagedOutput output(plan.outputPath);
     if (!output.ok()) {
         *reason = output.error();
@@ -89,7 +91,6 @@ bool WriteFromInput(const InputFile& input, const ConvertPlan& plan, std::string
         request.hintWidth = static_cast<size_t>(hint.cx);
         request.hintHeight = static_cast<size_t>(hint.cy);
     }
-    OpenReport report;
     ImagePtr images = OpenPicture(input, request, &report);
     if (!images) {
         *reason = report.reason;
@@ -113,7 +114,8 @@ bool PlanConversion(const std::string& inputPath, const ProjectConfig& config, C
 }
 
 bool WriteOutput(const ConvertPlan& plan, std::string* reason) {
-    return WriteFromInput(InputFile(plan.inputPath), plan, reason);
+    OpenReport report;
+    return WriteFromInput(InputFile(plan.inputPath), plan, reason, report);
 }
 
 ConvertResult ConvertFile(const std::string& inputPath, const ProjectConfig& config,
@@ -138,11 +140,15 @@ ConvertResult ConvertFileTo(const std::string& inputPath, const std::string& out
         return result;
     }
     plan.outputPath = outputPath;
-    if (!WriteFromInput(input, plan, &result.reason)) {
+    OpenReport report;
+    bool written = WriteFromInput(input, plan, &result.reason, report);
+    result.coder = report.coder;
+    if (!written) {
         result.outcome = ConvertOutcome::Failed;
         return result;
     }
     result.reason.clear();
+    result.warning = report.warning;
     result.outcome = ConvertOutcome::Converted;
     // Without the input's status there is nothing valid to copy: leave the output as written.
     if (config.bKeepTime && inputStatus) {

@@ -3,6 +3,7 @@
 // Runs on the batch worker thread; talks to the front end only through ConvertObserver.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,10 @@ enum class ConvertOutcome {
 struct ConvertResult {
     ConvertOutcome outcome = ConvertOutcome::Failed;
     std::string outputPath;
-    std::string reason;     // why, for NotAnImage and Failed
-    std::string warning{};  // converted, but from a damaged input: "the picture is damaged: ..."
+    std::string reason;        // why, for NotAnImage and Failed
+    std::string warning{};     // converted, but from a damaged input: "the picture is damaged: ..."
+    std::string coder{};       // the decoder the input's content called for ("JPEG", "RAW", ...)
+    int64_t milliseconds = 0;  // how long the conversion took, when the batch measured it
     // The file was handled: converted, skipped, or at least attempted as a picture.
     bool Handled() const { return outcome != ConvertOutcome::NotAnImage; }
     bool Succeeded() const {

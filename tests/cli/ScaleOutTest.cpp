@@ -279,10 +279,13 @@ TEST(RunReportTest, ALineHoldsEveryField) {
     entry.inputPixels = PixelSize{640, 480};
     entry.outputBytes = 99;
     entry.outputPixels = PixelSize{64, 48};
+    entry.warning = "the picture is damaged: cut short";
     entry.milliseconds = 17;
     EXPECT_EQ(ReportLine(entry),
               R"({"input":"/in/a.png","outputs":["/out/a-0.gif","/out/a-1.gif"],)"
-              R"("outcome":"converted","reason":"","input_bytes":1234,"input_pixels":[640,480],)"
+              R"("outcome":"converted","reason":"",)"
+              R"("warning":"the picture is damaged: cut short",)"
+              R"("input_bytes":1234,"input_pixels":[640,480],)"
               R"("output_bytes":99,"output_pixels":[64,48],"ms":17})");
     ReportEntry failed;
     failed.input = "/in/b.png";
@@ -291,7 +294,7 @@ TEST(RunReportTest, ALineHoldsEveryField) {
     failed.reason = "no picture";
     EXPECT_EQ(ReportLine(failed),
               R"({"input":"/in/b.png","outputs":["/out/b.jpg"],"outcome":"failed",)"
-              R"("reason":"no picture","input_bytes":null,"input_pixels":null,)"
+              R"("reason":"no picture","warning":"","input_bytes":null,"input_pixels":null,)"
               R"("output_bytes":null,"output_pixels":null,"ms":0})");
 }
 
