@@ -21,7 +21,7 @@ CMainApp::CMainApp(int& argc, char** argv)
     setWindowIcon(ui::AppIcon());
 }
 
-int CMainApp::Run() {
+int CMainApp::run() {
     // ImageMagick lives exactly as long as the main dialog: every ping, preview and
     // conversion happens inside its run.
     MagickRuntime magick(m_programPath);

@@ -13,7 +13,7 @@ public:
     CMainApp(int& argc, char** argv);
 
     // Start-up, the main dialog's modal run, shutdown. Returns the exit code.
-    int Run();
+    int run();
 
 private:
     const char* m_programPath;

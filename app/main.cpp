@@ -2,5 +2,5 @@
 
 int main(int argc, char** argv) {
     scalindo::CMainApp app(argc, argv);
-    return app.Run();
+    return app.run();
 }

@@ -54,6 +54,9 @@ never enlarging, asking before overwriting), so \fB\-s web.bsx \-f png\fR loads 
 and then changes its format.
 Each file gives one line (\fBconverted\fR \fISRC\fR \-> \fIDST\fR, \fBskipped\fR or
 \fBfailed\fR with the reason) and a summary ends the run.
+A damaged input (a file cut short) is converted as far as it can be decoded: its line ends with
+\fB(warning: the picture is damaged: \fR...\fB)\fR and the summary counts it apart
+(\fIN\fR \fBwith warnings\fR).
 )";
 
 const char* const kBatchTail = R"(.SH EXIT STATUS

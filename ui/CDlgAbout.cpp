@@ -30,14 +30,14 @@ QIcon ApplicationIcon(const QWidget* dialog) {
 CDlgAbout::CDlgAbout(QWidget* parent) : QDialog(parent, kModalFrame) {
     setObjectName(QStringLiteral("CDlgAbout"));
     setWindowTitle(QStringLiteral("About Vandrel Scalindo"));
-    BuildTexts();
-    BuildLinks();
-    BuildButtons();
+    buildTexts();
+    buildLinks();
+    buildButtons();
     ApplyDialogLook(this);
     setFixedSize(DialogUnits(0, 0, 235, 155).size());
 }
 
-void CDlgAbout::BuildTexts() {
+void CDlgAbout::buildTexts() {
     auto* icon = new QLabel(this);
     icon->setGeometry(DialogUnits(7, 7, 21, 20));
     icon->setPixmap(ApplicationIcon(this).pixmap(32, 32));
@@ -48,21 +48,21 @@ void CDlgAbout::BuildTexts() {
     AddText(this, QStringLiteral("Support Email:"), DialogUnits(31, 68, 69, 8), Qt::AlignRight);
 }
 
-void CDlgAbout::BuildLinks() {
+void CDlgAbout::buildLinks() {
     m_linkWeb = new CHyperLink(this);
     m_linkWeb->setObjectName(QStringLiteral("webLink"));
     m_linkWeb->move(DialogUnits(103, 56, 104, 8).topLeft());
-    m_linkWeb->SetText(QString::fromUtf8(kWebSite));
+    m_linkWeb->setLinkText(QString::fromUtf8(kWebSite));
     m_linkWeb->SetTarget(m_linkWeb->text());
 
     m_linkMail = new CHyperLink(this);
     m_linkMail->setObjectName(QStringLiteral("mailLink"));
     m_linkMail->move(DialogUnits(103, 68, 104, 8).topLeft());
-    m_linkMail->SetText(QString::fromUtf8(kSupportEmail));
+    m_linkMail->setLinkText(QString::fromUtf8(kSupportEmail));
     m_linkMail->SetTarget(QStringLiteral("mailto:") + m_linkMail->text());
 }
 
-void CDlgAbout::BuildButtons() {
+void CDlgAbout::buildButtons() {
     auto* separator = new QFrame(this);
     separator->setFrameShape(QFrame::HLine);
     separator->setFrameShadow(QFrame::Sunken);

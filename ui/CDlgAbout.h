@@ -19,13 +19,13 @@ class CDlgAbout : public QDialog {
 public:
     explicit CDlgAbout(QWidget* parent = nullptr);
 
-    CHyperLink* WebLink() const { return m_linkWeb; }
-    CHyperLink* MailLink() const { return m_linkMail; }
+    CHyperLink* webLink() const { return m_linkWeb; }
+    CHyperLink* mailLink() const { return m_linkMail; }
 
 private:
-    void BuildTexts();
-    void BuildLinks();
-    void BuildButtons();
+    void buildTexts();
+    void buildLinks();
+    void buildButtons();
 
     CHyperLink* m_linkWeb = nullptr;   // 1048
     CHyperLink* m_linkMail = nullptr;  // 1049

@@ -120,7 +120,7 @@ CDlgConvert::CDlgConvert(QWidget* parent)
       m_openUrl(OpenWithShell),
       m_bridge(std::make_unique<WorkerBridge>(this)) {
     setWindowTitle(QStringLiteral("Convert"));
-    BuildControls();
+    buildControls();
     ApplyDialogLook(this);
     SwallowEnterEscape(this);
     setFixedSize(DialogUnits(0, 0, 291, 79).size());
@@ -129,15 +129,15 @@ CDlgConvert::CDlgConvert(QWidget* parent)
 CDlgConvert::~CDlgConvert() {
     // Only reached early when the owner deletes a running dialog: the worker still calls in,
     // so keep serving it until its end has arrived.
-    if (m_bWorkerRunning) {
-        m_bDestroying = true;
-        RequestStop();
-        WaitForWorkerEnd();
+    if (m_workerRunning) {
+        m_destroying = true;
+        requestStop();
+        waitForWorkerEnd();
     }
     m_worker.Join();
 }
 
-void CDlgConvert::BuildControls() {
+void CDlgConvert::buildControls() {
     m_lblStatus = AddLabel(this, "status", DialogUnits(7, 7, 277, 8), Qt::AlignHCenter);
     m_lblPath = AddLabel(this, "path", DialogUnits(7, 25, 202, 8), Qt::AlignLeft);
     m_lblPath->setTextFormat(Qt::PlainText);  // an output path is never markup
@@ -158,11 +158,11 @@ void CDlgConvert::BuildControls() {
     connect(m_btnDetails, &QPushButton::clicked, this, &CDlgConvert::OnDetails);
 }
 
-int CDlgConvert::FileCount() const {
+int CDlgConvert::fileCount() const {
     return m_pConfig != nullptr ? static_cast<int>(m_pConfig->files.size()) : 0;
 }
 
-CDlgConvert::State CDlgConvert::CurrentState() const {
+CDlgConvert::State CDlgConvert::currentState() const {
     if (m_bDone) {
         return isVisible() ? State::Finished : State::Ended;
     }
@@ -171,8 +171,8 @@ CDlgConvert::State CDlgConvert::CurrentState() const {
 
 void CDlgConvert::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!m_bInitialised) {
-        m_bInitialised = true;
+    if (!m_initialised) {
+        m_initialised = true;
         OnInitDialog();
     }
 }
@@ -180,24 +180,24 @@ void CDlgConvert::showEvent(QShowEvent* event) {
 void CDlgConvert::OnInitDialog() {
     m_btnCancel->setText(Text(IDS_CANCEL));
     // An empty range would turn the bar into a busy indicator.
-    m_progress->setRange(0, qMax(FileCount(), 1));
+    m_progress->setRange(0, qMax(fileCount(), 1));
     m_progress->setValue(0);
     m_lblStatus->clear();
     m_lblPath->clear();
     m_lblCounter->clear();
     m_bDone = false;
-    m_nFilesDone = 0;
-    StartWorker();
+    m_filesDone = 0;
+    startWorker();
 }
 
-void CDlgConvert::StartWorker() {
+void CDlgConvert::startWorker() {
     static const ProjectRecord kNothing{DefaultConfig(), {}};
     const ProjectRecord& record = m_pConfig != nullptr ? *m_pConfig : kNothing;
-    m_bWorkerRunning = m_worker.Start(record.config, record.files, *m_bridge);
-    if (!m_bWorkerRunning) {
+    m_workerRunning = m_worker.Start(record.config, record.files, *m_bridge);
+    if (!m_workerRunning) {
         // Nothing will ever call in: finish now, so that the dialog can be closed.
         BatchReport report;
-        report.total = FileCount();
+        report.total = fileCount();
         OnFinished(report);
         m_lblStatus->setText(QStringLiteral("The conversion could not be started."));
     }
@@ -206,36 +206,36 @@ void CDlgConvert::StartWorker() {
 void CDlgConvert::OnFileStarted(const QString& outputPath, int index) {
     (void)index;
     m_lblPath->setText(outputPath);
-    ShowFilesDone();
+    showFilesDone();
 }
 
 void CDlgConvert::OnFileDone(int index) {
     (void)index;
-    ++m_nFilesDone;
-    ShowFilesDone();
+    ++m_filesDone;
+    showFilesDone();
 }
 
-void CDlgConvert::ShowFilesDone() {
-    m_lblCounter->setText(QStringLiteral("%1/%2").arg(m_nFilesDone).arg(FileCount()));
-    m_progress->setValue(m_nFilesDone);
+void CDlgConvert::showFilesDone() {
+    m_lblCounter->setText(QStringLiteral("%1/%2").arg(m_filesDone).arg(fileCount()));
+    m_progress->setValue(m_filesDone);
 }
 
 void CDlgConvert::OnAskOverwrite(const QString& outputPath) {
-    m_nAnswer = m_bDestroying ? OverwriteCancel
-                              : static_cast<OverwriteValue>(AskOverwrite(this, outputPath));
+    m_nAnswer = m_destroying ? OverwriteCancel
+                             : static_cast<OverwriteValue>(AskOverwrite(this, outputPath));
 }
 
 void CDlgConvert::OnFinished(const BatchReport& report) {
     m_report = report;
     m_bDone = true;
-    m_bWorkerRunning = false;
+    m_workerRunning = false;
     m_worker.Join();  // its last act was to queue this call
     m_lblStatus->setText(report.failures.empty() ? QString() : FailureSummary(report));
     m_btnDetails->setVisible(!report.failures.empty());
     m_btnCancel->setEnabled(true);
     m_btnCancel->setText(Text(IDS_DONE));
     m_btnCancel->setFocus(Qt::OtherFocusReason);
-    if (report.endCode == STOPPED_BY_USER && !m_bDestroying) {
+    if (report.endCode == STOPPED_BY_USER && !m_destroying) {
         close();
     }
 }
@@ -246,27 +246,27 @@ void CDlgConvert::OnCancelButton() {
         return;
     }
     m_btnCancel->setEnabled(false);
-    RequestStop();
+    requestStop();
 }
 
-void CDlgConvert::ShowStopping() {
+void CDlgConvert::showStopping() {
     // A long file can take a while to finish: show that the stop was taken.
     if (!m_bDone) {
         m_lblStatus->setText(QStringLiteral("Stopping..."));
     }
 }
 
-void CDlgConvert::RequestStop() {
-    if (m_bWorkerRunning) {
+void CDlgConvert::requestStop() {
+    if (m_workerRunning) {
         m_worker.RequestStop();
-        ShowStopping();
+        showStopping();
     }
 }
 
 void CDlgConvert::closeEvent(QCloseEvent* event) {
     if (!m_bDone) {
         // Stop the batch, keep the window: the worker's end closes it.
-        RequestStop();
+        requestStop();
         event->ignore();
         return;
     }
@@ -275,7 +275,7 @@ void CDlgConvert::closeEvent(QCloseEvent* event) {
 
 void CDlgConvert::done(int result) {
     if (!m_bDone) {
-        RequestStop();
+        requestStop();
         return;
     }
     QDialog::done(result);
@@ -293,7 +293,7 @@ void CDlgConvert::OnDetails() {
     ShowFailureList(this, m_report);
 }
 
-void CDlgConvert::WaitForWorkerEnd() {
+void CDlgConvert::waitForWorkerEnd() {
     // A call the worker queued before this wait began is not dispatched again by a nested
     // loop when the wait itself runs inside the delivery of a queued call, so this dialog's
     // queued calls are delivered directly each time round. OnFinished sets m_bDone.

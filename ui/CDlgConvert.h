@@ -39,12 +39,12 @@ public:
     ~CDlgConvert() override;
 
     // The record and its paths; set before the dialog runs, only read, must outlive it.
-    void SetConfig(const ProjectRecord* config) { m_pConfig = config; }
+    void setConfig(const ProjectRecord* config) { m_pConfig = config; }
     // Replaces the shell call of "Open Directory".
-    void SetUrlOpener(UrlOpener opener) { m_openUrl = std::move(opener); }
+    void setUrlOpener(UrlOpener opener) { m_openUrl = std::move(opener); }
 
-    State CurrentState() const;
-    const BatchReport& Report() const { return m_report; }
+    State currentState() const;
+    const BatchReport& report() const { return m_report; }
 
     // Never while the worker may call in: until the batch has finished, a close only stops it.
     void done(int result) override;
@@ -66,13 +66,13 @@ protected:
 private:
     class WorkerBridge;
 
-    void BuildControls();
-    void ShowFilesDone();
-    void ShowStopping();
-    void RequestStop();
-    void StartWorker();
-    void WaitForWorkerEnd();
-    int FileCount() const;
+    void buildControls();
+    void showFilesDone();
+    void showStopping();
+    void requestStop();
+    void startWorker();
+    void waitForWorkerEnd();
+    int fileCount() const;
 
     QPushButton* m_btnCancel = nullptr;  // "Cancel" while running, "Done" afterwards
     QPushButton* m_btnOpenDir = nullptr;
@@ -86,12 +86,12 @@ private:
     UrlOpener m_openUrl;
     std::unique_ptr<WorkerBridge> m_bridge;
     BatchThread m_worker;
-    bool m_bWorkerRunning = false;  // the worker may still call in
-    bool m_bDone = false;           // OnFinished has run: the dialog may end
-    bool m_bInitialised = false;
-    bool m_bDestroying = false;  // questions are answered Cancel without asking
+    bool m_workerRunning = false;  // the worker may still call in
+    bool m_bDone = false;          // OnFinished has run: the dialog may end
+    bool m_initialised = false;
+    bool m_destroying = false;  // questions are answered Cancel without asking
     BatchReport m_report;
-    int m_nFilesDone = 0;
+    int m_filesDone = 0;
     // The last answer; written on the UI thread while the dispatcher waits for it.
     OverwriteValue m_nAnswer = OverwriteAsk;
 };

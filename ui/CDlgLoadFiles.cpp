@@ -70,11 +70,11 @@ int CDlgLoadFiles::exec() {
     m_stcNote->setText(QString());
     m_progress->setRange(0, 100);
     m_progress->setValue(0);
-    StartWorker();
+    startWorker();
     return QDialog::exec();
 }
 
-void CDlgLoadFiles::StartWorker() {
+void CDlgLoadFiles::startWorker() {
     LoadFilesParam param;
     if (m_pCandidates != nullptr) {
         param.candidates = *m_pCandidates;
@@ -83,7 +83,7 @@ void CDlgLoadFiles::StartWorker() {
         param.existingPaths = PathsOf(*m_pFiles);
     }
     m_cancel = false;
-    m_bWorking = true;
+    m_working = true;
     m_thread = std::thread([this, param = std::move(param)]() mutable {
         LoadFilesThread(std::move(param), *m_observer, m_cancel);
     });
@@ -108,13 +108,13 @@ void CDlgLoadFiles::OnLoadDone(std::vector<FileEntry> entries) {
         m_pFiles->insert(m_pFiles->end(), std::make_move_iterator(entries.begin()),
                          std::make_move_iterator(entries.end()));
     }
-    m_bWorking = false;
+    m_working = false;
     QMetaObject::invokeMethod(
         this, [this] { close(); }, Qt::QueuedConnection);
 }
 
 void CDlgLoadFiles::closeEvent(QCloseEvent* event) {
-    if (m_bWorking) {
+    if (m_working) {
         m_cancel = true;  // the worker sees it before its next file, then reports
         event->ignore();
         return;
@@ -123,7 +123,7 @@ void CDlgLoadFiles::closeEvent(QCloseEvent* event) {
 }
 
 void CDlgLoadFiles::done(int result) {
-    if (m_bWorking) {
+    if (m_working) {
         m_cancel = true;
         return;
     }

@@ -33,7 +33,7 @@ public:
 
     QProgressBar* progressBar() const { return m_progress; }
     ElidedLabel* pathLabel() const { return m_stcPath; }
-    bool WorkerRunning() const { return m_bWorking; }
+    bool workerRunning() const { return m_working; }
 
 signals:
     // After each progress report has been shown (the worker still waits).
@@ -45,7 +45,7 @@ protected:
 private:
     class Observer;
 
-    void StartWorker();
+    void startWorker();
     void OnCount(int count);
     void OnProgress(int index, const std::string& path);
     void OnLoadDone(std::vector<FileEntry> entries);
@@ -58,7 +58,7 @@ private:
     std::unique_ptr<Observer> m_observer;
     std::thread m_thread;
     std::atomic<bool> m_cancel{false};
-    bool m_bWorking = false;  // the worker has not yet delivered its result
+    bool m_working = false;  // the worker has not yet delivered its result
 };
 
 }  // namespace scalindo::ui

@@ -68,11 +68,11 @@ CDlgMain::CDlgMain(ProfileStore& profile, QWidget* parent)
     setWindowIcon(m_hIcon);
     m_bmpBackground = QPixmap::fromImage(DrawBackground());
 
-    CreateControls();
-    SetUpFormats();
-    SetUpFileList();
-    SetUpPanels();
-    ConnectCommands();
+    createControls();
+    setUpFormats();
+    setUpFileList();
+    setUpPanels();
+    connectCommands();
     SwallowEnterEscape(this);
 
     // Files dropped anywhere on the window, its controls included, come here.
@@ -82,7 +82,7 @@ CDlgMain::CDlgMain(ProfileStore& profile, QWidget* parent)
     setAcceptDrops(true);
 
     LoadProfileConfig();
-    UpdateButtonStates();
+    updateButtonStates();
     m_listFiles->setFocus();
 }
 
@@ -94,7 +94,7 @@ CDlgMain::~CDlgMain() {
     delete m_model;
 }
 
-void CDlgMain::CreateControls() {
+void CDlgMain::createControls() {
     // In tab and creation order.
     m_listFiles = Place(this, new CWndListCtrl, 1001, DialogUnits(33, 32, 439, 114));
     m_btnAddFiles = MakeButton(this, "Add Files...", 1002, DialogUnits(479, 32, 68, 14));
@@ -158,7 +158,7 @@ void CDlgMain::CreateControls() {
     }
 }
 
-void CDlgMain::SetUpFormats() {
+void CDlgMain::setUpFormats() {
     const OutputFormatTable& table = OutputFormats();
     m_formats = table.entries;
     for (const std::string& name : table.names) {
@@ -169,13 +169,13 @@ void CDlgMain::SetUpFormats() {
     }
 }
 
-void CDlgMain::SetUpFileList() {
+void CDlgMain::setUpFileList() {
     m_model = new FileListModel(m_files, m_imageList, this);
     m_header = new CXHeaderCtrl(m_listFiles);
-    m_listFiles->Attach(m_model, m_header);
+    m_listFiles->attach(m_model, m_header);
 }
 
-void CDlgMain::SetUpPanels() {
+void CDlgMain::setUpPanels() {
     m_dlgPixels = new CDlgResizePixels(this);
     m_dlgPercent = new CDlgResizePercent(this);
     // Both one pixel below "In Pixels", at its left edge, with the pixel panel's size.

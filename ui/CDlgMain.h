@@ -58,7 +58,7 @@ public:
 
     // The stored records and the current one (null after close).
     ProjectConfigList& configs() { return m_configs; }
-    ProjectRecord* CurrentRecord() { return m_configs.Current(); }
+    ProjectRecord* currentRecord() { return m_configs.Current(); }
     const std::vector<FileEntry>& files() const { return m_files; }
 
     // Controls the commands of other dialogs move the focus to or read.
@@ -100,15 +100,15 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void CreateControls();
-    void SetUpFormats();
-    void SetUpFileList();
-    void SetUpPanels();
-    void ConnectCommands();
+    void createControls();
+    void setUpFormats();
+    void setUpFileList();
+    void setUpPanels();
+    void connectCommands();
     // Remove is enabled exactly when a row is selected, Clear when the list has entries.
-    void UpdateButtonStates();
-    void RegisterIcons(size_t first);
-    void SetResizeMode(int32_t mode);
+    void updateButtonStates();
+    void registerIcons(size_t first);
+    void setResizeMode(int32_t mode);
 
     ProfileStore& m_profile;
     ProjectConfigList m_configs;

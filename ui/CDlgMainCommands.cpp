@@ -15,7 +15,7 @@
 namespace scalindo::ui {
 
 void CDlgMain::OnConvert() {
-    ProjectRecord* current = CurrentRecord();
+    ProjectRecord* current = currentRecord();
     if (current == nullptr || !ExchangeConfig(true, *current)) {
         return;
     }
@@ -31,12 +31,12 @@ void CDlgMain::OnConvert() {
         return;
     }
     CDlgConvert dialog(this);
-    dialog.SetConfig(current);
+    dialog.setConfig(current);
     dialog.exec();
 }
 
 void CDlgMain::OnSaveSetting() {
-    if (ProjectRecord* current = CurrentRecord()) {
+    if (ProjectRecord* current = currentRecord()) {
         ExchangeConfig(true, *current);  // a refused copy still saves what the record holds
     }
     SaveSettingFile(this, m_configs, FileDialogPrompt(this));
@@ -44,7 +44,7 @@ void CDlgMain::OnSaveSetting() {
 
 void CDlgMain::OnLoadSetting() {
     if (LoadSettingFile(this, m_configs, FileDialogPrompt(this)) == SettingsCommandResult::Done) {
-        ExchangeConfig(false, *CurrentRecord());
+        ExchangeConfig(false, *currentRecord());
     }
 }
 

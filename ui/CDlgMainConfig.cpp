@@ -110,7 +110,7 @@ bool CDlgMain::ExchangeConfig(bool save, ProjectRecord& record) {
     }
     m_cboOutputPath->setEditText(FromLocalPath(FieldText(config.szOutputFolder)));
     m_chkResize->setChecked(config.bResize != 0);
-    SetResizeMode(config.nResizeMode);
+    setResizeMode(config.nResizeMode);
     m_dlgPixels->ExchangeConfig(false, config);
     m_dlgPercent->ExchangeConfig(false, config);
     OnOutputFormatCheck();
@@ -119,7 +119,7 @@ bool CDlgMain::ExchangeConfig(bool save, ProjectRecord& record) {
     return true;
 }
 
-void CDlgMain::SetResizeMode(int32_t mode) {
+void CDlgMain::setResizeMode(int32_t mode) {
     if (mode == kResizePixels || mode == kResizePercent) {
         m_resizeModes->button(mode)->setChecked(true);
         m_keptResizeMode.reset();

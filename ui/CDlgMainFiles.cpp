@@ -41,7 +41,7 @@ QIcon IconForType(const std::string& mimeType) {
 
 }  // namespace
 
-void CDlgMain::ConnectCommands() {
+void CDlgMain::connectCommands() {
     connect(m_btnAddFiles, &QPushButton::clicked, this, &CDlgMain::OnAddFiles);
     connect(m_btnRemove, &QPushButton::clicked, this, &CDlgMain::OnRemove);
     connect(m_btnClear, &QPushButton::clicked, this, &CDlgMain::OnClear);
@@ -60,7 +60,7 @@ void CDlgMain::ConnectCommands() {
     connect(m_btnAbout, &QPushButton::clicked, this, &CDlgMain::OnAbout);
     connect(m_listFiles->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         OnItemChanged();
-        UpdateButtonStates();
+        updateButtonStates();
     });
 }
 
@@ -117,14 +117,14 @@ void CDlgMain::AddFilesToList(const std::vector<std::string>& candidates) {
         loader.SetInput(&candidates, &m_files);
         loader.exec();
     }
-    RegisterIcons(before);
+    registerIcons(before);
     if (m_files.size() > before) {
-        m_model->SetItemCount(static_cast<int>(m_files.size()));
+        m_model->setItemCount(static_cast<int>(m_files.size()));
     }
-    UpdateButtonStates();
+    updateButtonStates();
 }
 
-void CDlgMain::RegisterIcons(size_t first) {
+void CDlgMain::registerIcons(size_t first) {
     for (size_t i = first; i < m_files.size(); ++i) {
         QIcon icon = IconForType(m_files[i].szMimeType);
         if (icon.isNull()) {
@@ -137,7 +137,7 @@ void CDlgMain::RegisterIcons(size_t first) {
 }
 
 void CDlgMain::OnRemove() {
-    const std::vector<int> rows = m_listFiles->SelectedRows();
+    const std::vector<int> rows = m_listFiles->selectedRows();
     if (rows.empty()) {
         return;
     }
@@ -145,16 +145,16 @@ void CDlgMain::OnRemove() {
     for (size_t k = 0; k < rows.size(); ++k) {
         m_files.erase(m_files.begin() + (rows[k] - static_cast<int>(k)));
     }
-    m_model->SetItemCount(static_cast<int>(m_files.size()));
+    m_model->setItemCount(static_cast<int>(m_files.size()));
     OnItemChanged();
-    UpdateButtonStates();
+    updateButtonStates();
 }
 
 void CDlgMain::OnClear() {
     std::vector<FileEntry>().swap(m_files);
-    m_model->SetItemCount(0);
+    m_model->setItemCount(0);
     OnItemChanged();
-    UpdateButtonStates();
+    updateButtonStates();
 }
 
 void CDlgMain::OnPreviewCheck() {
@@ -163,7 +163,7 @@ void CDlgMain::OnPreviewCheck() {
 }
 
 void CDlgMain::OnItemChanged() {
-    const std::vector<int> rows = m_listFiles->SelectedRows();
+    const std::vector<int> rows = m_listFiles->selectedRows();
     if (!m_chkPreview->isChecked() || rows.empty()) {
         m_preview->ClearPicture();
         return;
@@ -174,8 +174,8 @@ void CDlgMain::OnItemChanged() {
     // Two or more rows: the pane keeps what it shows.
 }
 
-void CDlgMain::UpdateButtonStates() {
-    m_btnRemove->setEnabled(!m_listFiles->SelectedRows().empty());
+void CDlgMain::updateButtonStates() {
+    m_btnRemove->setEnabled(!m_listFiles->selectedRows().empty());
     m_btnClear->setEnabled(!m_files.empty());
 }
 

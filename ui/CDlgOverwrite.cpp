@@ -47,12 +47,12 @@ const char* ButtonName(OverwriteValue answer) {
 
 CDlgOverwrite::CDlgOverwrite(QWidget* parent) : QDialog(parent, kModalFrame) {
     setWindowTitle(QStringLiteral("Confirm"));
-    BuildControls();
+    buildControls();
     ApplyDialogLook(this);
     setFixedSize(DialogUnits(0, 0, 323, 65).size());
 }
 
-void CDlgOverwrite::BuildControls() {
+void CDlgOverwrite::buildControls() {
     auto* icon = new QLabel(this);
     icon->setGeometry(DialogUnits(7, 7, 20, 20));
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
@@ -74,14 +74,14 @@ void CDlgOverwrite::BuildControls() {
         OverwriteValue answer = spec.answer;
         connect(button, &QPushButton::clicked, this, [this, answer] { OnAnswer(answer); });
     }
-    Button(OverwriteYes)->setFocus(Qt::OtherFocusReason);
+    button(OverwriteYes)->setFocus(Qt::OtherFocusReason);
 }
 
-void CDlgOverwrite::SetFile(const QString& path) {
+void CDlgOverwrite::setFile(const QString& path) {
     m_lblFile->setText(path);
 }
 
-QPushButton* CDlgOverwrite::Button(OverwriteValue answer) const {
+QPushButton* CDlgOverwrite::button(OverwriteValue answer) const {
     return findChild<QPushButton*>(QString::fromLatin1(ButtonName(answer)));
 }
 
@@ -92,8 +92,8 @@ void CDlgOverwrite::OnAnswer(int answer) {
 
 int AskOverwrite(QWidget* parent, const QString& path) {
     CDlgOverwrite dialog(parent);
-    dialog.SetFile(path);
-    return dialog.exec() == QDialog::Accepted ? dialog.Answer() : OverwriteCancel;
+    dialog.setFile(path);
+    return dialog.exec() == QDialog::Accepted ? dialog.answer() : OverwriteCancel;
 }
 
 }  // namespace scalindo::ui

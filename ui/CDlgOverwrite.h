@@ -20,15 +20,15 @@ public:
     explicit CDlgOverwrite(QWidget* parent = nullptr);
 
     // The path shown under the question; set before the dialog runs.
-    void SetFile(const QString& path);
+    void setFile(const QString& path);
     // The button pressed (an OverwriteValue); OverwriteAsk until one was. Only meaningful
     // after the dialog was accepted: Escape and the close box reject it.
-    int Answer() const { return m_nAnswer; }
+    int answer() const { return m_nAnswer; }
 
-    QPushButton* Button(OverwriteValue answer) const;
+    QPushButton* button(OverwriteValue answer) const;
 
 private:
-    void BuildControls();
+    void buildControls();
     void OnAnswer(int answer);
 
     int m_nAnswer = OverwriteAsk;

@@ -35,15 +35,15 @@ CHyperLink::CHyperLink(QWidget* parent) : QLabel(parent), m_openUrl(OpenWithShel
     setAttribute(Qt::WA_Hover);
     m_tooltipTimer.setSingleShot(true);
     m_tooltipTimer.setInterval(kTooltipDelayMs);
-    connect(&m_tooltipTimer, &QTimer::timeout, this, &CHyperLink::ShowTooltip);
+    connect(&m_tooltipTimer, &QTimer::timeout, this, &CHyperLink::showTooltip);
 }
 
-void CHyperLink::SetText(const QString& text) {
+void CHyperLink::setLinkText(const QString& text) {
     setText(text);
-    FitToText();
+    fitToText();
 }
 
-void CHyperLink::FitToText() {
+void CHyperLink::fitToText() {
     // Keeps the top-left corner; 3 spare pixels right and below.
     QSize text = fontMetrics().size(Qt::TextSingleLine, this->text());
     resize(text.width() + 3, text.height() + 3);
@@ -51,31 +51,31 @@ void CHyperLink::FitToText() {
 
 void CHyperLink::showEvent(QShowEvent* event) {
     QLabel::showEvent(event);
-    FitToText();
+    fitToText();
 }
 
-QColor CHyperLink::CurrentColour() const {
+QColor CHyperLink::currentColour() const {
     if (!isEnabled()) {
         return palette().color(QPalette::Active, QPalette::Dark);
     }
-    if (m_bHovering) {
-        return m_bPressed ? m_clrPressed : m_clrHover;
+    if (m_hovering) {
+        return m_pressed ? m_pressedColour : m_hoverColour;
     }
-    return m_clrLink;
+    return m_linkColour;
 }
 
 void CHyperLink::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), DialogGrey());
     painter.setFont(font());
-    painter.setPen(CurrentColour());
+    painter.setPen(currentColour());
     painter.drawText(QRect(1, 0, width() - 1, height()), Qt::AlignLeft | Qt::AlignTop, text());
 }
 
 void CHyperLink::enterEvent(QEnterEvent* event) {
     QLabel::enterEvent(event);
-    m_bHovering = true;
-    m_bPressed = (event->buttons() & Qt::LeftButton) != 0;
+    m_hovering = true;
+    m_pressed = (event->buttons() & Qt::LeftButton) != 0;
     if (!m_target.isEmpty()) {
         m_tooltipTimer.start();
     }
@@ -86,18 +86,18 @@ void CHyperLink::leaveEvent(QEvent* event) {
     QLabel::leaveEvent(event);
     m_tooltipTimer.stop();
     QToolTip::hideText();
-    m_bHovering = false;
+    m_hovering = false;
     update();
 }
 
-void CHyperLink::ShowTooltip() {
-    if (m_bHovering && !m_target.isEmpty()) {
+void CHyperLink::showTooltip() {
+    if (m_hovering && !m_target.isEmpty()) {
         QToolTip::showText(QCursor::pos(), m_target, this, rect(), kTooltipShownMs);
     }
 }
 
-void CHyperLink::Press() {
-    m_bPressed = true;
+void CHyperLink::press() {
+    m_pressed = true;
     update();
 }
 
@@ -107,12 +107,12 @@ void CHyperLink::mousePressEvent(QMouseEvent* event) {
         return;
     }
     // The widget keeps the mouse until the release, wherever it goes.
-    Press();
+    press();
 }
 
 void CHyperLink::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && isEnabled()) {
-        Press();
+        press();
     }
 }
 
@@ -123,13 +123,13 @@ void CHyperLink::mouseReleaseEvent(QMouseEvent* event) {
     }
     QPointF at = event->position();
     bool inside = at.x() >= 0 && at.y() >= 0 && at.x() <= width() && at.y() <= height();
-    m_bPressed = false;
-    m_bHovering = inside;
+    m_pressed = false;
+    m_hovering = inside;
     update();
     if (!isEnabled() || !inside) {
         return;
     }
-    if (!m_target.isEmpty() && m_bOpenOnClick) {
+    if (!m_target.isEmpty() && m_openOnClick) {
         m_openUrl(QUrl(m_target));
     }
     emit clicked();

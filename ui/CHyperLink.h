@@ -22,15 +22,15 @@ public:
 
     // What a click opens, also the tooltip's text; empty for none.
     void SetTarget(const QString& target) { m_target = target; }
-    const QString& Target() const { return m_target; }
-    void SetOpenOnClick(bool open) { m_bOpenOnClick = open; }
+    const QString& target() const { return m_target; }
+    void setOpenOnClick(bool open) { m_openOnClick = open; }
     // Replaces the shell call that opens the target.
-    void SetUrlOpener(UrlOpener opener) { m_openUrl = std::move(opener); }
+    void setUrlOpener(UrlOpener opener) { m_openUrl = std::move(opener); }
     // Sets the text and fits the control to it.
-    void SetText(const QString& text);
+    void setLinkText(const QString& text);
 
-    QColor CurrentColour() const;
-    bool Hovering() const { return m_bHovering; }
+    QColor currentColour() const;
+    bool hovering() const { return m_hovering; }
 
     static constexpr int kTooltipDelayMs = 1200;
     static constexpr int kTooltipShownMs = 1600;
@@ -49,20 +49,20 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void FitToText();
-    void ShowTooltip();
-    void Press();
+    void fitToText();
+    void showTooltip();
+    void press();
 
     QString m_target;
-    bool m_bOpenOnClick = true;
-    bool m_bHovering = false;
-    bool m_bPressed = false;
+    bool m_openOnClick = true;
+    bool m_hovering = false;
+    bool m_pressed = false;
     UrlOpener m_openUrl;
     QTimer m_tooltipTimer;
 
-    QColor m_clrLink{0, 0, 255};
-    QColor m_clrHover{255, 0, 0};
-    QColor m_clrPressed{200, 0, 225};
+    QColor m_linkColour{0, 0, 255};
+    QColor m_hoverColour{255, 0, 0};
+    QColor m_pressedColour{200, 0, 225};
 };
 
 }  // namespace scalindo::ui

@@ -25,7 +25,7 @@ CWndImgPreview::~CWndImgPreview() {
     m_queue.reset();  // waits for a running render; its result is never handled
 }
 
-Box CWndImgPreview::PictureBox() const {
+Box CWndImgPreview::pictureBox() const {
     return Box{1, 1, width() - 1, height() - 1};
 }
 
@@ -34,19 +34,19 @@ void CWndImgPreview::ShowFile(const std::string& path) {
     auto cached = m_cache.find(path);
     if (cached != m_cache.end()) {
         m_queue->DropWaiting();
-        SetAwaiting(false);
-        Show(path, &cached->second);
+        setAwaiting(false);
+        showEntry(path, &cached->second);
         return;
     }
-    SetAwaiting(true);
-    m_queue->Request(path, PictureBox(), m_render);
+    setAwaiting(true);
+    m_queue->Request(path, pictureBox(), m_render);
 }
 
 void CWndImgPreview::ClearPicture() {
     m_wanted.clear();
     m_queue->DropWaiting();
-    SetAwaiting(false);
-    Show(std::string(), nullptr);
+    setAwaiting(false);
+    showEntry(std::string(), nullptr);
 }
 
 void CWndImgPreview::OnRendered(const std::string& path, std::optional<PreviewPicture> made) {
@@ -57,15 +57,15 @@ void CWndImgPreview::OnRendered(const std::string& path, std::optional<PreviewPi
     }
     // Failures are not cached: the next selection of the file tries again.
     if (path == m_wanted && m_awaiting) {
-        SetAwaiting(false);
+        setAwaiting(false);
         if (ok) {
-            Show(path, &cached->second);
+            showEntry(path, &cached->second);
         }
     }
     emit rendered(QString::fromStdString(path), ok);
 }
 
-void CWndImgPreview::Show(const std::string& path, const Entry* entry) {
+void CWndImgPreview::showEntry(const std::string& path, const Entry* entry) {
     const QImage* picture = entry != nullptr ? &entry->picture : nullptr;  // map nodes never move
     if (entry != nullptr) {
         m_placement = entry->placement;
@@ -79,7 +79,7 @@ void CWndImgPreview::Show(const std::string& path, const Entry* entry) {
     }
 }
 
-void CWndImgPreview::SetAwaiting(bool awaiting) {
+void CWndImgPreview::setAwaiting(bool awaiting) {
     m_awaiting = awaiting;
     // Only the pane says it is busy: the rest of the window stays usable.
     if (awaiting) {

@@ -38,16 +38,16 @@ public:
     void ClearPicture();
 
     // Tests render through their own renderer; takes effect with the next render.
-    void SetRenderer(Renderer renderer) { m_render = std::move(renderer); }
-    bool HasPicture() const { return m_shown != nullptr; }
-    const QImage* ShownPicture() const { return m_shown; }
+    void setRenderer(Renderer renderer) { m_render = std::move(renderer); }
+    bool hasPicture() const { return m_shown != nullptr; }
+    const QImage* shownPicture() const { return m_shown; }
     // The path whose picture is shown; empty when none.
-    const std::string& ShownPath() const { return m_shownPath; }
+    const std::string& shownPath() const { return m_shownPath; }
     // A render of the file asked for last has not yet come back.
-    bool Awaiting() const { return m_awaiting; }
-    Box Placement() const { return m_placement; }
+    bool awaiting() const { return m_awaiting; }
+    Box placement() const { return m_placement; }
     // The box a thumbnail must fit: the pane less its frame.
-    Box PictureBox() const;
+    Box pictureBox() const;
 
 signals:
     // A render came back to the UI thread (made: a picture was made), shown or not.
@@ -65,8 +65,8 @@ private:
     };
 
     void OnRendered(const std::string& path, std::optional<PreviewPicture> made);
-    void Show(const std::string& path, const Entry* entry);
-    void SetAwaiting(bool awaiting);
+    void showEntry(const std::string& path, const Entry* entry);
+    void setAwaiting(bool awaiting);
 
     Renderer m_render;
     const QImage* m_shown = nullptr;  // one of the cached pictures, or none

@@ -57,7 +57,7 @@ CWndListCtrl::CWndListCtrl(QWidget* parent) : QTreeView(parent) {
     setPalette(grey);
 }
 
-void CWndListCtrl::Attach(FileListModel* model, CXHeaderCtrl* header) {
+void CWndListCtrl::attach(FileListModel* model, CXHeaderCtrl* header) {
     setHeader(header);
     setModel(model);
     header->setStretchLastSection(false);
@@ -78,7 +78,7 @@ void CWndListCtrl::focusOutEvent(QFocusEvent* event) {
     viewport()->update();
 }
 
-std::vector<int> CWndListCtrl::SelectedRows() const {
+std::vector<int> CWndListCtrl::selectedRows() const {
     std::vector<int> rows;
     if (selectionModel() == nullptr) {
         return rows;

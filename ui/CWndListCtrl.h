@@ -18,9 +18,9 @@ public:
     explicit CWndListCtrl(QWidget* parent = nullptr);
 
     // Takes the model and sets up the columns, the header and the grey look.
-    void Attach(FileListModel* model, CXHeaderCtrl* header);
+    void attach(FileListModel* model, CXHeaderCtrl* header);
     // Selected row numbers, ascending.
-    std::vector<int> SelectedRows() const;
+    std::vector<int> selectedRows() const;
 
 protected:
     // The selection shows only while the list has the focus: every row is repainted when

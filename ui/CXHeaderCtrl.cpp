@@ -9,7 +9,7 @@
 namespace scalindo::ui {
 
 CXHeaderCtrl::CXHeaderCtrl(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
-    ReadSystemColors();
+    readSystemColors();
     m_clrItemText = m_clrButtonText;
     setSectionsClickable(false);
     setSectionsMovable(false);
@@ -17,7 +17,7 @@ CXHeaderCtrl::CXHeaderCtrl(QWidget* parent) : QHeaderView(Qt::Horizontal, parent
     setSortIndicatorShown(false);
 }
 
-void CXHeaderCtrl::ReadSystemColors() {
+void CXHeaderCtrl::readSystemColors() {
     m_clrShadow = palette().color(QPalette::Dark);
     m_clrButtonText = palette().color(QPalette::ButtonText);
 }
@@ -25,7 +25,7 @@ void CXHeaderCtrl::ReadSystemColors() {
 bool CXHeaderCtrl::event(QEvent* event) {
     bool handled = QHeaderView::event(event);
     if (event->type() == QEvent::PaletteChange) {
-        ReadSystemColors();
+        readSystemColors();
     }
     return handled;
 }

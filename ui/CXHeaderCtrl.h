@@ -22,7 +22,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void ReadSystemColors();
+    void readSystemColors();
     void PaintItem(QPainter& painter, QRect rect, int logicalIndex) const;
 
     QColor m_clrShadow;      // divider lines; follows palette changes

@@ -13,7 +13,7 @@ public:
     explicit ElidedLabel(QWidget* parent = nullptr);
 
     // What the label shows at its present width.
-    QString ShownText() const;
+    QString shownText() const;
     // Any width will do: the text shortens to fit.
     QSize minimumSizeHint() const override;
 

@@ -31,10 +31,10 @@ Qt::Alignment ColumnAlignment(int column) {
 
 FileListModel::FileListModel(const std::vector<FileEntry>& files, const std::vector<QIcon>& icons,
                              QObject* parent)
-    : QAbstractTableModel(parent), files_(files), icons_(icons) {}
+    : QAbstractTableModel(parent), m_files(files), m_icons(icons) {}
 
 int FileListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : count_;
+    return parent.isValid() ? 0 : m_count;
 }
 
 int FileListModel::columnCount(const QModelIndex& parent) const {
@@ -43,17 +43,17 @@ int FileListModel::columnCount(const QModelIndex& parent) const {
 
 QVariant FileListModel::data(const QModelIndex& index, int role) const {
     const int row = index.row();
-    if (!index.isValid() || row < 0 || static_cast<size_t>(row) >= files_.size()) {
+    if (!index.isValid() || row < 0 || static_cast<size_t>(row) >= m_files.size()) {
         return {};
     }
-    const FileEntry& entry = files_[static_cast<size_t>(row)];
+    const FileEntry& entry = m_files[static_cast<size_t>(row)];
     switch (role) {
         case Qt::DisplayRole:
             return QString::fromStdString(ColumnText(entry, index.column()));
         case Qt::DecorationRole:
             if (index.column() == 0 && entry.nImage >= 0 &&
-                static_cast<size_t>(entry.nImage) < icons_.size()) {
-                return icons_[static_cast<size_t>(entry.nImage)];
+                static_cast<size_t>(entry.nImage) < m_icons.size()) {
+                return m_icons[static_cast<size_t>(entry.nImage)];
             }
             return {};
         case Qt::TextAlignmentRole:
@@ -76,19 +76,19 @@ QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int
     return {};
 }
 
-void FileListModel::SetItemCount(int count) {
+void FileListModel::setItemCount(int count) {
     count = std::max(count, 0);
-    if (count > count_) {
-        beginInsertRows(QModelIndex(), count_, count - 1);
-        count_ = count;
+    if (count > m_count) {
+        beginInsertRows(QModelIndex(), m_count, count - 1);
+        m_count = count;
         endInsertRows();
-    } else if (count < count_) {
-        beginRemoveRows(QModelIndex(), count, count_ - 1);
-        count_ = count;
+    } else if (count < m_count) {
+        beginRemoveRows(QModelIndex(), count, m_count - 1);
+        m_count = count;
         endRemoveRows();
     }
-    if (count_ > 0) {
-        emit dataChanged(index(0, 0), index(count_ - 1, kFileListColumns - 1));
+    if (m_count > 0) {
+        emit dataChanged(index(0, 0), index(m_count - 1, kFileListColumns - 1));
     }
 }
 

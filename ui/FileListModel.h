@@ -27,12 +27,12 @@ public:
 
     // The row count follows the entries only when told: rows are added or dropped at the
     // end, and every remaining row is repainted.
-    void SetItemCount(int count);
+    void setItemCount(int count);
 
 private:
-    const std::vector<FileEntry>& files_;
-    const std::vector<QIcon>& icons_;
-    int count_ = 0;
+    const std::vector<FileEntry>& m_files;
+    const std::vector<QIcon>& m_icons;
+    int m_count = 0;
 };
 
 }  // namespace scalindo::ui

@@ -26,7 +26,7 @@ QLineEdit* MakeNumberField(QWidget* panel, int id, int y) {
 
 SpinButton* AttachSpin(QWidget* panel, QLineEdit* field, int id) {
     auto* spin = Place(panel, new SpinButton, id, DialogUnits(84, 4, 11, 14));
-    spin->AttachTo(field);
+    spin->attachTo(field);
     return spin;
 }
 

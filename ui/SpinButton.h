@@ -17,8 +17,8 @@ public:
 
     // Takes `field` as the buddy: the arrows stand at its right edge, over the field's
     // height, and the field gives up that width.
-    void AttachTo(QLineEdit* field);
-    QLineEdit* buddy() const { return buddy_; }
+    void attachTo(QLineEdit* field);
+    QLineEdit* buddy() const { return m_buddy; }
 
 signals:
     // +1 for up, -1 for down.
@@ -29,9 +29,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QToolButton* up_;
-    QToolButton* down_;
-    QLineEdit* buddy_ = nullptr;
+    QToolButton* m_up;
+    QToolButton* m_down;
+    QLineEdit* m_buddy = nullptr;
 };
 
 }  // namespace scalindo::ui

@@ -9,45 +9,45 @@ namespace scalindo::ui {
 
 void WindowConvertFrontEnd::ShowMessage(const ConvertMessage& message) {
     auto icon = message.kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Warning;
-    ShowMessageBox(controls_.window, FromLocalPath(message.text), icon);
+    ShowMessageBox(m_controls.window, FromLocalPath(message.text), icon);
 }
 
 FolderAnswer WindowConvertFrontEnd::AskYesNo(const ConvertMessage& question) {
-    return AskYesNoBox(controls_.window, FromLocalPath(question.text)) ? FolderAnswer::Yes
-                                                                       : FolderAnswer::No;
+    return AskYesNoBox(m_controls.window, FromLocalPath(question.text)) ? FolderAnswer::Yes
+                                                                        : FolderAnswer::No;
 }
 
-QWidget* WindowConvertFrontEnd::ControlFor(ConvertControl control) const {
+QWidget* WindowConvertFrontEnd::controlFor(ConvertControl control) const {
     switch (control) {
         case ConvertControl::AddFiles:
-            return controls_.addFiles;
+            return m_controls.addFiles;
         case ConvertControl::OutputFolder:
-            return controls_.outputFolder;
+            return m_controls.outputFolder;
         case ConvertControl::NewWidth:
-            return controls_.newWidth;
+            return m_controls.newWidth;
         case ConvertControl::NewHeight:
-            return controls_.newHeight;
+            return m_controls.newHeight;
         case ConvertControl::Percentage:
-            return controls_.percentage;
+            return m_controls.percentage;
     }
     return nullptr;
 }
 
 void WindowConvertFrontEnd::FocusControl(ConvertControl control) {
-    if (QWidget* widget = ControlFor(control)) {
+    if (QWidget* widget = controlFor(control)) {
         widget->setFocus(Qt::OtherFocusReason);
     }
 }
 
 void WindowConvertFrontEnd::ShowOutputFolder(const std::string& folder) {
-    if (controls_.outputFolder != nullptr) {
-        controls_.outputFolder->setEditText(FromLocalPath(folder));
+    if (m_controls.outputFolder != nullptr) {
+        m_controls.outputFolder->setEditText(FromLocalPath(folder));
     }
 }
 
 void WindowConvertFrontEnd::AddOutputFolder(const std::string& folder) {
-    if (controls_.addOutputFolder) {
-        controls_.addOutputFolder(FromLocalPath(folder));
+    if (m_controls.addOutputFolder) {
+        m_controls.addOutputFolder(FromLocalPath(folder));
     }
 }
 

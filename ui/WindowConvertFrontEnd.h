@@ -25,7 +25,7 @@ struct ConvertControls {
 
 class WindowConvertFrontEnd : public ValidateConvertFrontEnd {
 public:
-    explicit WindowConvertFrontEnd(ConvertControls controls) : controls_(std::move(controls)) {}
+    explicit WindowConvertFrontEnd(ConvertControls controls) : m_controls(std::move(controls)) {}
 
     void ShowMessage(const ConvertMessage& message) override;
     FolderAnswer AskYesNo(const ConvertMessage& question) override;
@@ -34,9 +34,9 @@ public:
     void AddOutputFolder(const std::string& folder) override;
 
 private:
-    QWidget* ControlFor(ConvertControl control) const;
+    QWidget* controlFor(ConvertControl control) const;
 
-    ConvertControls controls_;
+    ConvertControls m_controls;
 };
 
 // ValidateConvert over `record` with the window's controls.

@@ -17,9 +17,9 @@ namespace {
 class HyperLinkTest : public testing::Test {
 protected:
     void SetUp() override {
-        link.SetText("https://www.example.org/");
+        link.setLinkText("https://www.example.org/");
         link.SetTarget(link.text());
-        link.SetUrlOpener([this](const QUrl& url) { opened << url; });
+        link.setUrlOpener([this](const QUrl& url) { opened << url; });
         QObject::connect(&link, &CHyperLink::clicked, [this] { ++clicks; });
         link.show();
     }
@@ -65,7 +65,7 @@ TEST_F(HyperLinkTest, OpensItsTargetOnceAndNothingWhenSwitchedOff) {
     QTest::mouseClick(&link, Qt::LeftButton, {}, Inside());
     EXPECT_EQ(opened, (QList<QUrl>{QUrl("https://www.example.org/")}));
 
-    link.SetOpenOnClick(false);
+    link.setOpenOnClick(false);
     QTest::mouseClick(&link, Qt::LeftButton, {}, Inside());
     EXPECT_EQ(opened.size(), 1);
     EXPECT_EQ(clicks, 2);  // the parent still hears of the click
@@ -76,24 +76,24 @@ TEST_F(HyperLinkTest, OpensItsTargetOnceAndNothingWhenSwitchedOff) {
 }
 
 TEST_F(HyperLinkTest, ColoursFollowTheMouse) {
-    EXPECT_EQ(link.CurrentColour(), QColor(0, 0, 255));
+    EXPECT_EQ(link.currentColour(), QColor(0, 0, 255));
     Enter();
-    EXPECT_EQ(link.CurrentColour(), QColor(255, 0, 0));
+    EXPECT_EQ(link.currentColour(), QColor(255, 0, 0));
     QTest::mousePress(&link, Qt::LeftButton, {}, Inside());
-    EXPECT_EQ(link.CurrentColour(), QColor(200, 0, 225));
+    EXPECT_EQ(link.currentColour(), QColor(200, 0, 225));
     QTest::mouseRelease(&link, Qt::LeftButton, {}, Outside());
-    EXPECT_EQ(link.CurrentColour(), QColor(0, 0, 255));
+    EXPECT_EQ(link.currentColour(), QColor(0, 0, 255));
     Enter();
     Leave();
-    EXPECT_EQ(link.CurrentColour(), QColor(0, 0, 255));
+    EXPECT_EQ(link.currentColour(), QColor(0, 0, 255));
     link.setEnabled(false);
-    EXPECT_EQ(link.CurrentColour(), link.palette().color(QPalette::Active, QPalette::Dark));
+    EXPECT_EQ(link.currentColour(), link.palette().color(QPalette::Active, QPalette::Dark));
 }
 
 TEST_F(HyperLinkTest, FitsItsTextWithThreeSparePixels) {
     QSize text = link.fontMetrics().size(Qt::TextSingleLine, link.text());
     EXPECT_EQ(link.size(), text + QSize(3, 3));
-    link.SetText("x");
+    link.setLinkText("x");
     EXPECT_EQ(link.width(), link.fontMetrics().size(Qt::TextSingleLine, "x").width() + 3);
 }
 
@@ -108,15 +108,15 @@ TEST(AboutBoxTest, ShowsNameVersionAndBothLinks) {
                              kWebSite, kSupportEmail}) {
         EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
     }
-    EXPECT_EQ(dialog.WebLink()->Target(), QString::fromUtf8(kWebSite));
-    EXPECT_EQ(dialog.MailLink()->Target(), QStringLiteral("mailto:") + kSupportEmail);
+    EXPECT_EQ(dialog.webLink()->target(), QString::fromUtf8(kWebSite));
+    EXPECT_EQ(dialog.mailLink()->target(), QStringLiteral("mailto:") + kSupportEmail);
     EXPECT_EQ(dialog.palette().color(QPalette::Window), DialogGrey());
     EXPECT_EQ(dialog.size(), DialogUnits(0, 0, 235, 155).size());
 
     QList<QUrl> opened;
-    dialog.MailLink()->SetUrlOpener([&](const QUrl& url) { opened << url; });
+    dialog.mailLink()->setUrlOpener([&](const QUrl& url) { opened << url; });
     dialog.show();
-    QTest::mouseClick(dialog.MailLink(), Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(dialog.mailLink(), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(opened, (QList<QUrl>{QUrl(QStringLiteral("mailto:support@example.org"))}));
 
     QPushButton* ok = dialog.findChild<QPushButton*>("ok");

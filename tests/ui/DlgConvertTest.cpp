@@ -64,7 +64,7 @@ protected:
 };
 
 std::function<void(CDlgOverwrite*)> Press(OverwriteValue answer) {
-    return [answer](CDlgOverwrite* dialog) { dialog->Button(answer)->click(); };
+    return [answer](CDlgOverwrite* dialog) { dialog->button(answer)->click(); };
 }
 
 std::function<void(CDlgOverwrite*)> PressEscape() {
@@ -91,7 +91,7 @@ protected:
     std::string Output(int n) const { return temp / ("out/f" + std::to_string(n) + ".jpg"); }
     bool Written(int n) const { return test::PingSize(Output(n)).cx == 16; }
 
-    QPushButton* Button(CDlgConvert& dialog, const char* name) {
+    QPushButton* button(CDlgConvert& dialog, const char* name) {
         return dialog.findChild<QPushButton*>(name);
     }
     QString LabelText(CDlgConvert& dialog, const char* name) {
@@ -99,7 +99,7 @@ protected:
     }
     void WaitForFinished(CDlgConvert& dialog) {
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return dialog.CurrentState() == CDlgConvert::State::Finished; },
+            QTest::qWaitFor([&] { return dialog.currentState() == CDlgConvert::State::Finished; },
                             kBatchTimeoutMs));
     }
 
@@ -110,11 +110,11 @@ protected:
 TEST_F(DlgConvertTest, TenFilesReachDoneWithTheCounterAndBarFull) {
     MakeBatch(10);
     ObservedConvert dialog;
-    dialog.SetConfig(&record);
+    dialog.setConfig(&record);
     dialog.duringFile = [&](int index) {
         if (index == 4) {  // Enter and Escape do nothing while the batch runs
             QTest::keyClick(&dialog, Qt::Key_Escape);
-            QTest::keyClick(Button(dialog, "cancel"), Qt::Key_Return);
+            QTest::keyClick(button(dialog, "cancel"), Qt::Key_Return);
         }
     };
     dialog.show();
@@ -129,34 +129,34 @@ TEST_F(DlgConvertTest, TenFilesReachDoneWithTheCounterAndBarFull) {
     EXPECT_EQ(dialog.counters, expected);
     EXPECT_EQ(dialog.barValues, bar);  // files done, in list order
     EXPECT_EQ(dialog.findChild<QProgressBar*>("progress")->maximum(), 10);
-    EXPECT_EQ(Button(dialog, "cancel")->text(), "Done");
-    EXPECT_TRUE(Button(dialog, "cancel")->isEnabled());
-    EXPECT_EQ(dialog.focusWidget(), Button(dialog, "cancel"));
+    EXPECT_EQ(button(dialog, "cancel")->text(), "Done");
+    EXPECT_TRUE(button(dialog, "cancel")->isEnabled());
+    EXPECT_EQ(dialog.focusWidget(), button(dialog, "cancel"));
     EXPECT_EQ(LabelText(dialog, "status"), "");
     EXPECT_EQ(LabelText(dialog, "path"), QString::fromStdString(Output(10)));
-    EXPECT_FALSE(Button(dialog, "details")->isVisible());
-    EXPECT_EQ(dialog.Report().endCode, 0);
-    EXPECT_EQ(dialog.Report().converted, 10);
+    EXPECT_FALSE(button(dialog, "details")->isVisible());
+    EXPECT_EQ(dialog.report().endCode, 0);
+    EXPECT_EQ(dialog.report().converted, 10);
     for (int i = 1; i <= 10; ++i) {
         EXPECT_TRUE(Written(i)) << i;
     }
 
     QTest::keyClick(&dialog, Qt::Key_Escape);  // still nothing once finished
-    EXPECT_EQ(dialog.CurrentState(), CDlgConvert::State::Finished);
-    Button(dialog, "cancel")->click();
-    EXPECT_EQ(dialog.CurrentState(), CDlgConvert::State::Ended);
+    EXPECT_EQ(dialog.currentState(), CDlgConvert::State::Finished);
+    button(dialog, "cancel")->click();
+    EXPECT_EQ(dialog.currentState(), CDlgConvert::State::Ended);
 }
 
 TEST_F(DlgConvertTest, CancelDuringFileThreeFinishesItThenClosesByItself) {
     MakeBatch(10);
     ObservedConvert dialog;
-    dialog.SetConfig(&record);
+    dialog.setConfig(&record);
     CDlgConvert::State stateAfterClick{};
     dialog.duringFile = [&](int index) {
         if (index == 2) {
-            Button(dialog, "cancel")->click();
-            stateAfterClick = dialog.CurrentState();
-            EXPECT_FALSE(Button(dialog, "cancel")->isEnabled());
+            button(dialog, "cancel")->click();
+            stateAfterClick = dialog.currentState();
+            EXPECT_FALSE(button(dialog, "cancel")->isEnabled());
             EXPECT_EQ(LabelText(dialog, "status"), "Stopping...");
             EXPECT_TRUE(dialog.isVisible());
         }
@@ -165,8 +165,8 @@ TEST_F(DlgConvertTest, CancelDuringFileThreeFinishesItThenClosesByItself) {
     dialog.exec();  // returns only because the dialog closed itself
 
     EXPECT_EQ(stateAfterClick, CDlgConvert::State::Stopping);
-    EXPECT_EQ(dialog.CurrentState(), CDlgConvert::State::Ended);
-    EXPECT_EQ(dialog.Report().endCode, STOPPED_BY_USER);
+    EXPECT_EQ(dialog.currentState(), CDlgConvert::State::Ended);
+    EXPECT_EQ(dialog.report().endCode, STOPPED_BY_USER);
     EXPECT_EQ(dialog.started, (QList<int>{0, 1, 2}));
     EXPECT_TRUE(Written(3));
     EXPECT_FALSE(platform::PathExists(Output(4)));
@@ -175,20 +175,20 @@ TEST_F(DlgConvertTest, CancelDuringFileThreeFinishesItThenClosesByItself) {
 TEST_F(DlgConvertTest, CloseBoxDuringFileThreeStopsWithTheButtonEnabled) {
     MakeBatch(10);
     ObservedConvert dialog;
-    dialog.SetConfig(&record);
+    dialog.setConfig(&record);
     dialog.duringFile = [&](int index) {
         if (index == 2) {
             EXPECT_FALSE(dialog.close());  // refused while the worker runs
-            EXPECT_EQ(dialog.CurrentState(), CDlgConvert::State::Running);
-            EXPECT_TRUE(Button(dialog, "cancel")->isEnabled());
+            EXPECT_EQ(dialog.currentState(), CDlgConvert::State::Running);
+            EXPECT_TRUE(button(dialog, "cancel")->isEnabled());
             EXPECT_TRUE(dialog.isVisible());
         }
     };
 
     dialog.exec();
 
-    EXPECT_EQ(dialog.CurrentState(), CDlgConvert::State::Ended);
-    EXPECT_EQ(dialog.Report().endCode, STOPPED_BY_USER);
+    EXPECT_EQ(dialog.currentState(), CDlgConvert::State::Ended);
+    EXPECT_EQ(dialog.report().endCode, STOPPED_BY_USER);
     EXPECT_TRUE(Written(3));
     EXPECT_FALSE(platform::PathExists(Output(4)));
 }
@@ -196,7 +196,7 @@ TEST_F(DlgConvertTest, CloseBoxDuringFileThreeStopsWithTheButtonEnabled) {
 TEST_F(DlgConvertTest, DeletingARunningDialogWaitsForTheWorker) {
     MakeBatch(10);
     auto* dialog = new ObservedConvert;
-    dialog->SetConfig(&record);
+    dialog->setConfig(&record);
     bool deleted = false;
     dialog->duringFile = [&](int index) {
         if (index == 1) {
@@ -269,19 +269,19 @@ TEST_F(DlgConvertTest, OverwriteAnswersDecideTheLaterFiles) {
             test::WriteFileBytes(Output(n), "old");
         }
         ObservedConvert dialog;
-        dialog.SetConfig(&record);
+        dialog.setConfig(&record);
         dialog.answers.assign(c.answers.begin(), c.answers.end());
         dialog.show();
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                auto state = dialog.CurrentState();
+                auto state = dialog.currentState();
                 return state == CDlgConvert::State::Finished || state == CDlgConvert::State::Ended;
             },
             kBatchTimeoutMs));
 
         EXPECT_EQ(dialog.questions, c.questions);
-        EXPECT_EQ(dialog.CurrentState(), c.end);
-        EXPECT_EQ(dialog.Report().endCode, c.endCode);
+        EXPECT_EQ(dialog.currentState(), c.end);
+        EXPECT_EQ(dialog.report().endCode, c.endCode);
         for (int n = 1; n <= 5; ++n) {
             bool existed = std::count(c.existing.begin(), c.existing.end(), n) > 0;
             bool replaced = std::count(c.replaced.begin(), c.replaced.end(), n) > 0;
@@ -301,22 +301,22 @@ TEST_F(DlgConvertTest, FailedFilesAreCountedAndListed) {
     MakeBatch(3);
     test::WriteFileBytes(record.files[1], "this is no picture");
     ObservedConvert dialog;
-    dialog.SetConfig(&record);
+    dialog.setConfig(&record);
     dialog.show();
     WaitForFinished(dialog);
 
     EXPECT_EQ(LabelText(dialog, "status"), "1 of 3 files could not be converted.");
-    ASSERT_TRUE(Button(dialog, "details")->isVisible());
-    EXPECT_EQ(Button(dialog, "cancel")->text(), "Done");
-    ASSERT_EQ(dialog.Report().failures.size(), 1u);
-    EXPECT_EQ(dialog.Report().failures[0].inputPath, record.files[1]);
+    ASSERT_TRUE(button(dialog, "details")->isVisible());
+    EXPECT_EQ(button(dialog, "cancel")->text(), "Done");
+    ASSERT_EQ(dialog.report().failures.size(), 1u);
+    EXPECT_EQ(dialog.report().failures[0].inputPath, record.files[1]);
 
     QString shown;
     AnswerModal<QDialog>([&](QDialog* details) {
         shown = details->findChild<QPlainTextEdit*>("failures")->toPlainText();
         details->accept();
     });
-    Button(dialog, "details")->click();
+    button(dialog, "details")->click();
     EXPECT_TRUE(shown.startsWith(QString::fromStdString(record.files[1]) + ": "))
         << shown.toStdString();
     EXPECT_GT(shown.size(), QString::fromStdString(record.files[1]).size() + 2);
@@ -329,7 +329,7 @@ TEST_F(DlgConvertTest, OutputPathThatLooksLikeMarkupIsShownAsWritten) {
     record.files = {temp / "in/a<b>c.png"};
     test::MakePicture(record.files[0], 16, 12);
     ObservedConvert dialog;
-    dialog.SetConfig(&record);
+    dialog.setConfig(&record);
     dialog.show();
     WaitForFinished(dialog);
     const std::string output = temp / "out/a<b>c.jpg";
@@ -343,21 +343,21 @@ TEST_F(DlgConvertTest, OpenDirectoryOpensTheOutputFolderDuringAndAfterTheBatch) 
     MakeBatch(3);
     record.config.bChangeFolder = 0;  // opened even when the outputs go beside their inputs
     ObservedConvert dialog;
-    dialog.SetConfig(&record);
+    dialog.setConfig(&record);
     QList<QUrl> opened;
-    dialog.SetUrlOpener([&](const QUrl& url) { opened << url; });
+    dialog.setUrlOpener([&](const QUrl& url) { opened << url; });
     dialog.duringFile = [&](int index) {
         if (index == 1) {
-            Button(dialog, "openDirectory")->click();
+            button(dialog, "openDirectory")->click();
         }
     };
     dialog.show();
     WaitForFinished(dialog);
-    Button(dialog, "openDirectory")->click();
+    button(dialog, "openDirectory")->click();
 
     QUrl folder = QUrl::fromLocalFile(QString::fromStdString(temp / "out"));
     EXPECT_EQ(opened, (QList<QUrl>{folder, folder}));
-    EXPECT_EQ(dialog.Report().converted, 3);  // the batch went on
+    EXPECT_EQ(dialog.report().converted, 3);  // the batch went on
 }
 
 }  // namespace

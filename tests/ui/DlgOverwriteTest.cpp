@@ -19,7 +19,7 @@ namespace {
 using Action = std::function<void(CDlgOverwrite*)>;
 
 Action Click(OverwriteValue answer) {
-    return [answer](CDlgOverwrite* dialog) { dialog->Button(answer)->click(); };
+    return [answer](CDlgOverwrite* dialog) { dialog->button(answer)->click(); };
 }
 
 // Keys go through the window, as typed keys do, so that access keys are matched.
@@ -64,13 +64,13 @@ TEST(DlgOverwriteTest, DismissalLeavesNoAnswer) {
     CDlgOverwrite dialog;
     test::AnswerModal<CDlgOverwrite>([](CDlgOverwrite* shown) { shown->close(); });
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
-    EXPECT_EQ(dialog.Answer(), OverwriteAsk);
+    EXPECT_EQ(dialog.answer(), OverwriteAsk);
 }
 
 TEST(DlgOverwriteTest, PathThatLooksLikeMarkupIsShownAsWritten) {
     for (const char* path : {"/out/a<b>c.jpg", "/out/x&lt;y.jpg", "/out/<i>.jpg"}) {
         CDlgOverwrite dialog;
-        dialog.SetFile(QString::fromUtf8(path));
+        dialog.setFile(QString::fromUtf8(path));
         QLabel* file = dialog.findChild<QLabel*>("file");
         EXPECT_EQ(file->text(), QString::fromUtf8(path));
         EXPECT_TRUE(test::ShownAsWritten(file)) << path;
@@ -82,19 +82,19 @@ TEST(DlgOverwriteTest, LongPathIsShortenedInTheMiddleKeepingTheFileName) {
     const QString path = QStringLiteral("/home/user/") +
                          QStringLiteral("a-rather-long-folder-name/").repeated(10) +
                          QStringLiteral("the-file-name.jpg");
-    dialog.SetFile(path);
+    dialog.setFile(path);
     dialog.show();
     auto* file = dialog.findChild<ElidedLabel*>("file");
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->text(), path);
-    const QString shown = file->ShownText();
+    const QString shown = file->shownText();
     EXPECT_TRUE(shown.startsWith(QStringLiteral("/home/user/"))) << shown.toStdString();
     EXPECT_TRUE(shown.endsWith(QStringLiteral("the-file-name.jpg"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QChar(0x2026)));
     EXPECT_LE(file->fontMetrics().horizontalAdvance(shown), file->width());
     EXPECT_LE(file->geometry().right(), dialog.width());
-    dialog.SetFile(QStringLiteral("/out/a.jpg"));
-    EXPECT_EQ(file->ShownText(), QStringLiteral("/out/a.jpg"));  // a short path stays whole
+    dialog.setFile(QStringLiteral("/out/a.jpg"));
+    EXPECT_EQ(file->shownText(), QStringLiteral("/out/a.jpg"));  // a short path stays whole
 }
 
 TEST(DlgOverwriteTest, ShowsTheQuestionWithItsButtonsOnTheDialogGrey) {
@@ -103,7 +103,7 @@ TEST(DlgOverwriteTest, ShowsTheQuestionWithItsButtonsOnTheDialogGrey) {
     QStringList texts;
     for (auto answer :
          {OverwriteYes, OverwriteNo, OverwriteCancel, OverwriteNoToAll, OverwriteYesToAll}) {
-        texts << dialog.Button(answer)->text();
+        texts << dialog.button(answer)->text();
     }
     EXPECT_EQ(texts, (QStringList{"&Yes", "&No", "&Cancel", "N&oToAll", "Y&esToAll"}));
     bool questionShown = false;

@@ -59,7 +59,7 @@ protected:
 
     // The preview renders off the UI thread: lets it finish the file asked for last.
     void SettlePreview() {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !dialog.previewPane()->Awaiting(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !dialog.previewPane()->awaiting(); }, 5000));
     }
 
     void Select(std::initializer_list<int> rows) {
@@ -113,7 +113,7 @@ TEST_F(FileListTest, RemoveTakesTheSelectedRowsAndButtonsFollowTheState) {
               (std::vector<std::string>{pictures[0], pictures[2], pictures[5]}));
     EXPECT_EQ(dialog.fileList()->model()->rowCount(), 3);
     // The list keeps its selection by row number: row 1 is still selected.
-    EXPECT_EQ(dialog.fileList()->SelectedRows(), std::vector<int>{1});
+    EXPECT_EQ(dialog.fileList()->selectedRows(), std::vector<int>{1});
 
     Select({});
     EXPECT_FALSE(Enabled(1004));
@@ -132,34 +132,34 @@ TEST_F(FileListTest, PreviewFollowsASingleSelectedRowAndTheCheckBox) {
     auto* pane = dialog.previewPane();
     auto* preview = FindControl<QCheckBox>(&dialog, 1006);
     ASSERT_TRUE(preview->isChecked());
-    EXPECT_FALSE(pane->HasPicture());
+    EXPECT_FALSE(pane->hasPicture());
 
     Select({0});
     SettlePreview();
-    ASSERT_TRUE(pane->HasPicture());
-    const QImage* first = pane->ShownPicture();
+    ASSERT_TRUE(pane->hasPicture());
+    const QImage* first = pane->shownPicture();
     Select({1});
     SettlePreview();
     Select({0});
-    EXPECT_EQ(pane->ShownPicture(), first);
+    EXPECT_EQ(pane->shownPicture(), first);
     EXPECT_EQ(rendered, (std::vector<std::string>{pictures[0], pictures[1]}));  // cached
 
     Select({0, 2});  // two rows: the pane keeps the first row's picture
-    EXPECT_EQ(pane->ShownPicture(), first);
+    EXPECT_EQ(pane->shownPicture(), first);
 
     Select({2});
     SettlePreview();
     QTest::mouseClick(preview, Qt::LeftButton, {}, QPoint(5, 5));  // unchecked: empty
-    EXPECT_FALSE(pane->HasPicture());
+    EXPECT_FALSE(pane->hasPicture());
     QTest::mouseClick(preview, Qt::LeftButton, {}, QPoint(5, 5));  // checked: from the cache
-    EXPECT_TRUE(pane->HasPicture());
+    EXPECT_TRUE(pane->hasPicture());
     EXPECT_EQ(rendered.size(), 3u);
 
     Select({});
-    EXPECT_FALSE(pane->HasPicture());
+    EXPECT_FALSE(pane->hasPicture());
     Select({1});
     dialog.OnClear();
-    EXPECT_FALSE(pane->HasPicture());
+    EXPECT_FALSE(pane->hasPicture());
 }
 
 TEST_F(FileListTest, PreviewAfterRemoveShowsTheRowStillSelected) {
@@ -168,11 +168,11 @@ TEST_F(FileListTest, PreviewAfterRemoveShowsTheRowStillSelected) {
     SettlePreview();
     dialog.OnRemove();  // rows 0..2 remain; row 1 now holds the third picture
     SettlePreview();
-    ASSERT_TRUE(dialog.previewPane()->HasPicture());
+    ASSERT_TRUE(dialog.previewPane()->hasPicture());
     EXPECT_EQ(rendered.back(), pictures[2]);
     Select({2});
     dialog.OnRemove();  // the selected row goes and no row is left selected
-    EXPECT_FALSE(dialog.previewPane()->HasPicture());
+    EXPECT_FALSE(dialog.previewPane()->hasPicture());
 }
 
 TEST_F(FileListTest, PreviewCacheTellsPathsApartByLetterCase) {
@@ -184,15 +184,15 @@ TEST_F(FileListTest, PreviewCacheTellsPathsApartByLetterCase) {
     QObject::connect(&pane, &CWndImgPreview::rendered, [&] { ++renders; });
     auto show = [&](const std::string& path) {
         pane.ShowFile(path);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !pane.Awaiting(); }, 5000)) << path;
-        return pane.ShownPath() == path;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !pane.awaiting(); }, 5000)) << path;
+        return pane.shownPath() == path;
     };
     EXPECT_TRUE(show(pictures[0]));
     EXPECT_TRUE(show(upper));
     EXPECT_TRUE(show(pictures[0]));
     EXPECT_EQ(renders, 2);
     EXPECT_FALSE(show(folder / "none.png"));
-    EXPECT_EQ(pane.ShownPath(), pictures[0]);  // a failed render leaves the pane as it was
+    EXPECT_EQ(pane.shownPath(), pictures[0]);  // a failed render leaves the pane as it was
     EXPECT_FALSE(show(folder / "none.png"));
     EXPECT_EQ(renders, 4);  // failures are not cached
 }
@@ -339,7 +339,7 @@ TEST(LoadingDialog, ClosingItCancelsAndAddsNothing) {
     dialog.exec();
     EXPECT_TRUE(stayedOpen);
     EXPECT_TRUE(files.empty());
-    EXPECT_FALSE(dialog.WorkerRunning());
+    EXPECT_FALSE(dialog.workerRunning());
 }
 
 TEST(LoadingDialog, ProgressRangeFollowsTheCount) {

@@ -116,7 +116,7 @@ TEST(PreviewPane, PaintsFrameGreyAndThePictureAtItsPlacement) {
     EXPECT_EQ(Pixel(blank, 1, 1), DialogGrey());
     EXPECT_EQ(Pixel(blank, 50, 38), DialogGrey());
 
-    pane.SetRenderer([](const std::string&, const Box& box) {
+    pane.setRenderer([](const std::string&, const Box& box) {
         EXPECT_EQ(box, (Box{1, 1, 101, 75}));
         PreviewPicture made;
         made.picture = QImage(20, 10, QImage::Format_RGB32);
@@ -125,7 +125,7 @@ TEST(PreviewPane, PaintsFrameGreyAndThePictureAtItsPlacement) {
         return std::optional<PreviewPicture>(made);
     });
     pane.ShowFile("/any");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pane.HasPicture(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pane.hasPicture(); }, 5000));
     QImage shown = pane.grab().toImage();
     EXPECT_EQ(Pixel(shown, 41, 33), QColor(Qt::red));
     EXPECT_EQ(Pixel(shown, 60, 42), QColor(Qt::red));

@@ -48,8 +48,8 @@ void AnswerBox(QMessageBox::StandardButton button, QString* text,
 void FinishBatch(BatchReport* report) {
     AnswerModal<CDlgConvert>([report](CDlgConvert* dialog) {
         ASSERT_TRUE(QTest::qWaitFor(
-            [dialog] { return dialog->CurrentState() == CDlgConvert::State::Finished; }, 60000));
-        *report = dialog->Report();
+            [dialog] { return dialog->currentState() == CDlgConvert::State::Finished; }, 60000));
+        *report = dialog->report();
         dialog->findChild<QPushButton*>("cancel")->click();
     });
 }
@@ -248,7 +248,7 @@ TEST_F(MainCommandsTest, LoadSettingRefusesAnUnknownFormat) {
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(window.formatBox()->currentIndex(), 2);
     EXPECT_EQ(window.pixelPanel()->widthField()->text(), QStringLiteral("500"));
-    EXPECT_EQ(window.CurrentRecord()->config.nWidth, 640);
+    EXPECT_EQ(window.currentRecord()->config.nWidth, 640);
 }
 
 TEST_F(MainCommandsTest, AboutOpensTheAboutBox) {

@@ -393,7 +393,7 @@ TEST(MainDialogProfile, ClosingWritesTheRecordsAndTheNextStartShowsThem) {
         dialog.pixelPanel()->widthField()->setText(QStringLiteral("1024"));
         FindControl<QCheckBox>(&dialog, 1015)->setChecked(true);
         EXPECT_TRUE(dialog.close());
-        EXPECT_EQ(dialog.CurrentRecord(), nullptr);  // saved, then dropped
+        EXPECT_EQ(dialog.currentRecord(), nullptr);  // saved, then dropped
     }
     QSettingsProfileStore profile(file);
     std::optional<ProfileBytes> stored = profile.ReadBinary(kProfileSection, "item_0000");
@@ -419,7 +419,7 @@ TEST(MainDialogProfile, StoredRecordNamingAnUnknownFormatGivesTheDefaults) {
     CDlgMain dialog(profile);
     ProjectConfig expected = DefaultConfig();
     SetFieldText(expected.szName, "__sys__");
-    EXPECT_TRUE(ToBytes(dialog.CurrentRecord()->config) == ToBytes(expected));
+    EXPECT_TRUE(ToBytes(dialog.currentRecord()->config) == ToBytes(expected));
     EXPECT_EQ(dialog.pixelPanel()->widthField()->text(), QStringLiteral("640"));
     EXPECT_EQ(FindControl<QComboBox>(&dialog, 1009)->currentIndex(), 0);
 }
@@ -430,7 +430,7 @@ TEST(MainDialogProfile, EveryCloseWritesEvenWithoutChanges) {
     profile.WriteBinary(kProfileSection, "item_0000", StoredBytes(stored));
     const int writes = profile.writeCount();
     CDlgMain dialog(profile);
-    EXPECT_EQ(dialog.CurrentRecord()->config.nWidth, 1234);
+    EXPECT_EQ(dialog.currentRecord()->config.nWidth, 1234);
     dialog.show();
     dialog.close();
     EXPECT_EQ(profile.writeCount(), writes + 1);

@@ -85,7 +85,7 @@ class PreviewPaneTest : public testing::Test {
 protected:
     void SetUp() override {
         pane.resize(102, 76);
-        pane.SetRenderer(slow.Renderer());
+        pane.setRenderer(slow.Renderer());
         QObject::connect(&pane, &CWndImgPreview::shownChanged,
                          [this](const QString& path) { shown.push_back(path.toStdString()); });
     }
@@ -101,7 +101,7 @@ protected:
     // Shows `path` and waits until its picture is on the pane.
     void ShowAndWait(const std::string& path) {
         pane.ShowFile(path);
-        ASSERT_TRUE(Until([&] { return pane.ShownPath() == path; })) << path;
+        ASSERT_TRUE(Until([&] { return pane.shownPath() == path; })) << path;
     }
     QRgb ShownColour() { return pane.grab().toImage().pixel(8, 8); }
 
@@ -117,9 +117,9 @@ TEST_F(PreviewPaneTest, NewerSelectionSupersedesTheRenderInProgress) {
     ASSERT_TRUE(RenderStarted("/a"));
     pane.ShowFile("/b");  // returns while /a still renders: the UI thread never waits
     EXPECT_EQ(slow.Running(), "/a");
-    EXPECT_TRUE(pane.Awaiting());
+    EXPECT_TRUE(pane.awaiting());
     QTest::qWait(20);
-    EXPECT_EQ(pane.ShownPath(), "/p");  // the last picture stays until the new one is ready
+    EXPECT_EQ(pane.shownPath(), "/p");  // the last picture stays until the new one is ready
     EXPECT_EQ(ShownColour(), SlowRenderer::ColourOf("/p"));
 
     QSignalSpy renders(&pane, &CWndImgPreview::rendered);
@@ -129,11 +129,11 @@ TEST_F(PreviewPaneTest, NewerSelectionSupersedesTheRenderInProgress) {
     EXPECT_EQ(renders[1][0].toString(), QStringLiteral("/b"));
     EXPECT_EQ(shown, (std::vector<std::string>{"/p", "/b"}));  // /a never appeared
     EXPECT_EQ(ShownColour(), SlowRenderer::ColourOf("/b"));
-    EXPECT_FALSE(pane.Awaiting());
+    EXPECT_FALSE(pane.awaiting());
 
     // The late picture of /a was kept: showing it now reads nothing.
     pane.ShowFile("/a");
-    EXPECT_EQ(pane.ShownPath(), "/a");
+    EXPECT_EQ(pane.shownPath(), "/a");
     EXPECT_EQ(slow.Started(), (std::vector<std::string>{"/p", "/a", "/b"}));
 }
 
@@ -143,12 +143,12 @@ TEST_F(PreviewPaneTest, LateResultNeverReplacesAPictureShownFromTheCache) {
     pane.ShowFile("/a");
     ASSERT_TRUE(RenderStarted("/a"));
     pane.ShowFile("/b");  // cached: shown at once
-    EXPECT_FALSE(pane.Awaiting());
+    EXPECT_FALSE(pane.awaiting());
     QSignalSpy renders(&pane, &CWndImgPreview::rendered);
     slow.Release("/a");
     ASSERT_TRUE(Until([&] { return renders.count() == 1; }));
     QTest::qWait(20);
-    EXPECT_EQ(pane.ShownPath(), "/b");
+    EXPECT_EQ(pane.shownPath(), "/b");
     EXPECT_EQ(shown, (std::vector<std::string>{"/b"}));
     EXPECT_EQ(ShownColour(), SlowRenderer::ColourOf("/b"));
 }
@@ -161,7 +161,7 @@ TEST_F(PreviewPaneTest, OnlyTheLastOfManyWaitingRequestsIsRendered) {
         pane.ShowFile(path);
     }
     slow.Release("/first");
-    ASSERT_TRUE(Until([&] { return pane.ShownPath() == "/last"; }));
+    ASSERT_TRUE(Until([&] { return pane.shownPath() == "/last"; }));
     EXPECT_EQ(slow.Started(), (std::vector<std::string>{"/first", "/last"}));
     EXPECT_EQ(shown, (std::vector<std::string>{"/last"}));
 }
@@ -172,12 +172,12 @@ TEST_F(PreviewPaneTest, ClearingWhileARenderRunsKeepsThePaneEmpty) {
     pane.ShowFile("/a");
     ASSERT_TRUE(RenderStarted("/a"));
     pane.ClearPicture();
-    EXPECT_FALSE(pane.HasPicture());
-    EXPECT_FALSE(pane.Awaiting());
+    EXPECT_FALSE(pane.hasPicture());
+    EXPECT_FALSE(pane.awaiting());
     QSignalSpy renders(&pane, &CWndImgPreview::rendered);
     slow.Release("/a");
     ASSERT_TRUE(Until([&] { return renders.count() == 1; }));
-    EXPECT_FALSE(pane.HasPicture());
+    EXPECT_FALSE(pane.hasPicture());
     EXPECT_EQ(ShownColour(), qRgb(189, 189, 189));
 }
 
@@ -188,8 +188,8 @@ TEST_F(PreviewPaneTest, FailedRenderKeepsThePictureAndIsTriedAgain) {
     pane.ShowFile("/bad");
     ASSERT_TRUE(Until([&] { return renders.count() == 1; }));
     EXPECT_FALSE(renders[0][1].toBool());
-    EXPECT_EQ(pane.ShownPath(), "/p");
-    EXPECT_FALSE(pane.Awaiting());
+    EXPECT_EQ(pane.shownPath(), "/p");
+    EXPECT_FALSE(pane.awaiting());
     pane.ShowFile("/bad");
     ASSERT_TRUE(Until([&] { return renders.count() == 2; }));
     EXPECT_EQ(slow.Started(), (std::vector<std::string>{"/p", "/bad", "/bad"}));
@@ -201,7 +201,7 @@ TEST(PreviewPaneLifetime, PaneGoingAwayDuringARenderWaitsForItAndDropsTheResult)
         CWndImgPreview pane;
         pane.resize(50, 50);
         std::atomic<bool> started{false};
-        pane.SetRenderer([&](const std::string&, const Box&) -> std::optional<PreviewPicture> {
+        pane.setRenderer([&](const std::string&, const Box&) -> std::optional<PreviewPicture> {
             started = true;
             std::this_thread::sleep_for(50ms);
             finished = true;
