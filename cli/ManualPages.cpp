@@ -71,7 +71,8 @@ some file failed
 bad usage, or options refused (for example a settings file that cannot be read)
 .TP
 .B 130
-the run was stopped (Ctrl\-C, SIGTERM, SIGHUP)
+the run was stopped before every file had started (Ctrl\-C, SIGTERM, SIGHUP, SIGPIPE, or
+its standard output closed, as by \fB| head \-1\fR)
 .SH FILES
 .TP
 .I ~/.config/Vandrel Scalndo 1.1/Scalindo.conf

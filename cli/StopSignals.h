@@ -3,7 +3,9 @@
 // files and ends the process at once with status 130.
 //
 // No work is done in a signal handler: the signals are blocked in every thread and one thread
-// of its own takes them with sigwait.
+// of its own takes them with sigwait. A write to a closed standard output raises SIGPIPE in
+// the writing thread only, where it stays blocked: the write fails with EPIPE instead, and the
+// tool stops the batch on that failure (a first stop, as on Ctrl-C).
 #pragma once
 
 #include <functional>

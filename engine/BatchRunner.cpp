@@ -127,6 +127,7 @@ BatchRunner::BatchRunner(const ProjectConfig& config, const PathList& files,
         }
     }
     done_.assign(files_.size(), false);
+    keepExisting_.assign(files_.size(), 0);
     results_.resize(files_.size());
 }
 
@@ -173,9 +174,10 @@ void BatchRunner::WorkerLoop() {
         }
         auto [index, outputPath] = std::move(queue_.front());
         queue_.erase(queue_.begin());
+        ConvertOptions options = options_.picture;
+        options.keepExistingOutputs = keepExisting_[index] != 0;
         lock.unlock();
-        Finish(index, ConvertFileCatchingAll(files_[index], outputPath, config_, options_.picture),
-               true);
+        Finish(index, ConvertFileCatchingAll(files_[index], outputPath, config_, options), true);
     }
 }
 
@@ -206,18 +208,24 @@ std::string BatchRunner::ChooseOutputPath(size_t index) {
     return path;
 }
 
+// With questions on, an existing output is replaced only after a Yes: the question names the
+// output or, for a picture written one file per frame, its first frame file; frame files no
+// answer covered stay as they are (the worker writes only the missing ones).
 BatchRunner::Decision BatchRunner::DecideOverwrite(const std::string& outputPath) {
-    if (options_.collisions == CollisionRule::Rename || !config_.bAskOverwrite ||
-        !platform::PathExists(outputPath)) {
+    if (options_.collisions == CollisionRule::Rename || !config_.bAskOverwrite) {
         return Decision::Convert;
     }
+    std::string existing = ExistingOutput(outputPath);
+    if (existing.empty()) {
+        return Decision::ConvertKeepingExisting;
+    }
     if (answers_ == OverwriteNoToAll) {
-        return Decision::Skip;
+        return existing == outputPath ? Decision::Skip : Decision::ConvertKeepingExisting;
     }
     if (answers_ == OverwriteYesToAll) {
         return Decision::Convert;
     }
-    answers_ = observer_.OnAskOverwrite(outputPath);
+    answers_ = observer_.OnAskOverwrite(existing);
     switch (answers_) {
         case OverwriteYes:
         case OverwriteYesToAll:
@@ -278,7 +286,8 @@ BatchReport BatchRunner::Run() {
         std::string outputPath = ChooseOutputPath(i);
         observer_.OnFileStarted(outputPath, static_cast<int>(i));
         Decision decision = DecideOverwrite(outputPath);
-        if (decision != Decision::Convert) {
+        bool keepExisting = decision == Decision::ConvertKeepingExisting;
+        if (decision != Decision::Convert && !keepExisting) {
             Finish(i, {ConvertOutcome::Skipped, outputPath, {}}, false);
             cancelled = decision == Decision::SkipAndCancel;
             continue;
@@ -287,12 +296,14 @@ BatchReport BatchRunner::Run() {
             platform::MakeDirectories(platform::FolderOf(outputPath));  // a failure shows below
         }
         if (workers_.empty()) {  // no thread could be started: convert here
-            Finish(i, ConvertFileCatchingAll(files_[i], outputPath, config_, options_.picture),
-                   false);
+            ConvertOptions options = options_.picture;
+            options.keepExistingOutputs = keepExisting;
+            Finish(i, ConvertFileCatchingAll(files_[i], outputPath, config_, options), false);
             continue;
         }
         {
             std::lock_guard<std::mutex> lock(mutex_);
+            keepExisting_[i] = keepExisting;
             queue_.emplace_back(i, std::move(outputPath));
             --idleWorkers_;
         }

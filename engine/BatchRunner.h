@@ -104,7 +104,12 @@ public:
     bool StopRequested() const { return stop_; }
 
 private:
-    enum class Decision { Convert, Skip, SkipAndCancel };
+    enum class Decision {
+        Convert,                 // replacing what exists
+        ConvertKeepingExisting,  // writing only the output files that do not exist
+        Skip,
+        SkipAndCancel,
+    };
 
     void StartWorkers(size_t count);
     void WorkerLoop();
@@ -134,6 +139,7 @@ private:
     size_t idleWorkers_ = 0;
     bool noMoreFiles_ = false;
     std::vector<bool> done_;
+    std::vector<char> keepExisting_;  // per file: ConvertOptions::keepExistingOutputs
     std::vector<std::optional<ConvertResult>> results_;
     size_t nextToDeliver_ = 0;
     std::mutex deliveryMutex_;  // one deliverer at a time keeps the list order

@@ -19,22 +19,36 @@ std::string SizeText(Size size, const char* format) {
     return text;
 }
 
-// The output exists and the user's answers say to leave it alone.
-bool SkipExistingOutput(const std::string& outputPath, const ProjectConfig& config,
-                        ConvertObserver& observer) {
-    if (!config.bAskOverwrite || !platform::PathExists(outputPath)) {
-        return false;
+// What the overwrite rule makes of the file's outputs.
+enum class OutputRule {
+    Replace,       // write every output file, replacing those that exist
+    KeepExisting,  // write only the output files that do not exist yet
+    Skip,          // leave the file alone
+};
+
+// With questions on, an existing output is replaced only after a Yes: the question names the
+// output or, for a picture written one file per frame, its first frame file; frame files the
+// question did not cover stay as they are.
+OutputRule SettleExistingOutput(const std::string& outputPath, const ProjectConfig& config,
+                                ConvertObserver& observer) {
+    if (!config.bAskOverwrite) {
+        return OutputRule::Replace;
+    }
+    std::string existing = ExistingOutput(outputPath);
+    if (existing.empty()) {
+        return OutputRule::KeepExisting;
     }
     auto& state = OverwriteState();
     if (state == OverwriteNoToAll) {
-        return true;
+        return existing == outputPath ? OutputRule::Skip : OutputRule::KeepExisting;
     }
     if (state == OverwriteYesToAll) {
-        return false;
+        return OutputRule::Replace;
     }
-    observer.OnAskOverwrite(outputPath);
+    observer.OnAskOverwrite(existing);
     int32_t answer = state;
-    return answer == OverwriteNo || answer == OverwriteCancel || answer == OverwriteNoToAll;
+    bool no = answer == OverwriteNo || answer == OverwriteCancel || answer == OverwriteNoToAll;
+    return no ? OutputRule::Skip : OutputRule::Replace;
 }
 
 }  // namespace
@@ -77,9 +91,15 @@ bool PlanFromInput(const InputFile& input, const ProjectConfig& config, ConvertP
     return true;
 }
 
+// The final paths a commit wrote, and those it left alone because they existed.
+struct CommittedFiles {
+    std::vector<std::string> written;
+    std::vector<std::string> kept;
+};
+
 // `report` tells which decoder read the input and whether it found damage.
-bool WriteFromInput(const InputFile& input, const ConvertPlan& plan, std::string* reason,
-                    OpenReport& report) {
+bool WriteFromInput(const InputFile& input, const ConvertPlan& plan, bool keepExisting,
+                    CommittedFiles* files, std::string* reason, OpenReport& report) {
     StagedOutput output(plan.outputPath);
     if (!output.ok()) {
         *reason = output.error();
@@ -103,7 +123,13 @@ bool WriteFromInput(const InputFile& input, const ConvertPlan& plan, std::string
         return false;
     }
     images.reset();  // the memory of a large picture goes before the next one comes
-    return output.Commit(reason);
+    output.KeepExistingTargets(keepExisting);
+    if (!output.Commit(reason)) {
+        return false;
+    }
+    files->written = output.committed();
+    files->kept = output.skipped();
+    return true;
 }
 
 }  // namespace
@@ -114,18 +140,30 @@ bool PlanConversion(const std::string& inputPath, const ProjectConfig& config, C
 }
 
 bool WriteOutput(const ConvertPlan& plan, std::string* reason) {
+    CommittedFiles files;
     OpenReport report;
-    return WriteFromInput(InputFile(plan.inputPath), plan, reason, report);
+    return WriteFromInput(InputFile(plan.inputPath), plan, false, &files, reason, report);
+}
+
+std::string ExistingOutput(const std::string& outputPath) {
+    if (platform::PathExists(outputPath)) {
+        return outputPath;
+    }
+    std::string firstFrame = FramePath(outputPath, 0);
+    return platform::PathExists(firstFrame) ? firstFrame : std::string();
 }
 
 ConvertResult ConvertFile(const std::string& inputPath, const ProjectConfig& config,
                           ConvertObserver& observer, int index, const ConvertOptions& options) {
     std::string outputPath = MakeOutputPath(inputPath, config);
     observer.OnFileStarted(outputPath, index);
-    if (SkipExistingOutput(outputPath, config, observer)) {
+    OutputRule rule = SettleExistingOutput(outputPath, config, observer);
+    if (rule == OutputRule::Skip) {
         return {ConvertOutcome::Skipped, outputPath, {}};
     }
-    return ConvertFileTo(inputPath, outputPath, config, options);
+    ConvertOptions settled = options;
+    settled.keepExistingOutputs = rule == OutputRule::KeepExisting;
+    return ConvertFileTo(inputPath, outputPath, config, settled);
 }
 
 ConvertResult ConvertFileTo(const std::string& inputPath, const std::string& outputPath,
@@ -140,19 +178,27 @@ ConvertResult ConvertFileTo(const std::string& inputPath, const std::string& out
         return result;
     }
     plan.outputPath = outputPath;
+    CommittedFiles files;
     OpenReport report;
-    bool written = WriteFromInput(input, plan, &result.reason, report);
+    bool written =
+        WriteFromInput(input, plan, options.keepExistingOutputs, &files, &result.reason, report);
     result.coder = report.coder;
     if (!written) {
         result.outcome = ConvertOutcome::Failed;
         return result;
     }
     result.reason.clear();
-    result.warning = report.warning;
-    result.outcome = ConvertOutcome::Converted;
+    // Every output file existed and the rule kept them all.
+    result.outcome = files.written.empty() ? ConvertOutcome::Skipped : ConvertOutcome::Converted;
+    if (result.outcome == ConvertOutcome::Converted) {
+        result.warning = report.warning;  // a damaged input shows only in what was written
+    }
+    // Only what this conversion wrote takes the input's times: a kept file is not touched.
     // Without the input's status there is nothing valid to copy: leave the output as written.
     if (config.bKeepTime && inputStatus) {
-        CopyFileStatus(*inputStatus, result.outputPath);
+        for (const auto& path : files.written) {
+            platform::ApplyFileStatus(*inputStatus, path);
+        }
     }
     return result;
 }

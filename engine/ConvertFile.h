@@ -71,11 +71,16 @@ bool PlanConversion(const std::string& inputPath, const ProjectConfig& config, C
 // Writes the planned output (through staging, so a failure leaves any existing file alone).
 bool WriteOutput(const ConvertPlan& plan, std::string* reason);
 
+// The existing file that an overwrite question about `outputPath` names: the output itself
+// or else its first frame file "base-0.ext"; empty when neither exists.
+std::string ExistingOutput(const std::string& outputPath);
+
 ConvertResult ConvertFile(const std::string& inputPath, const ProjectConfig& config,
                           ConvertObserver& observer, int index,
                           const ConvertOptions& options = ConvertOptions());
 // The conversion alone, onto an output path chosen by the caller (the batch runner): no
-// notification, no overwrite rule.
+// notification, no question; options.keepExistingOutputs carries the caller's overwrite rule.
+// With keep-time on, only the files it wrote take the input's times.
 ConvertResult ConvertFileTo(const std::string& inputPath, const std::string& outputPath,
                             const ProjectConfig& config,
                             const ConvertOptions& options = ConvertOptions());

@@ -32,7 +32,7 @@ constexpr int kComboHeightUnits = 14;
 
 // Check boxes and radio buttons take at least the width their text needs with this font.
 template <typename T>
-T* PlaceChoice(QWidget* parent, T* control, int id, QRect area) {
+T* PlaceChoice(QWidget* parent, T* control, ControlId id, QRect area) {
     Place(parent, control, id, area);
     int needed = control->sizeHint().width();
     if (needed > area.width()) {
@@ -41,11 +41,11 @@ T* PlaceChoice(QWidget* parent, T* control, int id, QRect area) {
     return control;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* text, int id, QRect area) {
+QPushButton* MakeButton(QWidget* parent, const char* text, ControlId id, QRect area) {
     return Place(parent, new QPushButton(QString::fromLatin1(text)), id, area);
 }
 
-QCheckBox* MakeCheck(QWidget* parent, const char* text, int id, QRect area) {
+QCheckBox* MakeCheck(QWidget* parent, const char* text, ControlId id, QRect area) {
     return PlaceChoice(parent, new QCheckBox(QString::fromLatin1(text)), id, area);
 }
 
@@ -96,35 +96,43 @@ CDlgMain::~CDlgMain() {
 
 void CDlgMain::createControls() {
     // In tab and creation order.
-    m_listFiles = Place(this, new CWndListCtrl, 1001, DialogUnits(33, 32, 439, 114));
-    m_btnAddFiles = MakeButton(this, "Add Files...", 1002, DialogUnits(479, 32, 68, 14));
-    m_btnRemove = MakeButton(this, "Remove", 1004, DialogUnits(479, 49, 68, 14));
-    m_chkPreview = MakeCheck(this, "Preview", 1006, DialogUnits(479, 88, 41, 10));
-    m_preview = Place(this, new CWndImgPreview, 1007, DialogUnits(479, 99, 68, 47));
-    m_cboFormat = Place(this, new QComboBox, 1009, ComboArea(103, 197, 96));
-    m_btnBrowse = MakeButton(this, "Browse...", 1008, DialogUnits(479, 197, 68, 14));
-    m_cboOutputPath = Place(this, new QComboBox, 1011, ComboArea(273, 197, 199));
-    m_chkOutputPath = MakeCheck(this, "Output Path:", 1010, DialogUnits(211, 199, 58, 10));
-    m_chkOutputFormat = MakeCheck(this, "Output Format:", 1012, DialogUnits(33, 199, 66, 10));
+    m_listFiles = Place(this, new CWndListCtrl, ControlId::FileList, DialogUnits(33, 32, 439, 114));
+    m_btnAddFiles =
+        MakeButton(this, "Add Files...", ControlId::AddFiles, DialogUnits(479, 32, 68, 14));
+    m_btnRemove = MakeButton(this, "Remove", ControlId::Remove, DialogUnits(479, 49, 68, 14));
+    m_chkPreview =
+        MakeCheck(this, "Preview", ControlId::PreviewCheck, DialogUnits(479, 88, 41, 10));
+    m_preview =
+        Place(this, new CWndImgPreview, ControlId::PreviewPane, DialogUnits(479, 99, 68, 47));
+    m_cboFormat = Place(this, new QComboBox, ControlId::FormatBox, ComboArea(103, 197, 96));
+    m_btnBrowse = MakeButton(this, "Browse...", ControlId::Browse, DialogUnits(479, 197, 68, 14));
+    m_cboOutputPath =
+        Place(this, new QComboBox, ControlId::OutputPathBox, ComboArea(273, 197, 199));
+    m_chkOutputPath =
+        MakeCheck(this, "Output Path:", ControlId::OutputPathCheck, DialogUnits(211, 199, 58, 10));
+    m_chkOutputFormat = MakeCheck(this, "Output Format:", ControlId::OutputFormatCheck,
+                                  DialogUnits(33, 199, 66, 10));
     m_lblSourceFormat = Place(this, new QLabel(QStringLiteral("(save by original format!!!)")),
-                              1013, DialogUnits(309, 181, 96, 12));
+                              ControlId::SourceFormatNote, DialogUnits(309, 181, 96, 12));
     m_lblSourceFolder =
-        Place(this, new QLabel(QStringLiteral("(Files will be saved in original folder!!!)")), 1014,
-              DialogUnits(417, 184, 130, 8));
-    m_chkKeepTime =
-        MakeCheck(this, "Keep original date/time attributes", 1015, DialogUnits(33, 185, 123, 10));
-    m_chkAskOverwrite =
-        MakeCheck(this, "Ask before overwrite", 1016, DialogUnits(211, 185, 83, 10));
-    m_btnConvert = MakeButton(this, "Convert", 1017, DialogUnits(479, 328, 68, 20));
-    m_btnSaveSetting = MakeButton(this, "Save Setting...", 1018, DialogUnits(115, 334, 68, 14));
-    m_btnLoadSetting = MakeButton(this, "Load Setting...", 1019, DialogUnits(185, 334, 68, 14));
-    m_chkResize = MakeCheck(this, "Resize", 1020, DialogUnits(33, 248, 37, 10));
-    m_rdoPixels = PlaceChoice(this, new QRadioButton(QStringLiteral("In Pixels")), 1021,
-                              DialogUnits(79, 248, 43, 10));
-    m_rdoPercent = PlaceChoice(this, new QRadioButton(QStringLiteral("In Percentage")), 1022,
-                               DialogUnits(131, 248, 61, 10));
-    m_btnAbout = MakeButton(this, "About", 1049, DialogUnits(74, 334, 39, 14));
-    m_btnClear = MakeButton(this, "Clear", 1005, DialogUnits(480, 66, 68, 14));
+        Place(this, new QLabel(QStringLiteral("(Files will be saved in original folder!!!)")),
+              ControlId::SourceFolderNote, DialogUnits(417, 184, 130, 8));
+    m_chkKeepTime = MakeCheck(this, "Keep original date/time attributes", ControlId::KeepTime,
+                              DialogUnits(33, 185, 123, 10));
+    m_chkAskOverwrite = MakeCheck(this, "Ask before overwrite", ControlId::AskOverwrite,
+                                  DialogUnits(211, 185, 83, 10));
+    m_btnConvert = MakeButton(this, "Convert", ControlId::Convert, DialogUnits(479, 328, 68, 20));
+    m_btnSaveSetting =
+        MakeButton(this, "Save Setting...", ControlId::SaveSetting, DialogUnits(115, 334, 68, 14));
+    m_btnLoadSetting =
+        MakeButton(this, "Load Setting...", ControlId::LoadSetting, DialogUnits(185, 334, 68, 14));
+    m_chkResize = MakeCheck(this, "Resize", ControlId::Resize, DialogUnits(33, 248, 37, 10));
+    m_rdoPixels = PlaceChoice(this, new QRadioButton(QStringLiteral("In Pixels")),
+                              ControlId::InPixels, DialogUnits(79, 248, 43, 10));
+    m_rdoPercent = PlaceChoice(this, new QRadioButton(QStringLiteral("In Percentage")),
+                               ControlId::InPercentage, DialogUnits(131, 248, 61, 10));
+    m_btnAbout = MakeButton(this, "About", ControlId::About, DialogUnits(74, 334, 39, 14));
+    m_btnClear = MakeButton(this, "Clear", ControlId::Clear, DialogUnits(480, 66, 68, 14));
 
     m_cboFormat->setEditable(false);
     m_cboOutputPath->setEditable(true);

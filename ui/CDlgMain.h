@@ -15,6 +15,7 @@
 #include "filelist/FileEntry.h"
 #include "settings/ProfileStore.h"
 #include "settings/ProjectConfigList.h"
+#include "ui/ExchangeDirection.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -40,10 +41,10 @@ public:
     explicit CDlgMain(ProfileStore& profile, QWidget* parent = nullptr);
     ~CDlgMain() override;
 
-    // save: every option from the controls into `record` (its input paths from the list
-    // rows); otherwise from `record` into the controls. False only when the output folder
+    // ToRecord: every option from the controls into `record` (its input paths from the list
+    // rows); ToControls: from `record` into the controls. False only when the output folder
     // text does not fit the record (the user has been told; the record is unchanged).
-    bool ExchangeConfig(bool save, ProjectRecord& record);
+    bool ExchangeConfig(ExchangeDirection direction, ProjectRecord& record);
 
     // The stored records: loaded and shown at start-up, saved and dropped at close.
     virtual void LoadProfileConfig();

@@ -16,7 +16,7 @@ namespace scalindo::ui {
 
 void CDlgMain::OnConvert() {
     ProjectRecord* current = currentRecord();
-    if (current == nullptr || !ExchangeConfig(true, *current)) {
+    if (current == nullptr || !ExchangeConfig(ExchangeDirection::ToRecord, *current)) {
         return;
     }
     ConvertControls controls;
@@ -37,14 +37,15 @@ void CDlgMain::OnConvert() {
 
 void CDlgMain::OnSaveSetting() {
     if (ProjectRecord* current = currentRecord()) {
-        ExchangeConfig(true, *current);  // a refused copy still saves what the record holds
+        ExchangeConfig(ExchangeDirection::ToRecord,
+                       *current);  // a refused copy still saves what the record holds
     }
     SaveSettingFile(this, m_configs, FileDialogPrompt(this));
 }
 
 void CDlgMain::OnLoadSetting() {
     if (LoadSettingFile(this, m_configs, FileDialogPrompt(this)) == SettingsCommandResult::Done) {
-        ExchangeConfig(false, *currentRecord());
+        ExchangeConfig(ExchangeDirection::ToControls, *currentRecord());
     }
 }
 

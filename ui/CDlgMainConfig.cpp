@@ -45,9 +45,9 @@ void MoveOnto(QWidget* label, const QWidget* control) {
 
 }  // namespace
 
-bool CDlgMain::ExchangeConfig(bool save, ProjectRecord& record) {
+bool CDlgMain::ExchangeConfig(ExchangeDirection direction, ProjectRecord& record) {
     ProjectConfig& config = record.config;
-    if (save) {
+    if (direction == ExchangeDirection::ToRecord) {
         // Checked first, so that a refused copy leaves the record as it was.
         const std::string folder = ToLocalPath(m_cboOutputPath->currentText());
         if (!FitsField(folder)) {
@@ -84,8 +84,8 @@ bool CDlgMain::ExchangeConfig(bool save, ProjectRecord& record) {
         } else if (m_keptResizeMode) {
             config.nResizeMode = *m_keptResizeMode;
         }
-        bool pixels = m_dlgPixels->ExchangeConfig(true, config);
-        bool percent = m_dlgPercent->ExchangeConfig(true, config);
+        bool pixels = m_dlgPixels->ExchangeConfig(ExchangeDirection::ToRecord, config);
+        bool percent = m_dlgPercent->ExchangeConfig(ExchangeDirection::ToRecord, config);
         return pixels && percent;
     }
 
@@ -111,8 +111,8 @@ bool CDlgMain::ExchangeConfig(bool save, ProjectRecord& record) {
     m_cboOutputPath->setEditText(FromLocalPath(FieldText(config.szOutputFolder)));
     m_chkResize->setChecked(config.bResize != 0);
     setResizeMode(config.nResizeMode);
-    m_dlgPixels->ExchangeConfig(false, config);
-    m_dlgPercent->ExchangeConfig(false, config);
+    m_dlgPixels->ExchangeConfig(ExchangeDirection::ToControls, config);
+    m_dlgPercent->ExchangeConfig(ExchangeDirection::ToControls, config);
     OnOutputFormatCheck();
     OnOutputPathCheck();
     OnResizeCheck();
@@ -187,13 +187,13 @@ void CDlgMain::OnBrowse() {
 void CDlgMain::LoadProfileConfig() {
     m_configs.LoadFromProfile(m_profile);
     if (ProjectRecord* current = m_configs.Current()) {
-        ExchangeConfig(false, *current);
+        ExchangeConfig(ExchangeDirection::ToControls, *current);
     }
 }
 
 void CDlgMain::SaveProfileConfig() {
     if (ProjectRecord* current = m_configs.Current()) {
-        ExchangeConfig(true, *current);
+        ExchangeConfig(ExchangeDirection::ToRecord, *current);
     }
     m_configs.SaveToProfile(m_profile);
     m_configs.Clear();

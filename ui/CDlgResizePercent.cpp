@@ -37,9 +37,10 @@ double StepPercentValue(double current, int delta) {
 
 CDlgResizePercent::CDlgResizePercent(QWidget* parent) : QDialog(parent) {
     InitResizePanel(this);
-    m_editPercent = MakeNumberField(this, 1033, 4);
-    m_spinPercent = AttachSpin(this, m_editPercent, 1031);
-    Place(this, new QLabel(QStringLiteral("Percentage")), 0, DialogUnits(0, 7, 38, 8));
+    m_editPercent = MakeNumberField(this, ControlId::Percentage, 4);
+    m_spinPercent = AttachSpin(this, m_editPercent, ControlId::PercentSpin);
+    Place(this, new QLabel(QStringLiteral("Percentage")), ControlId::None,
+          DialogUnits(0, 7, 38, 8));
     connect(m_spinPercent, &SpinButton::stepped, this, &CDlgResizePercent::OnDeltaPosPercent);
 }
 
@@ -51,8 +52,8 @@ void CDlgResizePercent::OnDeltaPosPercent(int delta) {
     m_editPercent->setText(QString::number(StepPercentValue(ReadFactor(text), delta), 'f', 2));
 }
 
-bool CDlgResizePercent::ExchangeConfig(bool save, ProjectConfig& config) {
-    if (save) {
+bool CDlgResizePercent::ExchangeConfig(ExchangeDirection direction, ProjectConfig& config) {
+    if (direction == ExchangeDirection::ToRecord) {
         config.fScale = static_cast<float>(ReadFactor(m_editPercent->text()));
         return true;
     }

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "engine/ProjectConfig.h"
+#include "ui/ExchangeDirection.h"
 
 class QLineEdit;
 
@@ -20,8 +21,8 @@ class CDlgResizePercent : public QDialog {
 public:
     explicit CDlgResizePercent(QWidget* parent);
 
-    // save: the field into the record; otherwise the record into the field. Always true.
-    bool ExchangeConfig(bool save, ProjectConfig& config);
+    // ToRecord: the field into the record; ToControls: the record into the field. Always true.
+    bool ExchangeConfig(ExchangeDirection direction, ProjectConfig& config);
     // A step of the spin: the field moves by one and keeps two decimals.
     void OnDeltaPosPercent(int delta);
 

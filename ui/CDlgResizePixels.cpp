@@ -15,7 +15,7 @@ namespace scalindo::ui {
 namespace {
 
 // A check box takes at least the width its text needs with this font.
-QCheckBox* PlaceCheck(QWidget* parent, const char* text, int id, QRect area) {
+QCheckBox* PlaceCheck(QWidget* parent, const char* text, ControlId id, QRect area) {
     auto* box = Place(parent, new QCheckBox(QString::fromLatin1(text)), id, area);
     box->resize(std::max(area.width(), box->sizeHint().width()), area.height());
     return box;
@@ -47,17 +47,19 @@ int32_t StepPixelValue(int32_t current, int delta, bool wrap) {
 
 CDlgResizePixels::CDlgResizePixels(QWidget* parent) : QDialog(parent) {
     InitResizePanel(this);
-    m_editWidth = MakeNumberField(this, 1027, 4);
-    m_editHeight = MakeNumberField(this, 1028, 18);
-    m_spinWidth = AttachSpin(this, m_editWidth, 1035);
-    m_spinHeight = AttachSpin(this, m_editHeight, 1030);
-    Place(this, new QLabel(QStringLiteral("New Width")), 0, DialogUnits(0, 7, 36, 8));
-    Place(this, new QLabel(QStringLiteral("New Height")), 0, DialogUnits(0, 20, 38, 8));
-    m_chkMatchLongSides = PlaceCheck(this, "Switch Width and Height to match long sides", 1032,
-                                     DialogUnits(103, 7, 157, 10));
-    m_chkKeepAspect = PlaceCheck(this, "Preserve Aspect Ratio", 1033, DialogUnits(103, 20, 87, 10));
+    m_editWidth = MakeNumberField(this, ControlId::NewWidth, 4);
+    m_editHeight = MakeNumberField(this, ControlId::NewHeight, 18);
+    m_spinWidth = AttachSpin(this, m_editWidth, ControlId::WidthSpin);
+    m_spinHeight = AttachSpin(this, m_editHeight, ControlId::HeightSpin);
+    Place(this, new QLabel(QStringLiteral("New Width")), ControlId::None, DialogUnits(0, 7, 36, 8));
+    Place(this, new QLabel(QStringLiteral("New Height")), ControlId::None,
+          DialogUnits(0, 20, 38, 8));
+    m_chkMatchLongSides = PlaceCheck(this, "Switch Width and Height to match long sides",
+                                     ControlId::MatchLongSides, DialogUnits(103, 7, 157, 10));
+    m_chkKeepAspect = PlaceCheck(this, "Preserve Aspect Ratio", ControlId::KeepAspect,
+                                 DialogUnits(103, 20, 87, 10));
     m_chkNoEnlarge = PlaceCheck(this, "Don't resize when original size is less then the new one",
-                                1034, DialogUnits(202, 20, 191, 10));
+                                ControlId::NoEnlarge, DialogUnits(202, 20, 191, 10));
     FitPanel(this);
     setTabOrder(m_editWidth, m_editHeight);
     setTabOrder(m_editHeight, m_chkMatchLongSides);
@@ -76,8 +78,8 @@ void CDlgResizePixels::OnStep(QLineEdit* field, int delta, bool wrap) {
     field->setText(QString::number(StepPixelValue(ParseLeadingInt(field->text()), delta, wrap)));
 }
 
-bool CDlgResizePixels::ExchangeConfig(bool save, ProjectConfig& config) {
-    if (save) {
+bool CDlgResizePixels::ExchangeConfig(ExchangeDirection direction, ProjectConfig& config) {
+    if (direction == ExchangeDirection::ToRecord) {
         m_nWidth = ParseLeadingInt(m_editWidth->text());
         m_nHeight = ParseLeadingInt(m_editHeight->text());
         config.nWidth = m_nWidth;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/ProjectConfig.h"
+#include "ui/ExchangeDirection.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -29,8 +30,9 @@ class CDlgResizePixels : public QDialog {
 public:
     explicit CDlgResizePixels(QWidget* parent);
 
-    // save: controls into the record; otherwise the record into the controls. Always true.
-    bool ExchangeConfig(bool save, ProjectConfig& config);
+    // ToRecord: the controls into the record; ToControls: the record into the controls.
+    // Always true.
+    bool ExchangeConfig(ExchangeDirection direction, ProjectConfig& config);
 
     QLineEdit* widthField() const { return m_editWidth; }
     QLineEdit* heightField() const { return m_editHeight; }

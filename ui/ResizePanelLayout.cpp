@@ -17,14 +17,14 @@ void InitResizePanel(QDialog* panel) {
     SwallowEnterEscape(panel);
 }
 
-QLineEdit* MakeNumberField(QWidget* panel, int id, int y) {
+QLineEdit* MakeNumberField(QWidget* panel, ControlId id, int y) {
     auto* field = Place(panel, new QLineEdit, id, DialogUnits(42, y, 40, 12));
     // The arrows take the spin's place at the field's right edge (84..95 dialog units).
     field->setGeometry(field->geometry().adjusted(0, 0, DialogUnitsX(95) - DialogUnitsX(82), 0));
     return field;
 }
 
-SpinButton* AttachSpin(QWidget* panel, QLineEdit* field, int id) {
+SpinButton* AttachSpin(QWidget* panel, QLineEdit* field, ControlId id) {
     auto* spin = Place(panel, new SpinButton, id, DialogUnits(84, 4, 11, 14));
     spin->attachTo(field);
     return spin;

@@ -2,6 +2,8 @@
 // arrows at their right edge.
 #pragma once
 
+#include "ui/ControlIds.h"
+
 class QDialog;
 class QLineEdit;
 class QWidget;
@@ -16,9 +18,9 @@ void InitResizePanel(QDialog* panel);
 
 // A number field with control id `id` at height `y` (dialog units), wide enough to give the
 // spin arrows their place at its right edge.
-QLineEdit* MakeNumberField(QWidget* panel, int id, int y);
+QLineEdit* MakeNumberField(QWidget* panel, ControlId id, int y);
 
 // Spin arrows with control id `id`, attached to `field`.
-SpinButton* AttachSpin(QWidget* panel, QLineEdit* field, int id);
+SpinButton* AttachSpin(QWidget* panel, QLineEdit* field, ControlId id);
 
 }  // namespace scalindo::ui

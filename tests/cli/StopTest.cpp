@@ -24,11 +24,12 @@ namespace {
 using namespace std::chrono_literals;
 using test::TempFolder;
 
-// The tool running in `folder` with TMPDIR set to `tempRoot`; output to folder/.out, .err.
+// The tool running in `folder` with TMPDIR set to `tempRoot`; output to folder/.out (or to
+// `stdoutFd` when given), errors to folder/.err.
 class ToolProcess {
 public:
     ToolProcess(const std::string& folder, const std::string& tempRoot,
-                const std::vector<std::string>& arguments)
+                const std::vector<std::string>& arguments, int stdoutFd = -1)
         : folder_(folder) {
         std::vector<std::string> words = {SCALINDO_BATCH_PATH};
         words.insert(words.end(), arguments.begin(), arguments.end());
@@ -48,8 +49,12 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, (folder + "/.out").c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (stdoutFd >= 0) {
+            posix_spawn_file_actions_adddup2(&actions, stdoutFd, 1);
+        } else {
+            posix_spawn_file_actions_addopen(&actions, 1, (folder + "/.out").c_str(),
+                                             O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        }
         posix_spawn_file_actions_addopen(&actions, 2, (folder + "/.err").c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
@@ -195,6 +200,32 @@ TEST_F(StopTest, StopSignalsDuringAFileLeaveNoTemporaryFiles) {
         EXPECT_EQ(NamesStartingWith(dir / "out", ".scalindo-"), std::vector<std::string>{});
         EXPECT_EQ(platform::ListFolder(dir / "tmp"), std::vector<std::string>{});
     }
+}
+
+// `scalindo-batch ... | head -1`: once nobody reads the results, the batch stops as on
+// Ctrl-C, without dying of SIGPIPE and without starting another file.
+TEST_F(StopTest, ClosedStandardOutputStopsTheBatch) {
+    auto inputs = MakeCorpus(100, 300, 200);
+    int pipeEnds[2];
+    ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
+    ToolProcess tool(dir.path(), dir / "tmp",
+                     Arguments({"-j", "2", "--overwrite", "yes", "-o", "out"}, inputs),
+                     pipeEnds[1]);
+    close(pipeEnds[1]);
+    std::string firstLine;
+    char c = 0;
+    while (read(pipeEnds[0], &c, 1) == 1 && c != '\n')
+        firstLine += c;
+    close(pipeEnds[0]);  // as head -1 does after its line
+    EXPECT_EQ(firstLine.rfind("converted ", 0), 0u) << firstLine;
+    ASSERT_TRUE(tool.Ended(60s)) << "the tool goes on with nobody reading";
+    EXPECT_EQ(tool.status(), 130) << "killed by a signal (-1), or not seen as stopped\n"
+                                  << tool.Err();
+    // The files in flight when the next line failed (two jobs) may finish; no other starts.
+    size_t written = platform::ListFolder(dir / "out").size();
+    EXPECT_LT(written, 10u);
+    EXPECT_EQ(NamesStartingWith(dir / "out", ".scalindo-"), std::vector<std::string>{});
+    EXPECT_EQ(platform::ListFolder(dir / "tmp"), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -57,6 +57,9 @@ struct Crafted {
 
 // Each file would make an extension-led reader start a program, render text or a script, or
 // read another file.
+// A TIFF header as a camera's raw file starts, then bytes no camera wrote (the NUL is one).
+constexpr char kNefHeader[] = "\x4d\x4d\x00\x2a\x13\x37\xee\xff random bytes";
+
 std::vector<Crafted> CraftedInputs(const std::string& secret) {
     const std::string svg =
         "<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" "
@@ -67,7 +70,7 @@ std::vector<Crafted> CraftedInputs(const std::string& secret) {
     const std::string ps = "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 9 9\n(x) run showpage\n";
     return {
         {"x.show", ""},
-        {"raw.nef", std::string("\x4d\x4d\x00\x2a\x13\x37\xee\xff random bytes", 24)},
+        {"raw.nef", std::string(kNefHeader, sizeof kNefHeader - 1)},
         {"random.cr2", "\x01\x02\x03\x04 no camera wrote this"},
         {"hello.caption", "hello caption"},
         {"hello.pango", "<span>hello</span>"},

@@ -71,7 +71,7 @@ protected:
         }
     }
 
-    bool Enabled(int id) { return FindControl(&dialog, id)->isEnabled(); }
+    bool Enabled(ControlId id) { return FindControl(&dialog, id)->isEnabled(); }
 
     test::TempFolder folder;
     std::vector<std::string> pictures;
@@ -99,16 +99,16 @@ TEST_F(FileListTest, LoadedFilesBecomeRowsInOrderWithIcons) {
 }
 
 TEST_F(FileListTest, RemoveTakesTheSelectedRowsAndButtonsFollowTheState) {
-    EXPECT_FALSE(Enabled(1004));
-    EXPECT_FALSE(Enabled(1005));
+    EXPECT_FALSE(Enabled(ControlId::Remove));
+    EXPECT_FALSE(Enabled(ControlId::Clear));
     dialog.AddFilesToList(pictures);
     ASSERT_EQ(dialog.files().size(), 6u);
-    EXPECT_FALSE(Enabled(1004));
-    EXPECT_TRUE(Enabled(1005));
+    EXPECT_FALSE(Enabled(ControlId::Remove));
+    EXPECT_TRUE(Enabled(ControlId::Clear));
 
     Select({1, 3, 4});
-    EXPECT_TRUE(Enabled(1004));
-    QTest::mouseClick(FindControl(&dialog, 1004), Qt::LeftButton);
+    EXPECT_TRUE(Enabled(ControlId::Remove));
+    QTest::mouseClick(FindControl(&dialog, ControlId::Remove), Qt::LeftButton);
     EXPECT_EQ(Paths(dialog.files()),
               (std::vector<std::string>{pictures[0], pictures[2], pictures[5]}));
     EXPECT_EQ(dialog.fileList()->model()->rowCount(), 3);
@@ -116,21 +116,21 @@ TEST_F(FileListTest, RemoveTakesTheSelectedRowsAndButtonsFollowTheState) {
     EXPECT_EQ(dialog.fileList()->selectedRows(), std::vector<int>{1});
 
     Select({});
-    EXPECT_FALSE(Enabled(1004));
+    EXPECT_FALSE(Enabled(ControlId::Remove));
     dialog.OnRemove();  // nothing selected: nothing happens
     EXPECT_EQ(dialog.files().size(), 3u);
 
-    QTest::mouseClick(FindControl(&dialog, 1005), Qt::LeftButton);
+    QTest::mouseClick(FindControl(&dialog, ControlId::Clear), Qt::LeftButton);
     EXPECT_TRUE(dialog.files().empty());
     EXPECT_EQ(dialog.fileList()->model()->rowCount(), 0);
-    EXPECT_FALSE(Enabled(1004));
-    EXPECT_FALSE(Enabled(1005));
+    EXPECT_FALSE(Enabled(ControlId::Remove));
+    EXPECT_FALSE(Enabled(ControlId::Clear));
 }
 
 TEST_F(FileListTest, PreviewFollowsASingleSelectedRowAndTheCheckBox) {
     dialog.AddFilesToList({pictures[0], pictures[1], pictures[2]});
     auto* pane = dialog.previewPane();
-    auto* preview = FindControl<QCheckBox>(&dialog, 1006);
+    auto* preview = FindControl<QCheckBox>(&dialog, ControlId::PreviewCheck);
     ASSERT_TRUE(preview->isChecked());
     EXPECT_FALSE(pane->hasPicture());
 

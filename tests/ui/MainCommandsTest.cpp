@@ -120,7 +120,7 @@ TEST_F(MainCommandsTest, ConvertCompletesCreatesAndRecordsTheFolderThenRunsTheBa
 
 TEST_F(MainCommandsTest, ConvertBesideTheInputsAsksForNoFolder) {
     AddPictures(2);
-    auto* outputPath = FindControl<QCheckBox>(&window, 1010);
+    auto* outputPath = FindControl<QCheckBox>(&window, ControlId::OutputPathCheck);
     outputPath->setChecked(false);
     window.outputFolderBox()->setEditText(QString());
     window.addFilesButton()->setFocus();

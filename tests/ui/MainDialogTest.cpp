@@ -64,12 +64,12 @@ ProjectConfig UnusualConfig() {
 class MainDialogTest : public testing::Test {
 protected:
     template <typename T = QWidget>
-    T* Control(int id) {
+    T* Control(ControlId id) {
         T* control = FindControl<T>(&dialog, id);
         EXPECT_NE(control, nullptr) << id;
         return control;
     }
-    QCheckBox* Check(int id) { return Control<QCheckBox>(id); }
+    QCheckBox* Check(ControlId id) { return Control<QCheckBox>(id); }
 
     MemoryProfileStore profile;
     CDlgMain dialog{profile};
@@ -85,30 +85,30 @@ TEST_F(MainDialogTest, WindowIsFixedAtThePictureSizeWithoutMaximise) {
 
 TEST_F(MainDialogTest, ControlsStandAtTheirPlacesWithTheirTexts) {
     const struct {
-        int id;
+        ControlId id;
         int x, y;
         const char* text;
     } cases[] = {
-        {1001, 33, 32, nullptr},
-        {1002, 479, 32, "Add Files..."},
-        {1004, 479, 49, "Remove"},
-        {1006, 479, 88, "Preview"},
-        {1007, 479, 99, nullptr},
-        {1009, 103, 197, nullptr},
-        {1008, 479, 197, "Browse..."},
-        {1011, 273, 197, nullptr},
-        {1010, 211, 199, "Output Path:"},
-        {1012, 33, 199, "Output Format:"},
-        {1015, 33, 185, "Keep original date/time attributes"},
-        {1016, 211, 185, "Ask before overwrite"},
-        {1017, 479, 328, "Convert"},
-        {1018, 115, 334, "Save Setting..."},
-        {1019, 185, 334, "Load Setting..."},
-        {1020, 33, 248, "Resize"},
-        {1021, 79, 248, "In Pixels"},
-        {1022, 131, 248, "In Percentage"},
-        {1049, 74, 334, "About"},
-        {1005, 480, 66, "Clear"},
+        {ControlId::FileList, 33, 32, nullptr},
+        {ControlId::AddFiles, 479, 32, "Add Files..."},
+        {ControlId::Remove, 479, 49, "Remove"},
+        {ControlId::PreviewCheck, 479, 88, "Preview"},
+        {ControlId::PreviewPane, 479, 99, nullptr},
+        {ControlId::FormatBox, 103, 197, nullptr},
+        {ControlId::Browse, 479, 197, "Browse..."},
+        {ControlId::OutputPathBox, 273, 197, nullptr},
+        {ControlId::OutputPathCheck, 211, 199, "Output Path:"},
+        {ControlId::OutputFormatCheck, 33, 199, "Output Format:"},
+        {ControlId::KeepTime, 33, 185, "Keep original date/time attributes"},
+        {ControlId::AskOverwrite, 211, 185, "Ask before overwrite"},
+        {ControlId::Convert, 479, 328, "Convert"},
+        {ControlId::SaveSetting, 115, 334, "Save Setting..."},
+        {ControlId::LoadSetting, 185, 334, "Load Setting..."},
+        {ControlId::Resize, 33, 248, "Resize"},
+        {ControlId::InPixels, 79, 248, "In Pixels"},
+        {ControlId::InPercentage, 131, 248, "In Percentage"},
+        {ControlId::About, 74, 334, "About"},
+        {ControlId::Clear, 480, 66, "Clear"},
     };
     for (const auto& c : cases) {
         QWidget* control = Control(c.id);
@@ -118,13 +118,13 @@ TEST_F(MainDialogTest, ControlsStandAtTheirPlacesWithTheirTexts) {
             EXPECT_EQ(control->property("text").toString().toStdString(), c.text) << c.id;
         }
     }
-    EXPECT_EQ(Control(1001)->size(), DialogUnits(33, 32, 439, 114).size());
-    EXPECT_EQ(Control(1007)->size(), DialogUnits(479, 99, 68, 47).size());
-    EXPECT_TRUE(Control(1017)->font().bold());
-    EXPECT_FALSE(Control(1002)->font().bold());
+    EXPECT_EQ(Control(ControlId::FileList)->size(), DialogUnits(33, 32, 439, 114).size());
+    EXPECT_EQ(Control(ControlId::PreviewPane)->size(), DialogUnits(479, 99, 68, 47).size());
+    EXPECT_TRUE(Control(ControlId::Convert)->font().bold());
+    EXPECT_FALSE(Control(ControlId::AddFiles)->font().bold());
     QStringList formats;
-    for (int i = 0; i < Control<QComboBox>(1009)->count(); ++i) {
-        formats << Control<QComboBox>(1009)->itemText(i);
+    for (int i = 0; i < Control<QComboBox>(ControlId::FormatBox)->count(); ++i) {
+        formats << Control<QComboBox>(ControlId::FormatBox)->itemText(i);
     }
     EXPECT_EQ(formats.join('|').toStdString(),
               "JPEG Format (*.jpg)|BMP Format (*.bmp)|GIF Format (*.gif)|JPEG 2000 Format "
@@ -133,27 +133,36 @@ TEST_F(MainDialogTest, ControlsStandAtTheirPlacesWithTheirTexts) {
 }
 
 // The id of the control that holds the focus (a combo box's edit field counts as the box).
-int FocusedId(QWidget* window) {
+ControlId FocusedId(QWidget* window) {
     for (QWidget* w = QApplication::focusWidget(); w != nullptr && w != window;
          w = w->parentWidget()) {
-        if (ControlId(w) != 0) {
-            return ControlId(w);
+        if (ControlIdOf(w) != ControlId::None) {
+            return ControlIdOf(w);
         }
     }
-    return 0;
+    return ControlId::None;
 }
 
 TEST_F(MainDialogTest, TabWalksTheControlsInTheirOrder) {
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    Control(1001)->setFocus();
-    // Remove and Clear are disabled with an empty list; 1007, 1013, 1014 and the radio
-    // buttons are no tab stops; the pixel panel's controls come last.
-    const std::vector<int> expected = {1001, 1002, 1006, 1009, 1008, 1011, 1010,
-                                       1012, 1015, 1016, 1017, 1018, 1019, 1020,
-                                       1049, 1027, 1028, 1032, 1033, 1034, 1001};
-    std::vector<int> walked = {FocusedId(&dialog)};
+    Control(ControlId::FileList)->setFocus();
+    // Remove and Clear are disabled with an empty list; the preview pane, the two notes and the
+    // radio buttons are no tab stops; the pixel panel's controls come last.
+    const std::vector<ControlId> expected = {
+        ControlId::FileList,        ControlId::AddFiles,
+        ControlId::PreviewCheck,    ControlId::FormatBox,
+        ControlId::Browse,          ControlId::OutputPathBox,
+        ControlId::OutputPathCheck, ControlId::OutputFormatCheck,
+        ControlId::KeepTime,        ControlId::AskOverwrite,
+        ControlId::Convert,         ControlId::SaveSetting,
+        ControlId::LoadSetting,     ControlId::Resize,
+        ControlId::About,           ControlId::NewWidth,
+        ControlId::NewHeight,       ControlId::MatchLongSides,
+        ControlId::KeepAspect,      ControlId::NoEnlarge,
+        ControlId::FileList};
+    std::vector<ControlId> walked = {FocusedId(&dialog)};
     for (size_t i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         walked.push_back(FocusedId(&dialog));
@@ -164,12 +173,30 @@ TEST_F(MainDialogTest, TabWalksTheControlsInTheirOrder) {
 TEST_F(MainDialogTest, EveryShownControlSitsInsideAPanelOfThePicture) {
     dialog.show();
     const struct {
-        int id;
+        ControlId id;
         int panel;
-    } cases[] = {{1001, 0}, {1002, 0}, {1004, 0}, {1006, 0}, {1007, 0}, {1005, 0},
-                 {1009, 1}, {1008, 1}, {1011, 1}, {1010, 1}, {1012, 1}, {1015, 1},
-                 {1016, 1}, {1013, 1}, {1014, 1}, {1020, 2}, {1021, 2}, {1022, 2},
-                 {1017, 3}, {1018, 3}, {1019, 3}, {1049, 3}};
+    } cases[] = {{ControlId::FileList, 0},
+                 {ControlId::AddFiles, 0},
+                 {ControlId::Remove, 0},
+                 {ControlId::PreviewCheck, 0},
+                 {ControlId::PreviewPane, 0},
+                 {ControlId::Clear, 0},
+                 {ControlId::FormatBox, 1},
+                 {ControlId::Browse, 1},
+                 {ControlId::OutputPathBox, 1},
+                 {ControlId::OutputPathCheck, 1},
+                 {ControlId::OutputFormatCheck, 1},
+                 {ControlId::KeepTime, 1},
+                 {ControlId::AskOverwrite, 1},
+                 {ControlId::SourceFormatNote, 1},
+                 {ControlId::SourceFolderNote, 1},
+                 {ControlId::Resize, 2},
+                 {ControlId::InPixels, 2},
+                 {ControlId::InPercentage, 2},
+                 {ControlId::Convert, 3},
+                 {ControlId::SaveSetting, 3},
+                 {ControlId::LoadSetting, 3},
+                 {ControlId::About, 3}};
     for (const auto& c : cases) {
         const BackgroundPanel& panel = kBackgroundPanels[c.panel];
         const QRect inside(QPoint(kPanelLeft, panel.top), QPoint(kPanelRight, panel.bottom));
@@ -179,44 +206,46 @@ TEST_F(MainDialogTest, EveryShownControlSitsInsideAPanelOfThePicture) {
                              QPoint(kPanelRight, kBackgroundPanels[2].bottom));
     EXPECT_TRUE(convertPanel.contains(dialog.pixelPanel()->geometry()));
     EXPECT_EQ(dialog.percentPanel()->geometry(), dialog.pixelPanel()->geometry());
-    EXPECT_EQ(dialog.pixelPanel()->y(), Control(1021)->geometry().bottom() + 2);
+    EXPECT_EQ(dialog.pixelPanel()->y(), Control(ControlId::InPixels)->geometry().bottom() + 2);
 }
 
 TEST_F(MainDialogTest, VisibilityRulesFollowTheBoxes) {
     dialog.show();
-    Check(1012)->setChecked(false);
-    EXPECT_FALSE(Control(1009)->isVisible());
-    EXPECT_TRUE(Control(1013)->isVisible());
-    EXPECT_EQ(Control(1013)->geometry(), Control(1009)->geometry());
-    Check(1012)->setChecked(true);
-    EXPECT_TRUE(Control(1009)->isVisible());
-    EXPECT_FALSE(Control(1013)->isVisible());
+    Check(ControlId::OutputFormatCheck)->setChecked(false);
+    EXPECT_FALSE(Control(ControlId::FormatBox)->isVisible());
+    EXPECT_TRUE(Control(ControlId::SourceFormatNote)->isVisible());
+    EXPECT_EQ(Control(ControlId::SourceFormatNote)->geometry(),
+              Control(ControlId::FormatBox)->geometry());
+    Check(ControlId::OutputFormatCheck)->setChecked(true);
+    EXPECT_TRUE(Control(ControlId::FormatBox)->isVisible());
+    EXPECT_FALSE(Control(ControlId::SourceFormatNote)->isVisible());
 
-    Check(1010)->setChecked(false);
-    EXPECT_FALSE(Control(1011)->isVisible());
-    EXPECT_FALSE(Control(1008)->isVisible());
-    EXPECT_TRUE(Control(1014)->isVisible());
-    EXPECT_EQ(Control(1014)->geometry(), Control(1011)->geometry());
-    Check(1010)->setChecked(true);
-    EXPECT_TRUE(Control(1011)->isVisible());
-    EXPECT_TRUE(Control(1008)->isVisible());
-    EXPECT_FALSE(Control(1014)->isVisible());
+    Check(ControlId::OutputPathCheck)->setChecked(false);
+    EXPECT_FALSE(Control(ControlId::OutputPathBox)->isVisible());
+    EXPECT_FALSE(Control(ControlId::Browse)->isVisible());
+    EXPECT_TRUE(Control(ControlId::SourceFolderNote)->isVisible());
+    EXPECT_EQ(Control(ControlId::SourceFolderNote)->geometry(),
+              Control(ControlId::OutputPathBox)->geometry());
+    Check(ControlId::OutputPathCheck)->setChecked(true);
+    EXPECT_TRUE(Control(ControlId::OutputPathBox)->isVisible());
+    EXPECT_TRUE(Control(ControlId::Browse)->isVisible());
+    EXPECT_FALSE(Control(ControlId::SourceFolderNote)->isVisible());
 
-    QTest::mouseClick(Control(1022), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(Control(ControlId::InPercentage), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(dialog.pixelPanel()->isVisible());
     EXPECT_TRUE(dialog.percentPanel()->isVisible());
-    Check(1020)->setChecked(false);
-    for (QWidget* hidden :
-         {Control(1021), Control(1022), static_cast<QWidget*>(dialog.pixelPanel()),
-          static_cast<QWidget*>(dialog.percentPanel())}) {
+    Check(ControlId::Resize)->setChecked(false);
+    for (QWidget* hidden : {Control(ControlId::InPixels), Control(ControlId::InPercentage),
+                            static_cast<QWidget*>(dialog.pixelPanel()),
+                            static_cast<QWidget*>(dialog.percentPanel())}) {
         EXPECT_FALSE(hidden->isVisible());
     }
-    Check(1020)->setChecked(true);
-    EXPECT_TRUE(Control(1021)->isVisible());
-    EXPECT_TRUE(Control(1022)->isVisible());
+    Check(ControlId::Resize)->setChecked(true);
+    EXPECT_TRUE(Control(ControlId::InPixels)->isVisible());
+    EXPECT_TRUE(Control(ControlId::InPercentage)->isVisible());
     EXPECT_FALSE(dialog.pixelPanel()->isVisible());
     EXPECT_TRUE(dialog.percentPanel()->isVisible());
-    QTest::mouseClick(Control(1021), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(Control(ControlId::InPixels), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(dialog.pixelPanel()->isVisible());
     EXPECT_FALSE(dialog.percentPanel()->isVisible());
 }
@@ -225,18 +254,19 @@ TEST_F(MainDialogTest, RecordToControlsToRecordKeepsEveryByte) {
     ProjectRecord record{};
     record.config = UnusualConfig();
     const ConfigBytes original = ToBytes(record.config);
-    ASSERT_TRUE(dialog.ExchangeConfig(false, record));
-    EXPECT_EQ(Control<QComboBox>(1011)->count(), 3);
-    EXPECT_EQ(Control<QComboBox>(1011)->currentText(), QStringLiteral("/srv/pictures/out put"));
+    ASSERT_TRUE(dialog.ExchangeConfig(ExchangeDirection::ToControls, record));
+    EXPECT_EQ(Control<QComboBox>(ControlId::OutputPathBox)->count(), 3);
+    EXPECT_EQ(Control<QComboBox>(ControlId::OutputPathBox)->currentText(),
+              QStringLiteral("/srv/pictures/out put"));
 
     ProjectRecord copy = record;
-    ASSERT_TRUE(dialog.ExchangeConfig(true, copy));
+    ASSERT_TRUE(dialog.ExchangeConfig(ExchangeDirection::ToRecord, copy));
     EXPECT_TRUE(ToBytes(copy.config) == original);
 
     // Into a record of defaults: the same bytes except the junk after the folder's NUL.
     ProjectRecord fresh{};
     fresh.config = DefaultConfig();
-    ASSERT_TRUE(dialog.ExchangeConfig(true, fresh));
+    ASSERT_TRUE(dialog.ExchangeConfig(ExchangeDirection::ToRecord, fresh));
     ProjectConfig expected = UnusualConfig();
     std::memset(expected.szOutputFolder, 0, sizeof expected.szOutputFolder);
     SetFieldText(expected.szOutputFolder, "/srv/pictures/out put");
@@ -247,11 +277,12 @@ TEST_F(MainDialogTest, CopyIntoTheRecordTakesWhatTheControlsShow) {
     ProjectRecord record{};
     record.config = DefaultConfig();
     record.files = {"stale"};
-    Check(1012)->setChecked(false);  // the format list is hidden, its selection still counts
-    Control<QComboBox>(1009)->setCurrentIndex(4);
-    Control<QComboBox>(1011)->setEditText(QStringLiteral("typed/folder"));
+    Check(ControlId::OutputFormatCheck)
+        ->setChecked(false);  // the format list is hidden, its selection still counts
+    Control<QComboBox>(ControlId::FormatBox)->setCurrentIndex(4);
+    Control<QComboBox>(ControlId::OutputPathBox)->setEditText(QStringLiteral("typed/folder"));
     dialog.pixelPanel()->widthField()->setText(QStringLiteral("800"));
-    ASSERT_TRUE(dialog.ExchangeConfig(true, record));
+    ASSERT_TRUE(dialog.ExchangeConfig(ExchangeDirection::ToRecord, record));
     EXPECT_EQ(record.config.nFormat, 4);
     EXPECT_EQ(record.config.outFormat.nReserved, -1);
     EXPECT_STREQ(record.config.outFormat.szExt, "tif");
@@ -272,24 +303,24 @@ TEST_F(MainDialogTest, DamagedFormatShowsWhatIsWrittenAndModeIsKept) {
     record.config.nFormat = static_cast<int32_t>(OutputFormats().entries.size());
     std::memcpy(record.config.outFormat.szExt, "xyz", 4);
     record.config.nResizeMode = 2;
-    ASSERT_TRUE(dialog.ExchangeConfig(false, record));
+    ASSERT_TRUE(dialog.ExchangeConfig(ExchangeDirection::ToControls, record));
     dialog.show();
-    EXPECT_EQ(Control<QComboBox>(1009)->currentIndex(), 0);
-    EXPECT_FALSE(Control<QRadioButton>(1021)->isChecked());
-    EXPECT_FALSE(Control<QRadioButton>(1022)->isChecked());
+    EXPECT_EQ(Control<QComboBox>(ControlId::FormatBox)->currentIndex(), 0);
+    EXPECT_FALSE(Control<QRadioButton>(ControlId::InPixels)->isChecked());
+    EXPECT_FALSE(Control<QRadioButton>(ControlId::InPercentage)->isChecked());
     EXPECT_FALSE(dialog.pixelPanel()->isVisible());
     EXPECT_FALSE(dialog.percentPanel()->isVisible());
 
     ProjectRecord saved = record;
-    ASSERT_TRUE(dialog.ExchangeConfig(true, saved));
+    ASSERT_TRUE(dialog.ExchangeConfig(ExchangeDirection::ToRecord, saved));
     ProjectConfig expected = record.config;
     expected.nFormat = 0;
     expected.outFormat = OutputFormats().entries[0];
     EXPECT_TRUE(ToBytes(saved.config) == ToBytes(expected));
 
-    QTest::keyClick(Control(1009), Qt::Key_Down);  // the user picks the next format
-    QTest::mouseClick(Control(1022), Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_TRUE(dialog.ExchangeConfig(true, saved));
+    QTest::keyClick(Control(ControlId::FormatBox), Qt::Key_Down);  // the user picks the next format
+    QTest::mouseClick(Control(ControlId::InPercentage), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(dialog.ExchangeConfig(ExchangeDirection::ToRecord, saved));
     EXPECT_EQ(saved.config.nFormat, 1);
     EXPECT_STREQ(saved.config.outFormat.szExt, "bmp");
     EXPECT_EQ(saved.config.nResizeMode, kResizePercent);
@@ -300,7 +331,7 @@ TEST_F(MainDialogTest, FolderHistoryPutsTheNewestFirstAndComparesExactly) {
     for (const char* folder : {"/a", "/b", "/A", "/c", "/a"}) {
         dialog.AddOutputFolder(QString::fromLatin1(folder));
     }
-    auto* box = Control<QComboBox>(1011);
+    auto* box = Control<QComboBox>(ControlId::OutputPathBox);
     QStringList items;
     for (int i = 0; i < box->count(); ++i) {
         items << box->itemText(i);
@@ -314,7 +345,7 @@ TEST_F(MainDialogTest, FolderHistoryPutsTheNewestFirstAndComparesExactly) {
     EXPECT_EQ(box->count(), 14);  // the box keeps them all while the program runs
     ProjectRecord record{};
     record.config = DefaultConfig();
-    ASSERT_TRUE(dialog.ExchangeConfig(true, record));
+    ASSERT_TRUE(dialog.ExchangeConfig(ExchangeDirection::ToRecord, record));
     EXPECT_EQ(FieldText(record.config.szFolderHistory[0]), "/f9");
     EXPECT_EQ(FieldText(record.config.szFolderHistory[7]), "/f2");
 }
@@ -326,14 +357,14 @@ TEST_F(MainDialogTest, TypedFolderIsStoredAsTypedNotCompletedFromTheHistory) {
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    QLineEdit* field = Control<QComboBox>(1011)->lineEdit();
+    QLineEdit* field = Control<QComboBox>(ControlId::OutputPathBox)->lineEdit();
     for (const char* typed : {"/srv/out", "/srv/pic", "out"}) {
         field->setFocus();
         field->clear();
         QTest::keyClicks(field, QString::fromLatin1(typed));
         ProjectRecord record{};
         record.config = DefaultConfig();
-        ASSERT_TRUE(dialog.ExchangeConfig(true, record));
+        ASSERT_TRUE(dialog.ExchangeConfig(ExchangeDirection::ToRecord, record));
         EXPECT_EQ(FieldText(record.config.szOutputFolder), typed) << typed;
     }
 }
@@ -342,7 +373,8 @@ TEST_F(MainDialogTest, FolderTooLongForTheRecordIsRefusedNotCut) {
     ProjectRecord record{};
     record.config = UnusualConfig();
     const ConfigBytes before = ToBytes(record.config);
-    Control<QComboBox>(1011)->setEditText(QStringLiteral("/<b>") + QString(300, QLatin1Char('d')));
+    Control<QComboBox>(ControlId::OutputPathBox)
+        ->setEditText(QStringLiteral("/<b>") + QString(300, QLatin1Char('d')));
     bool answered = false;
     QTimer::singleShot(0, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -351,20 +383,20 @@ TEST_F(MainDialogTest, FolderTooLongForTheRecordIsRefusedNotCut) {
             box->accept();
         }
     });
-    EXPECT_FALSE(dialog.ExchangeConfig(true, record));
+    EXPECT_FALSE(dialog.ExchangeConfig(ExchangeDirection::ToRecord, record));
     EXPECT_TRUE(answered);
     EXPECT_TRUE(ToBytes(record.config) == before);
 }
 
 TEST_F(MainDialogTest, EnterAndEscapeDoNothingAnywhere) {
     dialog.show();
-    QSignalSpy convert(Control<QPushButton>(1017), &QPushButton::clicked);
-    auto* folder = Control<QComboBox>(1011);
+    QSignalSpy convert(Control<QPushButton>(ControlId::Convert), &QPushButton::clicked);
+    auto* folder = Control<QComboBox>(ControlId::OutputPathBox);
     folder->setEditText(QStringLiteral("/typed"));
     const int items = folder->count();
     QWidget* targets[] = {&dialog,
-                          Control(1001),
-                          Control(1017),
+                          Control(ControlId::FileList),
+                          Control(ControlId::Convert),
                           folder->lineEdit(),
                           dialog.pixelPanel()->widthField(),
                           dialog.pixelPanel(),
@@ -391,7 +423,7 @@ TEST(MainDialogProfile, ClosingWritesTheRecordsAndTheNextStartShowsThem) {
         dialog.show();
         dialog.AddOutputFolder(QStringLiteral("/chosen"));
         dialog.pixelPanel()->widthField()->setText(QStringLiteral("1024"));
-        FindControl<QCheckBox>(&dialog, 1015)->setChecked(true);
+        FindControl<QCheckBox>(&dialog, ControlId::KeepTime)->setChecked(true);
         EXPECT_TRUE(dialog.close());
         EXPECT_EQ(dialog.currentRecord(), nullptr);  // saved, then dropped
     }
@@ -407,7 +439,7 @@ TEST(MainDialogProfile, ClosingWritesTheRecordsAndTheNextStartShowsThem) {
     CDlgMain again(profile);
     EXPECT_EQ(again.pixelPanel()->widthField()->text(), QStringLiteral("1024"));
     EXPECT_EQ(again.outputFolderBox()->currentText(), QStringLiteral("/chosen"));
-    EXPECT_TRUE(FindControl<QCheckBox>(&again, 1015)->isChecked());
+    EXPECT_TRUE(FindControl<QCheckBox>(&again, ControlId::KeepTime)->isChecked());
 }
 
 TEST(MainDialogProfile, StoredRecordNamingAnUnknownFormatGivesTheDefaults) {
@@ -421,7 +453,7 @@ TEST(MainDialogProfile, StoredRecordNamingAnUnknownFormatGivesTheDefaults) {
     SetFieldText(expected.szName, "__sys__");
     EXPECT_TRUE(ToBytes(dialog.currentRecord()->config) == ToBytes(expected));
     EXPECT_EQ(dialog.pixelPanel()->widthField()->text(), QStringLiteral("640"));
-    EXPECT_EQ(FindControl<QComboBox>(&dialog, 1009)->currentIndex(), 0);
+    EXPECT_EQ(FindControl<QComboBox>(&dialog, ControlId::FormatBox)->currentIndex(), 0);
 }
 
 TEST(MainDialogProfile, EveryCloseWritesEvenWithoutChanges) {

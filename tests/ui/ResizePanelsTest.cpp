@@ -137,14 +137,14 @@ TEST(PixelPanel, ExchangeReadsLeadingNumbersAndShowsPlainDecimals) {
     config.nHeight = 1000000;
     config.bMatchLongSides = 7;
     config.bKeepAspect = 0;
-    ASSERT_TRUE(panel.ExchangeConfig(false, config));
+    ASSERT_TRUE(panel.ExchangeConfig(ExchangeDirection::ToControls, config));
     EXPECT_EQ(panel.widthField()->text(), QStringLiteral("-5"));
     EXPECT_EQ(panel.heightField()->text(), QStringLiteral("1000000"));
 
     panel.widthField()->setText(QStringLiteral("12abc"));
     panel.heightField()->setText(QStringLiteral("letters"));
     ProjectConfig saved = DefaultConfig();
-    ASSERT_TRUE(panel.ExchangeConfig(true, saved));
+    ASSERT_TRUE(panel.ExchangeConfig(ExchangeDirection::ToRecord, saved));
     EXPECT_EQ(saved.nWidth, 12);
     EXPECT_EQ(saved.nHeight, 0);
     EXPECT_EQ(saved.bMatchLongSides, 1);  // any nonzero flag ticks; a tick stores 1
@@ -153,7 +153,7 @@ TEST(PixelPanel, ExchangeReadsLeadingNumbersAndShowsPlainDecimals) {
 
     panel.widthField()->setText(QStringLiteral("4294967296"));
     panel.heightField()->setText(QStringLiteral("-4294967296"));
-    ASSERT_TRUE(panel.ExchangeConfig(true, saved));
+    ASSERT_TRUE(panel.ExchangeConfig(ExchangeDirection::ToRecord, saved));
     EXPECT_EQ(saved.nWidth, kMax32);
     EXPECT_EQ(saved.nHeight, kMin32);
 }
@@ -188,7 +188,7 @@ TEST(PercentPanel, EmptyFieldDoesNotStepAndStoresZero) {
     ClickArrow(panel.percentSpin(), +1);
     EXPECT_TRUE(panel.percentField()->text().isEmpty());
     ProjectConfig config = DefaultConfig();
-    ASSERT_TRUE(panel.ExchangeConfig(true, config));
+    ASSERT_TRUE(panel.ExchangeConfig(ExchangeDirection::ToRecord, config));
     EXPECT_EQ(config.fScale, 0.0f);
 }
 
@@ -196,15 +196,15 @@ TEST(PercentPanel, TypedFactorIsStoredAndShownWithTwoDecimals) {
     QWidget host;
     CDlgResizePercent panel(&host);
     ProjectConfig config = DefaultConfig();
-    ASSERT_TRUE(panel.ExchangeConfig(false, config));
+    ASSERT_TRUE(panel.ExchangeConfig(ExchangeDirection::ToControls, config));
     EXPECT_EQ(panel.percentField()->text(), QStringLiteral("0.50"));
     panel.percentField()->setText(QStringLiteral("12.5abc"));
-    ASSERT_TRUE(panel.ExchangeConfig(true, config));
+    ASSERT_TRUE(panel.ExchangeConfig(ExchangeDirection::ToRecord, config));
     EXPECT_EQ(config.fScale, 12.5f);
-    ASSERT_TRUE(panel.ExchangeConfig(false, config));
+    ASSERT_TRUE(panel.ExchangeConfig(ExchangeDirection::ToControls, config));
     EXPECT_EQ(panel.percentField()->text(), QStringLiteral("12.50"));
     panel.percentField()->setText(QStringLiteral("0.01"));
-    ASSERT_TRUE(panel.ExchangeConfig(true, config));
+    ASSERT_TRUE(panel.ExchangeConfig(ExchangeDirection::ToRecord, config));
     EXPECT_EQ(config.fScale, 0.01f);  // the single nearest 0.01, slightly below it
 }
 
@@ -213,7 +213,7 @@ TEST(PercentPanel, PercentSignAndDecimalCommaStoreTheFactor) {
     CDlgResizePercent panel(&host);
     ProjectConfig config = DefaultConfig();
     panel.percentField()->setText(QStringLiteral("50%"));
-    ASSERT_TRUE(panel.ExchangeConfig(true, config));
+    ASSERT_TRUE(panel.ExchangeConfig(ExchangeDirection::ToRecord, config));
     EXPECT_EQ(config.fScale, 0.5f);  // a factor of 0.5, not a 50-fold enlargement
     ClickArrow(panel.percentSpin(), +1);
     EXPECT_EQ(panel.percentField()->text(), QStringLiteral("1.50"));
@@ -221,10 +221,10 @@ TEST(PercentPanel, PercentSignAndDecimalCommaStoreTheFactor) {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     panel.percentField()->setText(QStringLiteral("0,25"));
-    ASSERT_TRUE(panel.ExchangeConfig(true, config));
+    ASSERT_TRUE(panel.ExchangeConfig(ExchangeDirection::ToRecord, config));
     QLocale::setDefault(before);
     EXPECT_EQ(config.fScale, 0.25f);
-    ASSERT_TRUE(panel.ExchangeConfig(false, config));
+    ASSERT_TRUE(panel.ExchangeConfig(ExchangeDirection::ToControls, config));
     EXPECT_EQ(panel.percentField()->text(), QStringLiteral("0.25"));
 }
 

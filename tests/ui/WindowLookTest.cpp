@@ -69,7 +69,8 @@ protected:
 };
 
 TEST_F(WindowLookTest, DisabledButtonTextsAreReadable) {
-    for (int id : {1004, 1005}) {  // "Remove" and "Clear" on an empty list
+    for (ControlId id :
+         {ControlId::Remove, ControlId::Clear}) {  // "Remove" and "Clear" on an empty list
         auto* button = FindControl<QPushButton>(&window, id);
         ASSERT_FALSE(button->isEnabled());
         FaceAndInk seen = Measure(button->grab().toImage());
@@ -83,7 +84,7 @@ TEST_F(WindowLookTest, DisabledButtonTextsAreReadable) {
 }
 
 TEST_F(WindowLookTest, NoButtonLooksLikeTheDefaultOne) {
-    auto* convert = FindControl<QPushButton>(&window, 1017);
+    auto* convert = FindControl<QPushButton>(&window, ControlId::Convert);
     convert->setFocus();
     QApplication::processEvents();
     ASSERT_TRUE(convert->hasFocus());

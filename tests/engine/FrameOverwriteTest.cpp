@@ -1,0 +1,193 @@
+// A picture of several frames written one file per frame ("anim-0.jpg", "anim-1.jpg", ...)
+// under the batch's overwrite rule and keep-time: every frame name is an output of its own,
+// a frame file the rule keeps stays as it was (bytes and times), and only the files the
+// batch wrote take the input's times.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/BatchRunner.h"
+#include "engine/OutputFormats.h"
+#include "engine/OutputPath.h"
+#include "support/Fixtures.h"
+
+namespace scalindo {
+namespace {
+
+using test::TempFolder;
+
+constexpr time_t kInputTime = 1000000000;  // the input's access time; modified 100 s later
+constexpr time_t kOldTime = 1500000000;    // an existing output's times
+
+void SetTimes(const std::string& path, time_t seconds) {
+    const timespec times[2] = {{seconds, 0}, {seconds + 100, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
+time_t ModifiedTime(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 ? status.st_mtim.tv_sec : -1;
+}
+
+struct AnsweringObserver : BatchObserver {
+    OverwriteValue answer = OverwriteYes;
+    std::vector<std::string> asked;
+    std::vector<ConvertResult> results;
+    void OnFileStarted(const std::string&, int) override {}
+    OverwriteValue OnAskOverwrite(const std::string& outputPath) override {
+        asked.push_back(outputPath);
+        return answer;
+    }
+    void OnFileDone(int, const std::string&, const ConvertResult& result) override {
+        results.push_back(result);
+    }
+    void OnBatchFinished(const BatchReport&) override {}
+};
+
+class FrameOverwriteTest : public testing::Test {
+protected:
+    void SetUp() override {
+        input = in / "anim.gif";
+        test::MakeFrames(input, 24, 16, 3);
+        SetTimes(input, kInputTime);
+        config = DefaultConfig();
+        config.outFormat = OutputFormats().entries[0];  // JPEG: one file per frame
+        SetFieldText(config.szOutputFolder, out.path());
+        config.bKeepTime = 1;
+    }
+    std::string Frame(int n) { return FramePath(out / "anim.jpg", n); }
+    // An existing frame file: a small white picture with old times.
+    void MakeExisting(int n) {
+        test::MakePicture(Frame(n), 4, 4, "xc:white");
+        SetTimes(Frame(n), kOldTime);
+        before[n] = test::ReadFileBytes(Frame(n));
+    }
+    bool Kept(int n) {
+        return test::ReadFileBytes(Frame(n)) == before[n] &&
+               ModifiedTime(Frame(n)) == kOldTime + 100;
+    }
+    bool WrittenAndStamped(int n) {
+        return test::PingSize(Frame(n)) == Size{24, 16} &&
+               ModifiedTime(Frame(n)) == kInputTime + 100;
+    }
+
+    TempFolder in;
+    TempFolder out;
+    std::string input;
+    ProjectConfig config;
+    std::map<int, std::string> before;
+};
+
+TEST_F(FrameOverwriteTest, EveryFrameNameFollowsTheRuleAndOnlyWrittenFilesAreStamped) {
+    const struct {
+        const char* name;
+        bool ask;                      // "ask before overwrite"
+        OverwriteValue start;          // the batch's answers before it runs
+        OverwriteValue answer;         // to a question
+        std::set<int> existing;        // frame files there before the batch
+        std::vector<int> askedFrames;  // the frame files a question named
+        std::set<int> kept;            // existing frame files left as they were
+        ConvertOutcome outcome;
+    } cases[] = {
+        {"no to all, frame 1 exists",
+         true,
+         OverwriteNoToAll,
+         OverwriteYes,
+         {1},
+         {},
+         {1},
+         ConvertOutcome::Converted},
+        {"no to all, every frame exists",
+         true,
+         OverwriteNoToAll,
+         OverwriteYes,
+         {0, 1, 2},
+         {},
+         {0, 1, 2},
+         ConvertOutcome::Skipped},
+        {"ask, only frame 1 exists: no question, and no Yes to replace it",
+         true,
+         OverwriteAsk,
+         OverwriteYes,
+         {1},
+         {},
+         {1},
+         ConvertOutcome::Converted},
+        {"ask, frame 0 exists, Yes",
+         true,
+         OverwriteAsk,
+         OverwriteYes,
+         {0, 1},
+         {0},
+         {},
+         ConvertOutcome::Converted},
+        {"ask, frame 0 exists, No",
+         true,
+         OverwriteAsk,
+         OverwriteNo,
+         {0},
+         {0},
+         {0},
+         ConvertOutcome::Skipped},
+        {"yes to all",
+         true,
+         OverwriteYesToAll,
+         OverwriteNo,
+         {0, 2},
+         {},
+         {},
+         ConvertOutcome::Converted},
+        {"questions off: a longer picture's frame 3 is no output of this one",
+         false,
+         OverwriteAsk,
+         OverwriteNo,
+         {1, 3},
+         {},
+         {3},
+         ConvertOutcome::Converted},
+    };
+    for (unsigned jobs : {1u, 2u}) {  // converted by the dispatcher, and by a worker
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", jobs " + std::to_string(jobs));
+            platform::RemoveTree(out.path());
+            ASSERT_TRUE(platform::MakeDirectories(out.path()));
+            before.clear();
+            for (int n : c.existing)
+                MakeExisting(n);
+            config.bAskOverwrite = c.ask ? 1 : 0;
+            AnsweringObserver observer;
+            observer.answer = c.answer;
+            PathList files = {input};
+            BatchOptions options;
+            options.jobs = jobs;
+            BatchRunner runner(config, files, observer, options);
+            runner.Answers() = c.start;
+            runner.Run();
+            ASSERT_EQ(observer.results.size(), 1u);
+            EXPECT_EQ(observer.results[0].outcome, c.outcome) << observer.results[0].reason;
+            std::vector<std::string> askedFrames;
+            for (int n : c.askedFrames)
+                askedFrames.push_back(Frame(n));
+            EXPECT_EQ(observer.asked, askedFrames);
+            EXPECT_FALSE(platform::PathExists(out / "anim.jpg"));
+            for (int n = 0; n < 3; ++n) {
+                if (c.kept.count(n) > 0) {
+                    EXPECT_TRUE(Kept(n)) << "frame " << n << " was to stay as it was";
+                } else if (c.outcome == ConvertOutcome::Converted) {
+                    EXPECT_TRUE(WrittenAndStamped(n)) << "frame " << n;
+                } else {
+                    EXPECT_FALSE(platform::PathExists(Frame(n))) << "frame " << n;
+                }
+            }
+            if (c.kept.count(3) > 0)
+                EXPECT_TRUE(Kept(3));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace scalindo
