@@ -1,5 +1,5 @@
-// The copy between the controls and a record, the visibility rules, the output-folder
-// history and the stored records.
+#include "ui/OptionsForm.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,12 +9,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "engine/OutputFormats.h"
 #include "resources/Strings.h"
 #include "ui/AppMessageBox.h"
-#include "ui/CDlgMain.h"
 #include "ui/CDlgResizePercent.h"
 #include "ui/CDlgResizePixels.h"
+#include "ui/DialogLook.h"
+#include "ui/DropDownList.h"
 #include "ui/FileFilters.h"
+#include "ui/PlaceControls.h"
 
 namespace scalindo::ui {
 namespace {
@@ -45,18 +48,98 @@ void MoveOnto(QWidget* label, const QWidget* control) {
 
 }  // namespace
 
-bool CDlgMain::ExchangeConfig(ExchangeDirection direction, ProjectRecord& record) {
-    ProjectConfig& config = record.config;
+OptionsForm::OptionsForm(QWidget* window) : QObject(window), m_window(window) {
+    createControls();
+    setUpFormats();
+    setUpPanels();
+    connectControls();
+}
+
+void OptionsForm::createControls() {
+    QWidget* w = m_window;
+    m_cboFormat = Place(w, new QComboBox, ControlId::FormatBox, ComboArea(103, 197, 96));
+    m_btnBrowse = MakeButton(w, "Browse...", ControlId::Browse, DialogUnits(479, 197, 68, 14));
+    m_cboOutputPath = Place(w, new QComboBox, ControlId::OutputPathBox, ComboArea(273, 197, 199));
+    m_chkOutputPath =
+        MakeCheck(w, "Output Path:", ControlId::OutputPathCheck, DialogUnits(211, 199, 58, 10));
+    m_chkOutputFormat =
+        MakeCheck(w, "Output Format:", ControlId::OutputFormatCheck, DialogUnits(33, 199, 66, 10));
+    m_lblSourceFormat = Place(w, new QLabel(QStringLiteral("(save by original format!!!)")),
+                              ControlId::SourceFormatNote, DialogUnits(309, 181, 96, 12));
+    m_lblSourceFolder =
+        Place(w, new QLabel(QStringLiteral("(Files will be saved in original folder!!!)")),
+              ControlId::SourceFolderNote, DialogUnits(417, 184, 130, 8));
+    m_chkKeepTime = MakeCheck(w, "Keep original date/time attributes", ControlId::KeepTime,
+                              DialogUnits(33, 185, 123, 10));
+    m_chkAskOverwrite = MakeCheck(w, "Ask before overwrite", ControlId::AskOverwrite,
+                                  DialogUnits(211, 185, 83, 10));
+    m_chkResize = MakeCheck(w, "Resize", ControlId::Resize, DialogUnits(33, 248, 37, 10));
+    m_rdoPixels = PlaceChoice(w, new QRadioButton(QStringLiteral("In Pixels")), ControlId::InPixels,
+                              DialogUnits(79, 248, 43, 10));
+    m_rdoPercent = PlaceChoice(w, new QRadioButton(QStringLiteral("In Percentage")),
+                               ControlId::InPercentage, DialogUnits(131, 248, 61, 10));
+
+    m_cboFormat->setEditable(false);
+    m_cboOutputPath->setEditable(true);
+    SetUpDropDownList(m_cboFormat);
+    SetUpDropDownList(m_cboOutputPath);
+    m_cboOutputPath->setInsertPolicy(QComboBox::NoInsert);  // typing alone adds no history
+    m_cboOutputPath->setCompleter(nullptr);  // what is typed stays as typed, never completed
+    m_cboOutputPath->setDuplicatesEnabled(true);
+    m_cboOutputPath->setMaxVisibleItems(12);
+    m_lblSourceFormat->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_lblSourceFolder->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    m_resizeModes = new QButtonGroup(this);
+    m_resizeModes->addButton(m_rdoPixels, kResizePixels);
+    m_resizeModes->addButton(m_rdoPercent, kResizePercent);
+    // Not tab stops: the mode is chosen with the mouse.
+    m_rdoPixels->setFocusPolicy(Qt::ClickFocus);
+    m_rdoPercent->setFocusPolicy(Qt::ClickFocus);
+}
+
+void OptionsForm::setUpFormats() {
+    const OutputFormatTable& table = OutputFormats();
+    m_formats = table.entries;
+    for (const std::string& name : table.names) {
+        m_cboFormat->addItem(QString::fromStdString(name));
+    }
+    if (m_cboFormat->count() > 0) {
+        m_cboFormat->setCurrentIndex(0);
+    }
+}
+
+void OptionsForm::setUpPanels() {
+    m_dlgPixels = new CDlgResizePixels(m_window);
+    m_dlgPercent = new CDlgResizePercent(m_window);
+    // Both one pixel below "In Pixels", at its left edge, with the pixel panel's size.
+    const QRect radio = m_rdoPixels->geometry();
+    const QRect area(QPoint(radio.left(), radio.bottom() + 2), m_dlgPixels->size());
+    for (QDialog* panel :
+         {static_cast<QDialog*>(m_dlgPixels), static_cast<QDialog*>(m_dlgPercent)}) {
+        panel->setGeometry(area);
+        panel->show();
+    }
+}
+
+void OptionsForm::connectControls() {
+    connect(m_btnBrowse, &QPushButton::clicked, this, &OptionsForm::OnBrowse);
+    connect(m_chkOutputPath, &QCheckBox::toggled, this, &OptionsForm::OnOutputPathCheck);
+    connect(m_chkOutputFormat, &QCheckBox::toggled, this, &OptionsForm::OnOutputFormatCheck);
+    connect(m_chkResize, &QCheckBox::toggled, this, &OptionsForm::OnResizeCheck);
+    connect(m_resizeModes, &QButtonGroup::buttonClicked, this, [this] {
+        m_keptResizeMode.reset();  // the user chose a mode: it is stored from now on
+        OnResizeMode();
+    });
+}
+
+bool OptionsForm::ExchangeConfig(ExchangeDirection direction, ProjectConfig& config) {
     if (direction == ExchangeDirection::ToRecord) {
         // Checked first, so that a refused copy leaves the record as it was.
         const std::string folder = ToLocalPath(m_cboOutputPath->currentText());
         if (!FitsField(folder)) {
-            TooLongMessage(this, folder);
+            TooLongMessage(m_window, folder);
             return false;
-        }
-        record.files.clear();
-        for (const FileEntry& entry : m_files) {
-            record.files.push_back(entry.szPath);
         }
         int slot = 0;
         for (int i = 0; i < m_cboOutputPath->count() && i < kHistorySlots; ++i) {
@@ -65,7 +148,6 @@ bool CDlgMain::ExchangeConfig(ExchangeDirection direction, ProjectRecord& record
                 ++slot;
             }
         }
-        config.bPreview = Flag(m_chkPreview);
         config.bKeepTime = Flag(m_chkKeepTime);
         config.bAskOverwrite = Flag(m_chkAskOverwrite);
         config.bChangeFormat = Flag(m_chkOutputFormat);
@@ -96,7 +178,6 @@ bool CDlgMain::ExchangeConfig(ExchangeDirection direction, ProjectRecord& record
             m_cboOutputPath->addItem(FromLocalPath(item));
         }
     }
-    m_chkPreview->setChecked(config.bPreview != 0);
     m_chkKeepTime->setChecked(config.bKeepTime != 0);
     m_chkAskOverwrite->setChecked(config.bAskOverwrite != 0);
     m_chkOutputFormat->setChecked(config.bChangeFormat != 0);
@@ -119,7 +200,7 @@ bool CDlgMain::ExchangeConfig(ExchangeDirection direction, ProjectRecord& record
     return true;
 }
 
-void CDlgMain::setResizeMode(int32_t mode) {
+void OptionsForm::setResizeMode(int32_t mode) {
     if (mode == kResizePixels || mode == kResizePercent) {
         m_resizeModes->button(mode)->setChecked(true);
         m_keptResizeMode.reset();
@@ -133,14 +214,14 @@ void CDlgMain::setResizeMode(int32_t mode) {
     m_keptResizeMode = mode;
 }
 
-void CDlgMain::OnOutputFormatCheck() {
+void OptionsForm::OnOutputFormatCheck() {
     MoveOnto(m_lblSourceFormat, m_cboFormat);
     const bool change = m_chkOutputFormat->isChecked();
     m_cboFormat->setVisible(change);
     m_lblSourceFormat->setVisible(!change);
 }
 
-void CDlgMain::OnOutputPathCheck() {
+void OptionsForm::OnOutputPathCheck() {
     MoveOnto(m_lblSourceFolder, m_cboOutputPath);
     const bool change = m_chkOutputPath->isChecked();
     m_lblSourceFolder->setVisible(!change);
@@ -148,21 +229,21 @@ void CDlgMain::OnOutputPathCheck() {
     m_btnBrowse->setVisible(change);
 }
 
-void CDlgMain::OnResizeCheck() {
+void OptionsForm::OnResizeCheck() {
     const bool resize = m_chkResize->isChecked();
     m_rdoPixels->setVisible(resize);
     m_rdoPercent->setVisible(resize);
     OnResizeMode();
 }
 
-void CDlgMain::OnResizeMode() {
+void OptionsForm::OnResizeMode() {
     const bool resize = m_chkResize->isChecked();
     // With neither mode ticked (a record of another mode) no panel applies.
     m_dlgPixels->setVisible(resize && m_rdoPixels->isChecked());
     m_dlgPercent->setVisible(resize && !m_rdoPixels->isChecked() && m_rdoPercent->isChecked());
 }
 
-void CDlgMain::AddOutputFolder(const QString& folder) {
+void OptionsForm::AddOutputFolder(const QString& folder) {
     for (int i = 0; i < m_cboOutputPath->count();) {
         if (m_cboOutputPath->itemText(i) == folder) {
             m_cboOutputPath->removeItem(i);
@@ -175,28 +256,13 @@ void CDlgMain::AddOutputFolder(const QString& folder) {
     m_cboOutputPath->setEditText(folder);
 }
 
-void CDlgMain::OnBrowse() {
+void OptionsForm::OnBrowse() {
     const QString folder = QFileDialog::getExistingDirectory(
-        this, QString::fromStdString(LoadStringText(IDS_SELECT_FOLDER)), QString(),
+        m_window, QString::fromStdString(LoadStringText(IDS_SELECT_FOLDER)), QString(),
         QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     if (!folder.isEmpty()) {
         AddOutputFolder(folder);
     }
-}
-
-void CDlgMain::LoadProfileConfig() {
-    m_configs.LoadFromProfile(m_profile);
-    if (ProjectRecord* current = m_configs.Current()) {
-        ExchangeConfig(ExchangeDirection::ToControls, *current);
-    }
-}
-
-void CDlgMain::SaveProfileConfig() {
-    if (ProjectRecord* current = m_configs.Current()) {
-        ExchangeConfig(ExchangeDirection::ToRecord, *current);
-    }
-    m_configs.SaveToProfile(m_profile);
-    m_configs.Clear();
 }
 
 }  // namespace scalindo::ui
