@@ -452,11 +452,13 @@ int RunBatchTool(const std::vector<std::string>& arguments, Terminal& terminal) 
         terminal.err << "scalindo-batch: " << shardError << "\n";
         return kExitUsage;
     }
-    ProjectRecord record{options.config, {}};
+    ProjectRecord record{options.config, {}, {}};
     TakeSelectedFormat(record.config);
     if (!options.saveSettingsPath.empty()) {
         std::string path = WithSettingsExtension(options.saveSettingsPath);
-        if (!SaveCurrentToFile(record.config, path)) {
+        ProjectConfig saved = record.config;  // the rule may change what it asks; the run keeps it
+        const StoredOptions stored = OptionsToStore(options, saved);
+        if (!SaveCurrentToFile(saved, stored, path)) {
             terminal.err << "scalindo-batch: " << FormatStringText(IDS_SAVE_FAILED, path) << "\n";
             return kExitUsage;
         }

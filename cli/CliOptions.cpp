@@ -108,8 +108,30 @@ int FormatIndex(const std::string& name) {
     return -1;
 }
 
+// The options a settings file or the profile stored, taken as if they had been typed: they
+// replace those given before, as the record does.
+void TakeStoredOptions(CliOptions& options, const StoredOptions& stored) {
+    const bool autoOrient = options.convert.autoOrient;  // not stored
+    options.convert = stored.picture;
+    options.convert.autoOrient = autoOrient;
+    options.keptOptionLines = stored.unknownLines;
+    switch (ExistsRuleOf(options.config, stored)) {
+        case ExistsRule::Skip:  // as "--overwrite no"
+            options.overwrite = OverwriteMode::No;
+            options.config.bAskOverwrite = 1;
+            break;
+        case ExistsRule::Number:
+            options.overwrite = OverwriteMode::Rename;
+            break;
+        case ExistsRule::Ask:
+        case ExistsRule::Replace:
+            options.overwrite = OverwriteMode::FromRecord;
+            break;
+    }
+}
+
 // The window's current record; false with the words to show when it cannot be used.
-bool LoadProfileRecord(ProjectConfig& config, std::string& refusal) {
+bool LoadProfileRecord(ProjectConfig& config, StoredOptions& stored, std::string& refusal) {
     QSettingsProfileStore profile;
     ProjectConfigList records;
     if (!records.LoadFromProfile(profile) || records.Current() == nullptr) {
@@ -122,6 +144,7 @@ bool LoadProfileRecord(ProjectConfig& config, std::string& refusal) {
         return false;
     }
     config = records.Current()->config;
+    stored = records.Current()->options;
     return true;
 }
 
@@ -224,13 +247,15 @@ bool Parser::ApplyValueOption(const std::string& option, const std::string& valu
     ProjectConfig& c = options_.config;
     if (option == "--settings") {
         ProjectConfig loaded = c;
+        StoredOptions stored;
         std::string refusal;
-        if (!LoadCurrentFromFile(loaded, value, &refusal)) {
+        if (!LoadCurrentFromFile(loaded, stored, value, &refusal)) {
             result_ = {ParseStatus::SettingsRefused,
                        refusal.empty() ? FormatStringText(IDS_LOAD_FAILED, value) : refusal};
             return false;
         }
         c = loaded;
+        TakeStoredOptions(options_, stored);
     } else if (option == "--format") {
         int index = FormatIndex(value);
         if (index < 0) {
@@ -314,10 +339,12 @@ bool Parser::Apply(const OptionSpec& spec, const char* value) {
     const std::string option = spec.longName;
     if (option == "--profile") {
         std::string refusal;
-        if (!LoadProfileRecord(options_.config, refusal)) {
+        StoredOptions stored;
+        if (!LoadProfileRecord(options_.config, stored, refusal)) {
             result_ = {ParseStatus::SettingsRefused, refusal};
             return false;
         }
+        TakeStoredOptions(options_, stored);
         return true;
     }
     if (spec.valueName != nullptr) {
@@ -410,6 +437,31 @@ std::string UsageText() {
         text += names + option.help + "\n";
     }
     return text;
+}
+
+StoredOptions OptionsToStore(const CliOptions& options, ProjectConfig& config) {
+    StoredOptions stored;
+    stored.picture = options.convert;
+    stored.unknownLines = options.keptOptionLines;
+    ExistsRule rule = config.bAskOverwrite != 0 ? ExistsRule::Ask : ExistsRule::Replace;
+    switch (options.overwrite) {
+        case OverwriteMode::FromRecord:
+            break;
+        case OverwriteMode::Ask:
+            rule = ExistsRule::Ask;
+            break;
+        case OverwriteMode::Yes:
+            rule = ExistsRule::Replace;
+            break;
+        case OverwriteMode::No:
+            rule = ExistsRule::Skip;
+            break;
+        case OverwriteMode::Rename:
+            rule = ExistsRule::Number;
+            break;
+    }
+    SetExistsRule(config, stored, rule);
+    return stored;
 }
 
 }  // namespace scalindo::cli

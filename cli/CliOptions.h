@@ -8,14 +8,17 @@
 #include "cli/Shard.h"
 #include "engine/ConvertOptions.h"
 #include "engine/ProjectConfig.h"
+#include "engine/StoredOptions.h"
 
 namespace scalindo::cli {
 
 enum class OverwriteMode { FromRecord, Ask, Yes, No, Rename };
 
 struct CliOptions {
-    ProjectConfig config;             // the record the options built
-    ConvertOptions convert;           // picture options the record does not hold
+    ProjectConfig config;    // the record the options built
+    ConvertOptions convert;  // picture options the record does not hold
+    // Lines of a loaded options block that this version does not know, saved back as read.
+    std::vector<std::string> keptOptionLines;
     std::vector<std::string> inputs;  // FILE arguments as typed
     OverwriteMode overwrite = OverwriteMode::FromRecord;
     std::string saveSettingsPath;  // empty: do not save
@@ -44,5 +47,9 @@ struct ParseResult {
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& options);
 
 std::string UsageText();
+
+// What --save-settings writes: the options block for the tool's options, and the record's
+// ask-before-overwrite set to match the rule (`config` is the record to save).
+StoredOptions OptionsToStore(const CliOptions& options, ProjectConfig& config);
 
 }  // namespace scalindo::cli

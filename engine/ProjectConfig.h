@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/StoredOptions.h"
+
 namespace scalindo {
 
 constexpr uint32_t kConfigMagic = 0x73618372;  // stored as 72 83 61 73
@@ -80,10 +82,12 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the record is stored l
 using PathList = std::vector<std::string>;
 using ConfigBytes = std::array<uint8_t, kConfigSize>;
 
-// A record in memory: the stored bytes and the list of input paths that pFiles stands for.
+// A record in memory: the stored bytes, the list of input paths that pFiles stands for and the
+// options stored after the record.
 struct ProjectRecord {
     ProjectConfig config;
     PathList files;  // full paths, in file-list order
+    StoredOptions options;
 };
 
 // All bytes to zero, then the defaults. Does not touch any input-path list.

@@ -13,18 +13,31 @@ std::string ProfileEntryName(size_t position) {
     return name;
 }
 
+namespace {
+
+// One record, alone or followed by an options block (whose damage only loses the options).
+bool IsRecordEntry(const ProfileBytes& entry) {
+    return entry.size() == kConfigSize ||
+           (entry.size() > kConfigSize &&
+            StartsWithOptionsBlock(entry.data() + kConfigSize, entry.size() - kConfigSize));
+}
+
+}  // namespace
+
 bool ProjectConfigList::LoadFromProfile(ProfileStore& profile) {
     refused_.reset();
     for (size_t position = 0;; ++position) {
         std::optional<ProfileBytes> stored =
             profile.ReadBinary(kProfileSection, ProfileEntryName(position));
-        if (!stored || stored->size() != kConfigSize) {
+        if (!stored || !IsRecordEntry(*stored)) {
             break;  // this entry and every later one stay in the profile as they are
         }
         // Taken as it stands, magic and all; the stored input-list slot means nothing.
         ProjectRecord record{};
         ReadBytes(record.config, stored->data(), stored->size());
         record.config.pFiles = 0;
+        ReadOptionsBlock(stored->data() + kConfigSize, stored->size() - kConfigSize,
+                         record.options);
         // Only a format of the table ever names an output; a record naming another one is
         // treated like a damaged entry.
         if (FindOutputFormat(record.config.nFormat) == nullptr) {
@@ -42,9 +55,15 @@ bool ProjectConfigList::LoadFromProfile(ProfileStore& profile) {
 
 bool ProjectConfigList::SaveToProfile(ProfileStore& profile) const {
     for (size_t position = 0; position < records_.size(); ++position) {
-        const ConfigBytes bytes = ToBytes(records_[position].config);
-        profile.WriteBinary(kProfileSection, ProfileEntryName(position),
-                            ProfileBytes(bytes.begin(), bytes.end()));
+        const ProjectRecord& record = records_[position];
+        const ConfigBytes bytes = ToBytes(record.config);
+        ProfileBytes entry(bytes.begin(), bytes.end());
+        // Without options to keep, the entry stays one record long, as earlier versions want it.
+        if (NeedsOptionsBlock(record.config, record.options)) {
+            const std::string block = OptionsBlockBytes(record.config, record.options);
+            entry.insert(entry.end(), block.begin(), block.end());
+        }
+        profile.WriteBinary(kProfileSection, ProfileEntryName(position), entry);
     }
     return true;
 }
@@ -74,7 +93,8 @@ void ProjectConfigList::Clear() {
 
 bool ProjectConfigList::SaveCurrentToFile(const std::string& path) const {
     const ProjectRecord* current = Current();
-    return current != nullptr && scalindo::SaveCurrentToFile(current->config, path);
+    return current != nullptr &&
+           scalindo::SaveCurrentToFile(current->config, current->options, path);
 }
 
 bool ProjectConfigList::LoadCurrentFromFile(const std::string& path, std::string* refusal) {
@@ -82,7 +102,8 @@ bool ProjectConfigList::LoadCurrentFromFile(const std::string& path, std::string
         refusal->clear();
     }
     ProjectRecord* current = Current();
-    return current != nullptr && scalindo::LoadCurrentFromFile(current->config, path, refusal);
+    return current != nullptr &&
+           scalindo::LoadCurrentFromFile(current->config, current->options, path, refusal);
 }
 
 }  // namespace scalindo

@@ -22,9 +22,9 @@ std::string ProfileEntryName(size_t position);
 class ProjectConfigList {
 public:
     // Appends every stored record up to the first missing entry, the first entry that is
-    // not exactly one record long, or the first record that names an output format the table
-    // does not hold (later entries stay untouched in the profile). Adds the "__sys__" default
-    // record when none was taken; the first record becomes current.
+    // neither one record nor a record and an options block, or the first record that names an
+    // output format the table does not hold (later entries stay untouched in the profile). Adds the
+    // "__sys__" default record when none was taken; the first record becomes current.
     bool LoadFromProfile(ProfileStore& profile);
     // The entry at which the last load stopped because its record names an unknown output
     // format, with the words that say so; nothing when loading stopped for another reason.
@@ -33,7 +33,8 @@ public:
         std::string reason;
     };
     const std::optional<RefusedEntry>& refusedEntry() const { return refused_; }
-    // Writes each record as item_NNNN by position; entries beyond the list are left alone.
+    // Writes each record as item_NNNN by position, with its options block when its options
+    // are not the defaults; entries beyond the list are left alone.
     bool SaveToProfile(ProfileStore& profile) const;
 
     // The current record, or nullptr before loading (and after Clear).
@@ -49,8 +50,8 @@ public:
     size_t size() const { return records_.size(); }
     const ProjectRecord& at(size_t position) const { return records_.at(position); }
 
-    // The settings-file operations on the current record; false when there is none. A
-    // refused load gives its words in `refusal` as the free function does.
+    // The settings-file operations on the current record and its options; false when there
+    // is none. A refused load gives its words in `refusal` as the free function does.
     bool SaveCurrentToFile(const std::string& path) const;
     bool LoadCurrentFromFile(const std::string& path, std::string* refusal = nullptr);
 

@@ -58,7 +58,7 @@ ssize_t ReadUpTo(int fd, uint8_t* data, size_t size) {
 // Written to a new file beside the target that replaces it only once complete and on disk
 // (QSaveFile): a failure never leaves a truncated file, a link is written through to its
 // target (created when missing), and a replaced file keeps its permission bits.
-bool WriteNewFile(const ConfigBytes& bytes, const std::string& path) {
+bool WriteNewFile(const std::string& bytes, const std::string& path) {
     QSaveFile file(QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return false;
@@ -66,27 +66,41 @@ bool WriteNewFile(const ConfigBytes& bytes, const std::string& path) {
     // A short write or a failing flush must stop the commit: the commit alone would not see a
     // failure that happens while it flushes.
     const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.flush()) {
+    if (file.write(bytes.data(), size) != size || !file.flush()) {
         file.cancelWriting();
     }
     return file.commit();
 }
 
+// A plain file the user may write, or nothing yet: only such a path is replaced. The rename
+// would otherwise get past a read-only file or swap out a device or folder. A link is judged
+// by what it names; a link naming nothing yet is followed and its target created.
+bool MayReplace(const std::string& path) {
+    struct stat existing;
+    return ::stat(path.c_str(), &existing) != 0 ||
+           (S_ISREG(existing.st_mode) && ::access(path.c_str(), W_OK) == 0);
+}
+
+std::string RecordText(const ProjectConfig& config) {
+    const ConfigBytes bytes = ToBytes(config);
+    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
 }  // namespace
 
 bool SaveCurrentToFile(const ProjectConfig& current, const std::string& path) {
-    if (path.empty() || current.dwMagic != kConfigMagic) {
+    if (path.empty() || current.dwMagic != kConfigMagic || !MayReplace(path)) {
         return false;
     }
-    // Only a plain file is replaced, and only one the user may write: the rename would
-    // otherwise get past a read-only file or swap out a device or folder. A link is judged
-    // by what it names; a link naming nothing yet is followed and its target created.
-    struct stat existing;
-    if (::stat(path.c_str(), &existing) == 0 &&
-        (!S_ISREG(existing.st_mode) || ::access(path.c_str(), W_OK) != 0)) {
+    return WriteNewFile(RecordText(current), path);
+}
+
+bool SaveCurrentToFile(const ProjectConfig& current, const StoredOptions& options,
+                       const std::string& path) {
+    if (path.empty() || current.dwMagic != kConfigMagic || !MayReplace(path)) {
         return false;
     }
-    return WriteNewFile(ToBytes(current), path);
+    return WriteNewFile(RecordText(current) + OptionsBlockBytes(current, options), path);
 }
 
 bool LoadCurrentFromFile(ProjectConfig& current, const std::string& path) {
@@ -98,6 +112,12 @@ std::string UnknownFormatFileText(const std::string& path, int32_t nFormat) {
 }
 
 bool LoadCurrentFromFile(ProjectConfig& current, const std::string& path, std::string* refusal) {
+    StoredOptions ignored;
+    return LoadCurrentFromFile(current, ignored, path, refusal);
+}
+
+bool LoadCurrentFromFile(ProjectConfig& current, StoredOptions& options, const std::string& path,
+                         std::string* refusal) {
     if (refusal != nullptr) {
         refusal->clear();
     }
@@ -110,7 +130,8 @@ bool LoadCurrentFromFile(ProjectConfig& current, const std::string& path, std::s
     if (!file.valid() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return false;
     }
-    ConfigBytes bytes{};
+    // The record and the block after it; one byte more tells a block too long to be ours.
+    std::vector<uint8_t> bytes(kConfigSize + kMaxOptionsBlockSize + 1);
     const ssize_t count = ReadUpTo(file.get(), bytes.data(), bytes.size());
     if (count < 0) {
         return false;
@@ -133,7 +154,13 @@ bool LoadCurrentFromFile(ProjectConfig& current, const std::string& path, std::s
         return false;
     }
     loaded.pFiles = current.pFiles;
+    const size_t size = static_cast<size_t>(count);
+    StoredOptions read;
+    if (size > kConfigSize) {
+        ReadOptionsBlock(bytes.data() + kConfigSize, size - kConfigSize, read);
+    }
     current = loaded;
+    options = std::move(read);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // Settings files (".bsx"): one options record written out byte for byte, with no header of
-// its own; the record's magic value is the only mark of the format. Plain functions, so the
-// window and the command-line tool share them.
+// its own; the record's magic value is the only mark of the format. The options the record
+// has no place for follow it as a block of their own (engine/StoredOptions.h). Plain
+// functions, so the window and the command-line tool share them.
 #pragma once
 
 #include <string>
@@ -15,6 +16,9 @@ namespace scalindo {
 // only once complete, so a failure never leaves a truncated file in place of a good one. A
 // link is written through to the file it names, which is created when missing.
 bool SaveCurrentToFile(const ProjectConfig& current, const std::string& path);
+// The same, with the options block after the record.
+bool SaveCurrentToFile(const ProjectConfig& current, const StoredOptions& options,
+                       const std::string& path);
 
 // Reads a settings file into `current`. A file of 2680 bytes or more replaces the whole
 // record; a shorter one only as many leading bytes as it holds. The magic is checked on a
@@ -26,6 +30,10 @@ bool LoadCurrentFromFile(ProjectConfig& current, const std::string& path);
 // empty for the other failures.
 bool LoadCurrentFromFile(ProjectConfig& current, const std::string& path, std::string* refusal);
 // The words shown when a settings file names an output format the table does not hold.
+// The same, and the options block after the record goes to `options`: the defaults when the
+// file has none or a damaged one. Neither changes when the load fails.
+bool LoadCurrentFromFile(ProjectConfig& current, StoredOptions& options, const std::string& path,
+                         std::string* refusal = nullptr);
 std::string UnknownFormatFileText(const std::string& path, int32_t nFormat);
 
 // A filter text "Description/pattern//" prepared for a file dialog.

@@ -27,8 +27,8 @@ private:
     void buildLinks();
     void buildButtons();
 
-    CHyperLink* m_linkWeb = nullptr;   // 1048
-    CHyperLink* m_linkMail = nullptr;  // 1049
+    CHyperLink* m_linkWeb = nullptr;   // the web site
+    CHyperLink* m_linkMail = nullptr;  // the support mail address
 };
 
 }  // namespace scalindo::ui

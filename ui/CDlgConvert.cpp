@@ -14,6 +14,7 @@
 
 #include "resources/Strings.h"
 #include "ui/CDlgOverwrite.h"
+#include "ui/DialogBridge.h"
 #include "ui/DialogLook.h"
 #include "ui/FileFilters.h"
 #include "ui/ModalFrame.h"
@@ -23,35 +24,25 @@ namespace scalindo::ui {
 // The runner's side: forwards each call to the dialog's thread. The start and the question
 // block the dispatcher until the dialog has handled them; a file's end and the batch's end are
 // queued, so the workers never wait for the dialog.
-class CDlgConvert::WorkerBridge : public BatchObserver {
+class CDlgConvert::WorkerBridge : public BatchObserver, private DialogBridge<CDlgConvert> {
 public:
-    explicit WorkerBridge(CDlgConvert* dialog) : dialog_(dialog) {}
+    using DialogBridge::DialogBridge;
 
     void OnFileStarted(const std::string& outputPath, int index) override {
-        QString path = FromLocalPath(outputPath);
-        QMetaObject::invokeMethod(
-            dialog_, [this, path, index] { dialog_->OnFileStarted(path, index); },
-            Qt::BlockingQueuedConnection);
+        const QString path = FromLocalPath(outputPath);
+        callAndWait([&path, index](CDlgConvert& dialog) { dialog.OnFileStarted(path, index); });
     }
     OverwriteValue OnAskOverwrite(const std::string& outputPath) override {
-        QString path = FromLocalPath(outputPath);
-        QMetaObject::invokeMethod(
-            dialog_, [this, path] { dialog_->OnAskOverwrite(path); }, Qt::BlockingQueuedConnection);
-        return dialog_->m_nAnswer;  // written by the dialog before the call above returned
+        const QString path = FromLocalPath(outputPath);
+        callAndWait([&path](CDlgConvert& dialog) { dialog.OnAskOverwrite(path); });
+        return dialog()->m_answer;  // written by the dialog before the call above returned
     }
     void OnFileDone(int index, const std::string&, const ConvertResult&) override {
-        QMetaObject::invokeMethod(
-            dialog_, [dialog = dialog_, index] { dialog->OnFileDone(index); },
-            Qt::QueuedConnection);
+        post([index](CDlgConvert& dialog) { dialog.OnFileDone(index); });
     }
     void OnBatchFinished(const BatchReport& report) override {
-        QMetaObject::invokeMethod(
-            dialog_, [dialog = dialog_, report] { dialog->OnFinished(report); },
-            Qt::QueuedConnection);
+        post([report](CDlgConvert& dialog) { dialog.OnFinished(report); });
     }
-
-private:
-    CDlgConvert* dialog_;
 };
 
 namespace {
@@ -221,8 +212,8 @@ void CDlgConvert::showFilesDone() {
 }
 
 void CDlgConvert::OnAskOverwrite(const QString& outputPath) {
-    m_nAnswer = m_destroying ? OverwriteCancel
-                             : static_cast<OverwriteValue>(AskOverwrite(this, outputPath));
+    m_answer = m_destroying ? OverwriteCancel
+                            : static_cast<OverwriteValue>(AskOverwrite(this, outputPath));
 }
 
 void CDlgConvert::OnFinished(const BatchReport& report) {

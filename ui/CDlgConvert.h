@@ -93,7 +93,7 @@ private:
     BatchReport m_report;
     int m_filesDone = 0;
     // The last answer; written on the UI thread while the dispatcher waits for it.
-    OverwriteValue m_nAnswer = OverwriteAsk;
+    OverwriteValue m_answer = OverwriteAsk;
 };
 
 // The list of failed files with their reasons, one file a line.

@@ -6,32 +6,25 @@
 #include <QProgressBar>
 
 #include "filelist/LoadFiles.h"
+#include "ui/DialogBridge.h"
 #include "ui/DialogLook.h"
 
 namespace scalindo::ui {
 
 // Runs on the worker; every report is handled on the dialog's thread while the worker waits.
-class CDlgLoadFiles::Observer : public LoadFilesObserver {
+class CDlgLoadFiles::Observer : public LoadFilesObserver, private DialogBridge<CDlgLoadFiles> {
 public:
-    explicit Observer(CDlgLoadFiles* dialog) : dialog_(dialog) {}
+    using DialogBridge::DialogBridge;
 
     void OnCount(int count) override {
-        QMetaObject::invokeMethod(
-            dialog_, [this, count] { dialog_->OnCount(count); }, Qt::BlockingQueuedConnection);
+        callAndWait([count](CDlgLoadFiles& dialog) { dialog.OnCount(count); });
     }
     void OnProgress(int index, const std::string& path) override {
-        QMetaObject::invokeMethod(
-            dialog_, [this, index, &path] { dialog_->OnProgress(index, path); },
-            Qt::BlockingQueuedConnection);
+        callAndWait([index, &path](CDlgLoadFiles& dialog) { dialog.OnProgress(index, path); });
     }
     void OnDone(std::vector<FileEntry> entries) override {
-        QMetaObject::invokeMethod(
-            dialog_, [this, &entries] { dialog_->OnLoadDone(std::move(entries)); },
-            Qt::BlockingQueuedConnection);
+        callAndWait([&entries](CDlgLoadFiles& dialog) { dialog.OnLoadDone(std::move(entries)); });
     }
-
-private:
-    CDlgLoadFiles* dialog_;
 };
 
 CDlgLoadFiles::CDlgLoadFiles(QWidget* parent)

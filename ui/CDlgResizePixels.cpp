@@ -8,18 +8,12 @@
 #include "ui/ControlIds.h"
 #include "ui/DialogLook.h"
 #include "ui/FieldParse.h"
+#include "ui/PlaceControls.h"
 #include "ui/ResizePanelLayout.h"
 #include "ui/SpinButton.h"
 
 namespace scalindo::ui {
 namespace {
-
-// A check box takes at least the width its text needs with this font.
-QCheckBox* PlaceCheck(QWidget* parent, const char* text, ControlId id, QRect area) {
-    auto* box = Place(parent, new QCheckBox(QString::fromLatin1(text)), id, area);
-    box->resize(std::max(area.width(), box->sizeHint().width()), area.height());
-    return box;
-}
 
 // The panel's size: the template's, or wider when a text needs more room.
 void FitPanel(QWidget* panel) {
@@ -54,12 +48,12 @@ CDlgResizePixels::CDlgResizePixels(QWidget* parent) : QDialog(parent) {
     Place(this, new QLabel(QStringLiteral("New Width")), ControlId::None, DialogUnits(0, 7, 36, 8));
     Place(this, new QLabel(QStringLiteral("New Height")), ControlId::None,
           DialogUnits(0, 20, 38, 8));
-    m_chkMatchLongSides = PlaceCheck(this, "Switch Width and Height to match long sides",
-                                     ControlId::MatchLongSides, DialogUnits(103, 7, 157, 10));
-    m_chkKeepAspect = PlaceCheck(this, "Preserve Aspect Ratio", ControlId::KeepAspect,
-                                 DialogUnits(103, 20, 87, 10));
-    m_chkNoEnlarge = PlaceCheck(this, "Don't resize when original size is less then the new one",
-                                ControlId::NoEnlarge, DialogUnits(202, 20, 191, 10));
+    m_chkMatchLongSides = MakeCheck(this, "Switch Width and Height to match long sides",
+                                    ControlId::MatchLongSides, DialogUnits(103, 7, 157, 10));
+    m_chkKeepAspect = MakeCheck(this, "Preserve Aspect Ratio", ControlId::KeepAspect,
+                                DialogUnits(103, 20, 87, 10));
+    m_chkNoEnlarge = MakeCheck(this, "Don't resize when original size is less then the new one",
+                               ControlId::NoEnlarge, DialogUnits(202, 20, 191, 10));
     FitPanel(this);
     setTabOrder(m_editWidth, m_editHeight);
     setTabOrder(m_editHeight, m_chkMatchLongSides);

@@ -1,5 +1,5 @@
-// The supported picture types (text 106) as file-dialog filters and as the drop test, and
-// the file dialog shared by Add Files and the settings-file commands.
+// The supported picture types (the string table's file-type list) as file-dialog filters and
+// as the drop test, and the file dialog shared by Add Files and the settings-file commands.
 #pragma once
 
 #include <QList>
@@ -20,7 +20,7 @@ namespace scalindo::ui {
 QStringList QtFileFilters(const std::string& text);
 
 // The drop test: not a folder, its status readable, an extension that occurs anywhere in
-// the lower-cased text 106 (a plain substring search, descriptions included).
+// the lower-cased file-type list (a plain substring search, descriptions included).
 bool IsDroppablePicture(const std::string& path);
 
 // The local files of a drop that pass the drop test, and the dropped folders (the loader

@@ -1,4 +1,5 @@
-// Making the main window's controls at their places in dialog units, with their ids.
+// Making the main window's controls (its resize panels' included) at their places in dialog
+// units, with their ids.
 #pragma once
 
 #include <QRect>

@@ -10,7 +10,9 @@
 #include <sstream>
 
 #include "cli/BatchTool.h"
+#include "engine/Magick.h"
 #include "engine/OutputFormats.h"
+#include "engine/StoredOptions.h"
 #include "platform/FileSystem.h"
 #include "settings/ProjectConfigList.h"
 #include "settings/QSettingsProfileStore.h"
@@ -161,7 +163,9 @@ TEST_F(BatchToolTest, SavedSettingsEqualTheRecordOfTheSameOptions) {
         c.bKeepAspect = 0;
     });
     ConfigBytes bytes = ToBytes(expected);
-    EXPECT_EQ(ReadFileBytes(dir / "mine.bsx"), std::string(bytes.begin(), bytes.end()));
+    // The record, then the options block (here the defaults).
+    EXPECT_EQ(ReadFileBytes(dir / "mine.bsx"),
+              std::string(bytes.begin(), bytes.end()) + OptionsBlockBytes(expected, {}));
     // The window's loader takes it as the same record.
     ProjectConfig loaded = DefaultConfig();
     ASSERT_TRUE(LoadCurrentFromFile(loaded, dir / "mine.bsx"));
@@ -181,6 +185,99 @@ TEST_F(BatchToolTest, SettingsFileFromTheWindowDrivesTheTool) {
     ToolRun run = RunTool(dir.path(), {"-s", "window.bsx", "-o", "o", "a.png"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(PingSize(dir / "o/a.gif"), (Size{100, 50}));
+}
+
+// 8-bit red, green and blue of one pixel, and the JPEG quality the file was written with.
+struct Written {
+    int r = -1, g = -1, b = -1;
+    size_t quality = 0;
+};
+Written ReadWritten(const std::string& path, long x, long y) {
+    Written written;
+    ImagePtr image = OpenImage(path, OpenMode::Read);
+    if (!image) {
+        return written;
+    }
+    ExceptionPtr exception = NewException();
+    const PixelPacket* p = GetVirtualPixels(image.get(), x, y, 1, 1, exception.get());
+    if (p != nullptr) {
+        written = {ScaleQuantumToChar(GetPixelRed(p)), ScaleQuantumToChar(GetPixelGreen(p)),
+                   ScaleQuantumToChar(GetPixelBlue(p)), image->quality};
+    }
+    return written;
+}
+
+// The options block a settings file carries: the tool converts with it and writes it back as
+// it was, with the lines it does not know.
+TEST_F(BatchToolTest, StoredOptionsDriveTheToolAndComeBackByteForByte) {
+    ProjectConfig config = RecordOf([](ProjectConfig& c) { c.bResize = 0; });
+    StoredOptions options;
+    options.picture.quality = 80;
+    options.picture.background = "#00ff00";
+    options.unknownLines = {"later-option=kept"};
+    SetExistsRule(config, options, ExistsRule::Number);
+    ASSERT_TRUE(SaveCurrentToFile(config, options, dir / "opts.bsx"));
+    const std::string saved = ReadFileBytes(dir / "opts.bsx");
+
+    // Left half transparent, right half red; a JPEG of that name is there already.
+    test::RunMagick({"convert", "-size", "40x30", "xc:none", "-fill", "red", "-draw",
+                     "rectangle 20,0 39,29", dir / "corner.png"});
+    ASSERT_TRUE(platform::MakeDirectories(dir / "o"));
+    MakePicture(dir / "o/corner.jpg", 4, 4, "xc:white");
+    ToolRun run = RunTool(dir.path(), {"-s", "opts.bsx", "-o", "o", "corner.png"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(PingSize(dir / "o/corner.jpg"), (Size{4, 4}));
+    const Written written = ReadWritten(dir / "o/corner (2).jpg", 5, 15);
+    EXPECT_EQ(written.quality, 80u);
+    EXPECT_LT(written.r, 40);
+    EXPECT_GT(written.g, 215);
+    EXPECT_LT(written.b, 40);
+
+    run = RunTool(dir.path(), {"-s", "opts.bsx", "--save-settings", "again.bsx"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadFileBytes(dir / "again.bsx"), saved);
+
+    // Options typed after the file win, and are what is saved.
+    run = RunTool(dir.path(), {"-s", "opts.bsx", "--quality", "55", "--overwrite", "no",
+                               "--save-settings", "typed.bsx"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    ProjectConfig typed = DefaultConfig();
+    StoredOptions typedOptions;
+    ASSERT_TRUE(LoadCurrentFromFile(typed, typedOptions, dir / "typed.bsx"));
+    EXPECT_EQ(typedOptions.picture.quality, 55);
+    EXPECT_EQ(typedOptions.picture.background, "#00ff00");
+    EXPECT_EQ(ExistsRuleOf(typed, typedOptions), ExistsRule::Skip);
+    EXPECT_EQ(typedOptions.unknownLines, options.unknownLines);
+}
+
+// Each rule for taken names, from a settings file, against an output already there.
+TEST_F(BatchToolTest, StoredRuleForTakenNamesIsFollowed) {
+    MakePicture(dir / "a.png", 40, 20);
+    const struct {
+        ExistsRule rule;
+        bool replaced;
+        bool numbered;
+        std::string summary;
+    } cases[] = {
+        {ExistsRule::Replace, true, false, "1 converted, 0 skipped"},
+        {ExistsRule::Skip, false, false, "0 converted, 1 skipped"},
+        {ExistsRule::Number, false, true, "1 converted, 0 skipped"},
+        {ExistsRule::Ask, false, false, "(1 existing outputs kept: no terminal to ask)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ExistsRuleName(c.rule));
+        ProjectConfig config = RecordOf([](ProjectConfig& c) { c.bResize = 0; });
+        StoredOptions options;
+        SetExistsRule(config, options, c.rule);
+        ASSERT_TRUE(SaveCurrentToFile(config, options, dir / "rule.bsx"));
+        MakePicture(dir / "a.jpg", 4, 4, "xc:white");
+        std::remove((dir / "a (2).jpg").c_str());
+        ToolRun run = RunTool(dir.path(), {"-s", "rule.bsx", "-o", ".", "a.png"});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(PingSize(dir / "a.jpg") == (Size{40, 20}), c.replaced);
+        EXPECT_EQ(test::PathExistsForTest(dir / "a (2).jpg"), c.numbered);
+        EXPECT_NE(run.out.find(c.summary), std::string::npos) << run.out;
+    }
 }
 
 TEST_F(BatchToolTest, OverwriteModes) {

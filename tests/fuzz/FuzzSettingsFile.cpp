@@ -1,6 +1,6 @@
 // A settings file of any bytes, loaded as the window's Load Setting and the command line's
-// "-s" do, and the loaded record then used as a batch uses it: output names, sizes and the
-// checks before a batch.
+// "-s" do (the record and the options block after it), and the loaded record then used as a
+// batch uses it: output names, sizes and the checks before a batch.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -56,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ProjectConfig before = DefaultConfig();
     before.pFiles = 0x5ca11d0;
     ProjectConfig record = before;
-    if (!LoadCurrentFromFile(record, path)) {
+    StoredOptions options;
+    if (!LoadCurrentFromFile(record, options, path)) {
         // A refused file changes nothing at all.
         if (std::memcmp(&record, &before, sizeof record) != 0) {
             std::abort();
@@ -65,6 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // A loaded record is a record: its magic is right and the input-list slot is kept.
     if (record.dwMagic != kConfigMagic || record.pFiles != before.pFiles) {
+        std::abort();
+    }
+    // The options read are written back as a block that reads to the same bytes.
+    const std::string block = OptionsBlockBytes(record, options);
+    StoredOptions again;
+    if (!ReadOptionsBlock(reinterpret_cast<const uint8_t*>(block.data()), block.size(), again) ||
+        OptionsBlockBytes(record, again) != block) {
         std::abort();
     }
     UseRecord(record);

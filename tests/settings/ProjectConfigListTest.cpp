@@ -208,6 +208,68 @@ TEST(ProjectConfigList, ChangesToTheCurrentRecordSurviveTheNextRun) {
     EXPECT_TRUE(second.Current()->files.empty());  // input paths are never stored
 }
 
+ProfileBytes Append(ProfileBytes entry, const std::string& tail) {
+    entry.insert(entry.end(), tail.begin(), tail.end());
+    return entry;
+}
+
+// An entry may carry the options block after its record; a damaged block loses only the
+// options, anything else after the record is not an entry of ours and stops the load.
+TEST(ProjectConfigList, OptionsTravelAfterTheRecordInTheEntry) {
+    const std::string block = "SCX1quality=80\nconvert-to-srgb=yes\nlater=kept\n";
+    MemoryProfileStore profile;
+    profile.WriteBinary(kProfileSection, "item_0000", Append(StoredRecord(101), block));
+    profile.WriteBinary(kProfileSection, "item_0001", Append(StoredRecord(102), "SCX1quality=8"));
+    const ProfileBytes foreignTail = Append(StoredRecord(103), "not a block\n");
+    profile.WriteBinary(kProfileSection, "item_0002", foreignTail);
+    profile.WriteBinary(kProfileSection, "item_0003", StoredRecord(104));
+
+    ProjectConfigList first;
+    first.LoadFromProfile(profile);
+    ASSERT_EQ(first.size(), 2u);
+    const StoredOptions& options = first.at(0).options;
+    EXPECT_EQ(options.picture.quality, 80);
+    EXPECT_TRUE(options.picture.toSrgb);
+    EXPECT_EQ(options.unknownLines, std::vector<std::string>{"later=kept"});
+    EXPECT_EQ(first.at(1).config.nWidth, 102);
+    EXPECT_EQ(first.at(1).options.picture.quality, 0);
+
+    // Saved: the block only where there are options to keep, the rest untouched.
+    first.SaveToProfile(profile);
+    const ProjectConfig& record = first.at(0).config;
+    const ProfileBytes saved = Append(BytesOf(record), OptionsBlockBytes(record, options));
+    EXPECT_EQ(profile.ReadBinary(kProfileSection, "item_0000"), saved);
+    EXPECT_EQ(profile.ReadBinary(kProfileSection, "item_0001"), BytesOf(first.at(1).config));
+    EXPECT_EQ(profile.ReadBinary(kProfileSection, "item_0002"), foreignTail);
+
+    // And read back to the same entries.
+    ProjectConfigList second;
+    second.LoadFromProfile(profile);
+    second.SaveToProfile(profile);
+    EXPECT_EQ(profile.ReadBinary(kProfileSection, "item_0000"), saved);
+    EXPECT_EQ(second.at(0).options.unknownLines, options.unknownLines);
+}
+
+// Options that only "do not ask" describes leave the entry one record long, as earlier
+// versions want it; a rule the record cannot say needs the block.
+TEST(ProjectConfigList, TheRuleForTakenNamesIsStoredOnlyWhenTheRecordCannotSayIt) {
+    for (ExistsRule rule :
+         {ExistsRule::Ask, ExistsRule::Replace, ExistsRule::Skip, ExistsRule::Number}) {
+        SCOPED_TRACE(ExistsRuleName(rule));
+        MemoryProfileStore profile;
+        ProjectConfigList first;
+        first.LoadFromProfile(profile);
+        SetExistsRule(first.Current()->config, first.Current()->options, rule);
+        first.SaveToProfile(profile);
+        const bool blockNeeded = rule == ExistsRule::Skip || rule == ExistsRule::Number;
+        EXPECT_EQ(profile.ReadBinary(kProfileSection, "item_0000")->size() > kConfigSize,
+                  blockNeeded);
+        ProjectConfigList second;
+        second.LoadFromProfile(profile);
+        EXPECT_EQ(ExistsRuleOf(second.Current()->config, second.Current()->options), rule);
+    }
+}
+
 TEST(ProjectConfigList, BeforeLoadingThereIsNoCurrentRecord) {
     ProjectConfigList list;
     EXPECT_EQ(list.Current(), nullptr);

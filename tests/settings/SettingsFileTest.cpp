@@ -356,6 +356,21 @@ TEST(SettingsFile, ReadOnlyFileOrFolderIsNotReplaced) {
     EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"locked.bsx"});
 }
 
+// Options a user set, unlike the defaults in every stored field, with a line of a later version.
+StoredOptions ChosenOptions() {
+    StoredOptions options;
+    options.picture = {75, true, "#336699", true, true};
+    options.exists = ExistsRule::Number;
+    options.unknownLines = {"later-option=on"};
+    return options;
+}
+
+bool SameOptions(const StoredOptions& a, const StoredOptions& b) {
+    return a.picture.quality == b.picture.quality && a.picture.strip == b.picture.strip &&
+           a.picture.background == b.picture.background && a.picture.toSrgb == b.picture.toSrgb &&
+           a.exists == b.exists && a.unknownLines == b.unknownLines;
+}
+
 TEST(SettingsFile, SaveThenLoadBringsTheSavedValuesBackAndKeepsTheInputList) {
     TempFolder folder;
     const std::string path = folder / "mine.bsx";
@@ -367,9 +382,12 @@ TEST(SettingsFile, SaveThenLoadBringsTheSavedValuesBackAndKeepsTheInputList) {
     current.config.nWidth = 1024;
     SetFieldText(current.config.szOutputFolder, "/saved/folder");
     current.files = {"/in/a.jpg"};
+    current.options = ChosenOptions();
+    current.config.bAskOverwrite = 0;  // so the options' rule is the one in force
     ASSERT_TRUE(list.SaveCurrentToFile(path));
 
     current.config.nWidth = 1;
+    current.options = StoredOptions();
     SetFieldText(current.config.szOutputFolder, "/changed");
     current.config.pFiles = 77;
     current.files.push_back("/in/b.png");
@@ -378,6 +396,82 @@ TEST(SettingsFile, SaveThenLoadBringsTheSavedValuesBackAndKeepsTheInputList) {
     EXPECT_EQ(FieldText(current.config.szOutputFolder), "/saved/folder");
     EXPECT_EQ(current.config.pFiles, 77u);
     EXPECT_EQ(current.files, (PathList{"/in/a.jpg", "/in/b.png"}));
+    EXPECT_TRUE(SameOptions(current.options, ChosenOptions()));
+}
+
+// The block follows the record, whose 2680 bytes are what a file without options would hold;
+// loading it back and saving again gives the same file.
+TEST(SettingsFile, OptionsFollowTheRecordAndComeBackByteForByte) {
+    TempFolder folder;
+    ProjectConfig config = CurrentRecord();
+    StoredOptions options = ChosenOptions();
+    SetExistsRule(config, options, ExistsRule::Number);
+    ASSERT_TRUE(SaveCurrentToFile(config, options, folder / "first.bsx"));
+    const std::string first = ReadFileBytes(folder / "first.bsx");
+    EXPECT_EQ(first, StoredBytes(config) + OptionsBlockBytes(config, options));
+
+    ProjectConfig loaded = DefaultConfig();
+    StoredOptions loadedOptions;
+    ASSERT_TRUE(LoadCurrentFromFile(loaded, loadedOptions, folder / "first.bsx"));
+    EXPECT_TRUE(SameOptions(loadedOptions, options));
+    EXPECT_EQ(ExistsRuleOf(loaded, loadedOptions), ExistsRule::Number);
+    ASSERT_TRUE(SaveCurrentToFile(loaded, loadedOptions, folder / "second.bsx"));
+    EXPECT_EQ(ReadFileBytes(folder / "second.bsx"), first);
+
+    // A reader of the record alone takes the same record as from a file without options.
+    ProjectConfig recordOnly = DefaultConfig();
+    ASSERT_TRUE(LoadCurrentFromFile(recordOnly, folder / "first.bsx"));
+    EXPECT_EQ(ToBytes(recordOnly), ToBytes(loaded));
+}
+
+// Whatever follows the record, the record loads the same; the options are the file's or the
+// defaults, never those the window held before.
+TEST(SettingsFile, FilesWithoutAGoodBlockLoadWithDefaultOptions) {
+    TempFolder folder;
+    ProjectConfig config = CurrentRecord();
+    config.bAskOverwrite = 0;  // so the block's rule is the one in force
+    const std::string record = StoredBytes(config);
+    const std::string block = OptionsBlockBytes(config, ChosenOptions());
+    const struct {
+        const char* name;
+        std::string file;
+        bool optionsRead;
+    } cases[] = {
+        {"no block", record, false},
+        {"a short file", record.substr(0, 1000), false},
+        {"other bytes after the record", record + "trailing bytes\n", false},
+        {"a block cut short", record + block.substr(0, block.size() - 4), false},
+        {"a block with a NUL", record + block + std::string(1, '\0') + "\n", false},
+        {"a block too long to be ours", record + block + std::string(kMaxOptionsBlockSize, '\n'),
+         false},
+        {"a good block", record + block, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFileBytes(folder / "case.bsx", c.file);
+        ProjectConfig loaded = CurrentRecord();
+        StoredOptions options = ChosenOptions();
+        options.picture.quality = 12;  // differs from the file's too
+        ASSERT_TRUE(LoadCurrentFromFile(loaded, options, folder / "case.bsx"));
+        EXPECT_EQ(RawBytes(loaded), AfterLoad(CurrentRecord(), c.file));
+        EXPECT_TRUE(SameOptions(options, c.optionsRead ? ChosenOptions() : StoredOptions()));
+    }
+}
+
+TEST(SettingsFile, RefusedLoadKeepsTheOptions) {
+    TempFolder folder;
+    ProjectConfig foreign = CurrentRecord();
+    foreign.nFormat = static_cast<int32_t>(OutputFormats().entries.size());
+    WriteFileBytes(folder / "foreign.bsx",
+                   StoredBytes(foreign) + OptionsBlockBytes(foreign, StoredOptions()));
+    ProjectConfig current = CurrentRecord();
+    StoredOptions options = ChosenOptions();
+    std::string refusal;
+    EXPECT_FALSE(LoadCurrentFromFile(current, options, folder / "foreign.bsx", &refusal));
+    EXPECT_FALSE(refusal.empty());
+    EXPECT_FALSE(LoadCurrentFromFile(current, options, folder / "missing.bsx"));
+    EXPECT_TRUE(SameOptions(options, ChosenOptions()));
+    EXPECT_EQ(RawBytes(current), RawBytes(CurrentRecord()));
 }
 
 TEST(SettingsFile, ExtensionIsAddedOnlyWhenThePathLacksItAnywhere) {

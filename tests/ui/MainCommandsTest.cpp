@@ -202,7 +202,8 @@ TEST_F(MainCommandsTest, SaveThenLoadSettingBringsTheControlsBack) {
     window.OnSaveSetting();
     EXPECT_EQ(title, "Save As");
     EXPECT_EQ(filters, QStringList{"BSX File (*.bsx)"});
-    ASSERT_EQ(test::ReadFileBytes(temp / "mine.bsx").size(), kConfigSize);
+    // The record, then the options block.
+    ASSERT_EQ(test::ReadFileBytes(temp / "mine.bsx").substr(kConfigSize, 4), "SCX1");
 
     window.formatBox()->setCurrentIndex(1);
     AnswerFileDialog(temp / "mine.bsx", &title, &filters);

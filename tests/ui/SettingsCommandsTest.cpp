@@ -74,7 +74,7 @@ TEST_F(SettingsCommandsTest, SaveAddsTheExtensionOnlyWhenTheNameLacksIt) {
                   SettingsCommandResult::Done)
             << c.typed;
         std::string bytes = test::ReadFileBytes(c.written);
-        EXPECT_EQ(bytes.size(), kConfigSize) << c.written;
+        EXPECT_EQ(bytes.substr(kConfigSize, 4), "SCX1") << c.written;  // the options block
         EXPECT_EQ(bytes.substr(0, 4), std::string("\x72\x83\x61\x73", 4)) << c.written;
     }
     EXPECT_FALSE(platform::PathExists(temp / "x.bsx.d/f.bsx"));
