@@ -68,6 +68,23 @@ std::vector<std::string> PlanOutputPaths(const ProjectConfig& config, const Path
     return outputs;
 }
 
+BatchOptions StoredBatchOptions(const ProjectConfig& config, const StoredOptions& options) {
+    BatchOptions batch;
+    batch.picture = options.picture;
+    switch (ExistsRuleOf(config, options)) {
+        case ExistsRule::Skip:
+            batch.collisions = CollisionRule::Skip;
+            break;
+        case ExistsRule::Number:
+            batch.collisions = CollisionRule::Rename;
+            break;
+        case ExistsRule::Ask:
+        case ExistsRule::Replace:  // the record's ask-before-overwrite says which
+            break;
+    }
+    return batch;
+}
+
 std::string NumberedPath(const std::string& path, int n) {
     std::string number = " (" + std::to_string(n) + ")";
     size_t dot = ExtensionDot(path);
@@ -212,6 +229,9 @@ std::string BatchRunner::ChooseOutputPath(size_t index) {
 // output or, for a picture written one file per frame, its first frame file; frame files no
 // answer covered stay as they are (the worker writes only the missing ones).
 BatchRunner::Decision BatchRunner::DecideOverwrite(const std::string& outputPath) {
+    if (options_.collisions == CollisionRule::Skip) {
+        return platform::PathExists(outputPath) ? Decision::Skip : Decision::Convert;
+    }
     if (options_.collisions == CollisionRule::Rename || !config_.bAskOverwrite) {
         return Decision::Convert;
     }

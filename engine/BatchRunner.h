@@ -65,6 +65,7 @@ public:
 enum class CollisionRule {
     FromRecord,  // the record's "ask before overwrite", with the batch's answers
     Rename,      // write "name (2).ext", "name (3).ext", ... instead
+    Skip,        // keep every existing output, without a question
 };
 
 struct BatchOptions {
@@ -77,6 +78,9 @@ struct BatchOptions {
     // Make each output's folder, with its parents, before the file is converted.
     bool makeOutputFolders = false;
 };
+
+// The picture options and the rule for taken names that a record's stored options ask for.
+BatchOptions StoredBatchOptions(const ProjectConfig& config, const StoredOptions& options);
 
 // The output paths under the record's options, one per input.
 std::vector<std::string> PlanOutputPaths(const ProjectConfig& config, const PathList& files);

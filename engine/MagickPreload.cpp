@@ -13,6 +13,9 @@ void PreloadCoderModules() {
         GetMagickInfo("*", exception.get());  // "*" opens every module
         PixelPacket colour{};
         QueryColorDatabase("white", &colour, exception.get());  // the colour table
+        // The delegate list, which every read consults (and the policy then refuses): filled
+        // on first use, its readers on other threads see it without a lock.
+        GetDelegateInfo("*", "*", exception.get());
     });
 }
 

@@ -5,8 +5,8 @@
 
 namespace scalindo {
 
-// Loads every coder module and the colour names once; call after MagickRuntime started and
-// before conversions run on several threads. Later calls do nothing.
+// Loads every coder module, the colour names and the delegate list once; call after
+// MagickRuntime started and before conversions run on several threads. Later calls do nothing.
 void PreloadCoderModules();
 
 }  // namespace scalindo

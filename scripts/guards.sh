@@ -10,14 +10,9 @@ scripts/install-deps.sh
 
 # Stages whose findings are known, reported and owned by a fix still under way: they run and
 # print everything, but do not fail CI. Empty once every fix has landed.
-# tsan-cli: ImageMagick's own races (setlocale in MagickCommandGenesis, coder and delegate
-# lists filled lazily, libpng's gmtime) until conversions call MagickCore directly with every
-# coder loaded at start.
-report_only=(asan-ubsan-tests tsan-cli)
-# The picture reader and the conversion pipeline (MagickCore calls instead of the convert
-# command, camera RAW through LibRaw) landed after the last sanitizer and fuzz runs: until
-# they have run clean under ASan/UBSan, TSan and the picture fuzzer, those report only.
-export GUARDS_FUZZ_REPORT_ONLY="picture"
+report_only=()
+# Fuzz targets in the same state (names as in scripts/guards/fuzz.sh).
+export GUARDS_FUZZ_REPORT_ONLY=""
 
 failed=()
 stage() {  # stage NAME COMMAND...

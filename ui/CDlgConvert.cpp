@@ -182,9 +182,10 @@ void CDlgConvert::OnInitDialog() {
 }
 
 void CDlgConvert::startWorker() {
-    static const ProjectRecord kNothing{DefaultConfig(), {}};
+    static const ProjectRecord kNothing{DefaultConfig(), {}, {}};
     const ProjectRecord& record = m_pConfig != nullptr ? *m_pConfig : kNothing;
-    m_workerRunning = m_worker.Start(record.config, record.files, *m_bridge);
+    m_workerRunning = m_worker.Start(record.config, record.files, *m_bridge,
+                                     StoredBatchOptions(record.config, record.options));
     if (!m_workerRunning) {
         // Nothing will ever call in: finish now, so that the dialog can be closed.
         BatchReport report;

@@ -19,6 +19,7 @@
 #include "ui/DialogLook.h"
 #include "ui/FileFilters.h"
 #include "ui/FileListPanel.h"
+#include "ui/OptionsDialog.h"
 #include "ui/OptionsForm.h"
 #include "ui/PlaceControls.h"
 #include "ui/SettingsCommands.h"
@@ -81,6 +82,8 @@ void CDlgMain::createButtons() {
         MakeButton(this, "Save Setting...", ControlId::SaveSetting, DialogUnits(115, 334, 68, 14));
     m_btnLoadSetting =
         MakeButton(this, "Load Setting...", ControlId::LoadSetting, DialogUnits(185, 334, 68, 14));
+    m_btnOptions =
+        MakeButton(this, "Options...", ControlId::Options, DialogUnits(255, 334, 68, 14));
     m_btnAbout = MakeButton(this, "About", ControlId::About, DialogUnits(74, 334, 39, 14));
 
     QFont bold = m_btnConvert->font();
@@ -105,6 +108,7 @@ void CDlgMain::setUpTabOrder() {
                         m_btnConvert,
                         m_btnSaveSetting,
                         m_btnLoadSetting,
+                        m_btnOptions,
                         options.resizeCheck(),
                         m_btnAbout,
                         files.clearButton(),
@@ -120,6 +124,7 @@ void CDlgMain::connectCommands() {
     connect(m_btnSaveSetting, &QPushButton::clicked, this, &CDlgMain::OnSaveSetting);
     connect(m_btnLoadSetting, &QPushButton::clicked, this, &CDlgMain::OnLoadSetting);
     connect(m_btnAbout, &QPushButton::clicked, this, &CDlgMain::OnAbout);
+    connect(m_btnOptions, &QPushButton::clicked, this, &CDlgMain::OnOptions);
 }
 
 bool CDlgMain::ExchangeConfig(ExchangeDirection direction, ProjectRecord& record) {
@@ -185,6 +190,24 @@ void CDlgMain::OnLoadSetting() {
 void CDlgMain::OnAbout() {
     CDlgAbout dialog(this);
     dialog.exec();
+}
+
+void CDlgMain::OnOptions() {
+    ProjectRecord* current = currentRecord();
+    if (current == nullptr) {
+        return;
+    }
+    // "Ask" is the check box: the dialog shows the rule the window's controls give.
+    QCheckBox* askOverwrite = m_options->askOverwriteCheck();
+    ProjectConfig shown = current->config;
+    shown.bAskOverwrite = askOverwrite->isChecked() ? 1 : 0;
+    OptionsDialog dialog(this);
+    dialog.setOptions(current->options, ExistsRuleOf(shown, current->options));
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    current->options = dialog.options();
+    askOverwrite->setChecked(dialog.existsRule() == ExistsRule::Ask);
 }
 
 void CDlgMain::OnFilesDropped(const QMimeData& data) {

@@ -78,6 +78,8 @@ public slots:
     virtual void OnSaveSetting();
     virtual void OnLoadSetting();
     virtual void OnAbout();
+    // "Options...": the options stored after the record, and the rule for taken names.
+    virtual void OnOptions();
 
     void OnFilesDropped(const QMimeData& data);
 
@@ -117,6 +119,7 @@ private:
     QPushButton* m_btnConvert = nullptr;
     QPushButton* m_btnSaveSetting = nullptr;
     QPushButton* m_btnLoadSetting = nullptr;
+    QPushButton* m_btnOptions = nullptr;
     QPushButton* m_btnAbout = nullptr;
 };
 

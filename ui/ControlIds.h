@@ -33,6 +33,7 @@ enum class ControlId : int {
     InPixels = 1021,
     InPercentage = 1022,
     About = 1049,
+    Options = 1050,
     // The pixel panel.
     NewWidth = 1027,
     NewHeight = 1028,

@@ -5,12 +5,16 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 cd "$guards_root"
 
+guards_configure build-asan -DSCALINDO_SANITIZE=address,undefined
+mkdir -p build-asan
+cc -shared -fPIC -O2 -o build-asan/keep-libraries-loaded.so scripts/guards/keep-libraries-loaded.c
+
 # Set before the build too: listing the tests of each program runs it.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$guards_root/scripts/guards/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-guards_configure build-asan -DSCALINDO_SANITIZE=address,undefined
 cmake --build build-asan --parallel "$guards_jobs"
+export LD_PRELOAD=$guards_root/build-asan/keep-libraries-loaded.so
 
 # The packaging and scale-out tests check install trees, a Debian package and schedulers with
 # the tool they already ran in the normal suite: they add minutes here and no memory checks.

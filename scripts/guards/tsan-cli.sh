@@ -30,6 +30,11 @@ make_corpus() {
 }
 make_corpus
 
+# clang links its own OpenMP runtime (libomp) beside ImageMagick's libgomp, and libomp then
+# loads its race-detection tool (libarcher), whose own locks TSan reports as lock-order
+# inversions at every picture. The batch gives ImageMagick one thread per picture, so no
+# OpenMP region has a second thread to check: the tool is switched off.
+export OMP_TOOL=disabled
 export TSAN_OPTIONS="halt_on_error=0:exitcode=66:second_deadlock_stack=1:log_path=$work/logs/tsan:suppressions=$guards_root/scripts/guards/tsan.supp:print_suppressions=0"
 failed=0
 
@@ -41,6 +46,14 @@ run() {
         "$work"/corpus/* >"$work/logs/$name.out" 2>&1 </dev/null &
     local pid=$!
     if [ "$stop" != 0 ]; then
+        # The time counts from when the tool takes its signals: it starts slowly under
+        # ThreadSanitizer, and a script's background job ignores SIGINT until then.
+        local mask=0
+        while kill -0 "$pid" 2>/dev/null && (((0x$mask & 2) == 0)); do
+            mask=$(sed -n 's/^SigBlk:[[:space:]]*//p' "/proc/$pid/status" 2>/dev/null || true)
+            mask=${mask:-0}
+            sleep 0.01
+        done
         sleep "$stop"
         kill -INT "$pid" 2>/dev/null || true
     fi

@@ -231,6 +231,23 @@ TEST_F(BatchRunnerTest, AskOffReplacesWithoutAQuestion) {
     EXPECT_EQ(ReplacedOutputs(), Range(1, 10));
 }
 
+// The rule "skip": every existing output is kept without a question, whatever the record's
+// ask-before-overwrite says.
+TEST_F(BatchRunnerTest, SkipRuleKeepsEveryExistingOutputWithoutAQuestion) {
+    collisions = CollisionRule::Skip;
+    for (int32_t ask : {0, 1}) {
+        SCOPED_TRACE(ask);
+        MakeExistingOutputs();
+        config.bAskOverwrite = ask;
+        BatchReport report = Run(2);
+        EXPECT_TRUE(observer->asked.empty());
+        EXPECT_EQ(report.converted, 1);
+        EXPECT_EQ(report.skipped, 9);
+        EXPECT_EQ(ReplacedOutputs(), std::vector<int>{});
+        EXPECT_TRUE(Replaced(0));
+    }
+}
+
 TEST_F(BatchRunnerTest, StopLetsFilesInFlightFinishAndStartsNoOther) {
     for (unsigned jobs : {1u, 2u, 4u}) {
         SCOPED_TRACE(jobs);

@@ -157,11 +157,11 @@ TEST_F(MainDialogTest, TabWalksTheControlsInTheirOrder) {
         ControlId::OutputPathCheck, ControlId::OutputFormatCheck,
         ControlId::KeepTime,        ControlId::AskOverwrite,
         ControlId::Convert,         ControlId::SaveSetting,
-        ControlId::LoadSetting,     ControlId::Resize,
-        ControlId::About,           ControlId::NewWidth,
-        ControlId::NewHeight,       ControlId::MatchLongSides,
-        ControlId::KeepAspect,      ControlId::NoEnlarge,
-        ControlId::FileList};
+        ControlId::LoadSetting,     ControlId::Options,
+        ControlId::Resize,          ControlId::About,
+        ControlId::NewWidth,        ControlId::NewHeight,
+        ControlId::MatchLongSides,  ControlId::KeepAspect,
+        ControlId::NoEnlarge,       ControlId::FileList};
     std::vector<ControlId> walked = {FocusedId(&dialog)};
     for (size_t i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -8,3 +8,10 @@ add_scalindo_test(ui_main_window_test
     ${CMAKE_CURRENT_LIST_DIR}/PreviewPaneTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WindowLookTest.cpp
     QT LIBS ui)
+
+# "Options...": its dialog, the batch it drives, and its settings through scalindo-batch.
+add_scalindo_test(ui_options_dialog_test ${CMAKE_CURRENT_LIST_DIR}/OptionsDialogTest.cpp
+    QT LIBS ui cli)
+target_compile_definitions(ui_options_dialog_test PRIVATE
+    SCALINDO_BATCH_PATH="$<TARGET_FILE:scalindo-batch>")
+add_dependencies(ui_options_dialog_test scalindo-batch)
