@@ -16,6 +16,7 @@
 #include "ui/CDlgOverwrite.h"
 #include "ui/DialogBridge.h"
 #include "ui/DialogLook.h"
+#include "ui/ElidedLabel.h"
 #include "ui/FileFilters.h"
 #include "ui/ModalFrame.h"
 
@@ -130,8 +131,10 @@ CDlgConvert::~CDlgConvert() {
 
 void CDlgConvert::buildControls() {
     m_lblStatus = AddLabel(this, "status", DialogUnits(7, 7, 277, 8), Qt::AlignHCenter);
-    m_lblPath = AddLabel(this, "path", DialogUnits(7, 25, 202, 8), Qt::AlignLeft);
-    m_lblPath->setTextFormat(Qt::PlainText);  // an output path is never markup
+    // A long output path keeps its start and its file name in sight; it is never markup.
+    m_lblPath = new ElidedLabel(this);
+    m_lblPath->setObjectName(QStringLiteral("path"));
+    m_lblPath->setGeometry(DialogUnits(7, 25, 202, 8));
     m_lblCounter = AddLabel(this, "counter", DialogUnits(216, 25, 68, 8), Qt::AlignRight);
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("progress"));

@@ -28,6 +28,8 @@ class QPushButton;
 
 namespace scalindo::ui {
 
+class ElidedLabel;
+
 class CDlgConvert : public QDialog {
     Q_OBJECT
 
@@ -78,9 +80,9 @@ private:
     QPushButton* m_btnOpenDir = nullptr;
     QPushButton* m_btnDetails = nullptr;  // shown when files failed
     QLabel* m_lblStatus = nullptr;        // centred line above the others
-    QLabel* m_lblPath = nullptr;          // output path of the current file
-    QLabel* m_lblCounter = nullptr;       // "n/N"
-    QProgressBar* m_progress = nullptr;   // files started
+    ElidedLabel* m_lblPath = nullptr;    // output path of the current file, shortened in its middle
+    QLabel* m_lblCounter = nullptr;      // "n/N"
+    QProgressBar* m_progress = nullptr;  // files started
 
     const ProjectRecord* m_pConfig = nullptr;
     UrlOpener m_openUrl;

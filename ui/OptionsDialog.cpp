@@ -1,10 +1,12 @@
 #include "ui/OptionsDialog.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QIcon>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -51,42 +53,45 @@ OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent, kModalFrame) {
 }
 
 void OptionsDialog::buildControls() {
-    quality_ = new QSpinBox(this);
-    quality_->setObjectName(QStringLiteral("quality"));
-    quality_->setRange(0, kMaxQuality);
-    quality_->setSpecialValueText(QStringLiteral("Automatic"));  // shown for 0
-    quality_->setAccelerated(true);
+    m_quality = new QSpinBox(this);
+    m_quality->setObjectName(QStringLiteral("quality"));
+    m_quality->setRange(0, kMaxQuality);
+    m_quality->setSpecialValueText(QStringLiteral("Automatic"));  // shown for 0
+    m_quality->setAccelerated(true);
 
-    strip_ = new QCheckBox(QStringLiteral("Remove metadata (EXIF, GPS, camera serial)"), this);
-    strip_->setObjectName(QStringLiteral("strip"));
+    m_strip = new QCheckBox(QStringLiteral("Remove metadata (EXIF, GPS, camera serial)"), this);
+    m_strip->setObjectName(QStringLiteral("strip"));
 
-    background_ = new QPushButton(this);
-    background_->setObjectName(QStringLiteral("background"));
-    background_->setAutoDefault(false);
-    connect(background_, &QPushButton::clicked, this, &OptionsDialog::chooseBackground);
+    m_background = new QPushButton(this);
+    m_background->setObjectName(QStringLiteral("background"));
+    m_background->setAutoDefault(false);
+    connect(m_background, &QPushButton::clicked, this, &OptionsDialog::chooseBackground);
 
-    srgb_ = new QCheckBox(QStringLiteral("Convert colours to sRGB"), this);
-    srgb_->setObjectName(QStringLiteral("srgb"));
+    m_srgb = new QCheckBox(QStringLiteral("Convert colours to sRGB"), this);
+    m_srgb->setObjectName(QStringLiteral("srgb"));
 
-    exists_ = new QComboBox(this);
-    exists_->setObjectName(QStringLiteral("exists"));
+    m_exists = new QComboBox(this);
+    m_exists->setObjectName(QStringLiteral("exists"));
     for (const RuleChoice& choice : kRuleChoices) {
-        exists_->addItem(QString::fromLatin1(choice.text), static_cast<int>(choice.rule));
+        m_exists->addItem(QString::fromLatin1(choice.text), static_cast<int>(choice.rule));
     }
-    SetUpDropDownList(exists_);
+    SetUpDropDownList(m_exists);
 
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    form->addRow(QStringLiteral("JPEG/WebP/AVIF quality:"), quality_);
-    form->addRow(strip_);
-    form->addRow(QStringLiteral("Background for transparency:"), background_);
-    form->addRow(srgb_);
-    form->addRow(QStringLiteral("When a file exists:"), exists_);
+    form->addRow(QStringLiteral("JPEG/WebP/AVIF quality:"), m_quality);
+    form->addRow(m_strip);
+    form->addRow(QStringLiteral("Background for transparency:"), m_background);
+    form->addRow(m_srgb);
+    form->addRow(QStringLiteral("When a file exists:"), m_exists);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    for (QAbstractButton* button : buttons->buttons()) {
+        button->setIcon(QIcon());  // plain text, as every other button of the program
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -96,46 +101,46 @@ void OptionsDialog::buildControls() {
 }
 
 void OptionsDialog::setOptions(const StoredOptions& options, ExistsRule rule) {
-    options_ = options;
+    m_options = options;
     const ConvertOptions& picture = options.picture;
-    quality_->setValue(picture.quality >= 0 && picture.quality <= kMaxQuality ? picture.quality
-                                                                              : 0);
-    strip_->setChecked(picture.strip);
-    backgroundText_ = QString::fromStdString(picture.background);
+    m_quality->setValue(picture.quality >= 0 && picture.quality <= kMaxQuality ? picture.quality
+                                                                               : 0);
+    m_strip->setChecked(picture.strip);
+    m_backgroundText = QString::fromStdString(picture.background);
     showBackground();
-    srgb_->setChecked(picture.toSrgb);
-    exists_->setCurrentIndex(exists_->findData(static_cast<int>(rule)));
+    m_srgb->setChecked(picture.toSrgb);
+    m_exists->setCurrentIndex(m_exists->findData(static_cast<int>(rule)));
 }
 
 StoredOptions OptionsDialog::options() const {
-    StoredOptions options = options_;
-    options.picture.quality = quality_->value();
-    options.picture.strip = strip_->isChecked();
-    options.picture.background = backgroundText_.toStdString();
-    options.picture.toSrgb = srgb_->isChecked();
+    StoredOptions options = m_options;
+    options.picture.quality = m_quality->value();
+    options.picture.strip = m_strip->isChecked();
+    options.picture.background = m_backgroundText.toStdString();
+    options.picture.toSrgb = m_srgb->isChecked();
     options.exists = existsRule();
     return options;
 }
 
 ExistsRule OptionsDialog::existsRule() const {
-    return static_cast<ExistsRule>(exists_->currentData().toInt());
+    return static_cast<ExistsRule>(m_exists->currentData().toInt());
 }
 
 void OptionsDialog::chooseBackground() {
-    const QColor chosen = QColorDialog::getColor(QColor::fromString(backgroundText_), this,
+    const QColor chosen = QColorDialog::getColor(QColor::fromString(m_backgroundText), this,
                                                  QStringLiteral("Background Colour"),
                                                  QColorDialog::DontUseNativeDialog);
     if (chosen.isValid()) {
-        backgroundText_ = chosen.name();  // "#rrggbb"
+        m_backgroundText = chosen.name();  // "#rrggbb"
         showBackground();
     }
 }
 
 void OptionsDialog::showBackground() {
     // A colour name Qt does not know (ImageMagick knows more) is shown as its text alone.
-    const QColor colour = QColor::fromString(backgroundText_);
-    background_->setIcon(colour.isValid() ? Swatch(colour) : QIcon());
-    background_->setText(backgroundText_);
+    const QColor colour = QColor::fromString(m_backgroundText);
+    m_background->setIcon(colour.isValid() ? Swatch(colour) : QIcon());
+    m_background->setText(m_backgroundText);
 }
 
 }  // namespace scalindo::ui

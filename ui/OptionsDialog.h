@@ -28,24 +28,24 @@ public:
     StoredOptions options() const;
     ExistsRule existsRule() const;
 
-    QSpinBox* qualityBox() const { return quality_; }
-    QCheckBox* stripBox() const { return strip_; }
-    QPushButton* backgroundButton() const { return background_; }
-    QCheckBox* srgbBox() const { return srgb_; }
-    QComboBox* existsBox() const { return exists_; }
+    QSpinBox* qualityBox() const { return m_quality; }
+    QCheckBox* stripBox() const { return m_strip; }
+    QPushButton* backgroundButton() const { return m_background; }
+    QCheckBox* srgbBox() const { return m_srgb; }
+    QComboBox* existsBox() const { return m_exists; }
 
 private:
     void buildControls();
     void chooseBackground();
     void showBackground();
 
-    QSpinBox* quality_ = nullptr;
-    QCheckBox* strip_ = nullptr;
-    QPushButton* background_ = nullptr;
-    QCheckBox* srgb_ = nullptr;
-    QComboBox* exists_ = nullptr;
-    StoredOptions options_;   // what was handed in; the controls change a copy
-    QString backgroundText_;  // as stored ("white", "#336699", any colour name)
+    QSpinBox* m_quality = nullptr;
+    QCheckBox* m_strip = nullptr;
+    QPushButton* m_background = nullptr;
+    QCheckBox* m_srgb = nullptr;
+    QComboBox* m_exists = nullptr;
+    StoredOptions m_options;   // what was handed in; the controls change a copy
+    QString m_backgroundText;  // as stored ("white", "#336699", any colour name)
 };
 
 }  // namespace scalindo::ui

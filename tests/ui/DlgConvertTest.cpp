@@ -18,6 +18,7 @@
 #include "tests/ui/ShownText.h"
 #include "ui/CDlgConvert.h"
 #include "ui/CDlgOverwrite.h"
+#include "ui/ElidedLabel.h"
 
 namespace scalindo::ui {
 namespace {
@@ -337,6 +338,31 @@ TEST_F(DlgConvertTest, OutputPathThatLooksLikeMarkupIsShownAsWritten) {
     auto* path = dialog.findChild<QLabel*>("path");
     EXPECT_EQ(path->text().toStdString(), output);
     EXPECT_TRUE(test::ShownAsWritten(path));
+}
+
+TEST_F(DlgConvertTest, LongOutputPathIsShortenedInTheMiddleKeepingTheFileName) {
+    MakeBatch(0);
+    const std::string deep =
+        temp / ("out/" + std::string(12, 'd') + "/" +
+                std::string("a-rather-long-folder-name/")
+                    .append("a-rather-long-folder-name/a-rather-long-folder-name"));
+    ASSERT_TRUE(platform::MakeDirectories(deep));
+    ASSERT_TRUE(SetFieldText(record.config.szOutputFolder, deep));
+    record.files = {temp / "in/the-file-name.png"};
+    test::MakePicture(record.files[0], 16, 12);
+    ObservedConvert dialog;
+    dialog.setConfig(&record);
+    dialog.show();
+    WaitForFinished(dialog);
+
+    auto* path = dialog.findChild<ElidedLabel*>("path");
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(path->text().toStdString(), deep + "/the-file-name.jpg");
+    const QString shown = path->shownText();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("the-file-name.jpg"))) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(QString::fromStdString(temp / "").left(4))) << shown.toStdString();
+    EXPECT_LE(path->fontMetrics().horizontalAdvance(shown), path->width());
 }
 
 TEST_F(DlgConvertTest, OpenDirectoryOpensTheOutputFolderDuringAndAfterTheBatch) {
