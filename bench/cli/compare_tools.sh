@@ -4,6 +4,7 @@
 # a ratio to scalindo-batch with its default jobs, all measured in this run.
 #   usage: bench/cli/compare_tools.sh [build-folder]   (default: build)
 set -euo pipefail
+source "$(dirname "$0")/../corpus.sh"
 build=${1:-build}
 tool=$(realpath "$build/cli/scalindo-batch")
 work=$(mktemp -d "${TMPDIR:-/tmp}/scalindo-compare-XXXXXX")
@@ -11,13 +12,11 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/in"
 
 echo "making the corpus: 20 JPEGs of 12 megapixels and 20 PNG screenshots of 1920x1080..." >&2
+make_photos "$work/in"
 for seed in 1 2 3 4; do
-    convert -seed "$seed" -size 1000x750 plasma: -resize '4000x3000!' -attenuate 0.3 \
-        +noise Gaussian "$work/in/photo$seed.jpg"
     convert -seed "$seed" -size 640x360 plasma: -resize '1920x1080!' -depth 8 "$work/in/shot$seed.png"
 done
 for n in $(seq 5 20); do
-    cp "$work/in/photo$(( (n - 1) % 4 + 1 )).jpg" "$work/in/photo$n.jpg"
     cp "$work/in/shot$(( (n - 1) % 4 + 1 )).png" "$work/in/shot$n.png"
 done
 files=("$work"/in/*)

@@ -4,6 +4,7 @@
 # printed as a ratio (the goal is 1.10x or less). Each side runs three times; the best counts.
 #   usage: bench/ui/window_vs_tool.sh [build-folder]   (default: build)
 set -euo pipefail
+source "$(dirname "$0")/../corpus.sh"
 build=${1:-build}
 tool=$(realpath "$build/cli/scalindo-batch")
 window=$(realpath "$build/bench/bench_window_batch")
@@ -12,13 +13,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/in"
 
 echo "making the corpus: 20 JPEGs of 12 megapixels..." >&2
-for seed in 1 2 3 4; do
-    convert -seed "$seed" -size 1000x750 plasma: -resize '4000x3000!' -attenuate 0.3 \
-        +noise Gaussian "$work/in/photo$seed.jpg"
-done
-for n in $(seq 5 20); do
-    cp "$work/in/photo$(( (n - 1) % 4 + 1 )).jpg" "$work/in/photo$n.jpg"
-done
+make_photos "$work/in"
 files=("$work"/in/*)
 
 now() { date +%s.%N; }
