@@ -109,7 +109,7 @@ bool ExpandInputs(const CliOptions& options, std::vector<Input>& inputs,
                   std::vector<std::string>& skipped, std::string& error) {
     for (const auto& argument : options.inputs) {
         if (!platform::IsDirectory(argument)) {
-            inputs.push_back({argument, Absolute(argument)});
+            inputs.push_back({argument, Absolute(argument), std::string()});  // not walked
         } else if (!options.recursive) {
             error = argument + " is a folder (use --recursive to take the pictures inside)";
             return false;

@@ -183,8 +183,9 @@ TEST_F(FrameOverwriteTest, EveryFrameNameFollowsTheRuleAndOnlyWrittenFilesAreSta
                     EXPECT_FALSE(platform::PathExists(Frame(n))) << "frame " << n;
                 }
             }
-            if (c.kept.count(3) > 0)
+            if (c.kept.count(3) > 0) {
                 EXPECT_TRUE(Kept(3));
+            }
         }
     }
 }

@@ -55,7 +55,7 @@ public:
 using Log = std::vector<std::string>;
 
 ProjectRecord RecordFor(const std::string& folder, PathList files = {"/pics/a.png"}) {
-    ProjectRecord record{DefaultConfig(), std::move(files)};
+    ProjectRecord record{DefaultConfig(), std::move(files), StoredOptions{}};
     EXPECT_TRUE(SetFieldText(record.config.szOutputFolder, folder));
     return record;
 }
