@@ -21,7 +21,6 @@
 #include "engine/ValidateConvert.h"
 #include "filelist/PictureTypes.h"
 #include "platform/FileSystem.h"
-#include "resources/Strings.h"
 #include "settings/SettingsFile.h"
 
 namespace scalindo::cli {
@@ -460,8 +459,9 @@ int RunBatchTool(const std::vector<std::string>& arguments, Terminal& terminal) 
         std::string path = WithSettingsExtension(options.saveSettingsPath);
         ProjectConfig saved = record.config;  // the rule may change what it asks; the run keeps it
         const StoredOptions stored = OptionsToStore(options, saved);
-        if (!SaveCurrentToFile(saved, stored, path)) {
-            terminal.err << "scalindo-batch: " << FormatStringText(IDS_SAVE_FAILED, path) << "\n";
+        const Status written = SaveCurrentToFile(saved, stored, path);
+        if (!written.ok()) {
+            terminal.err << "scalindo-batch: " << written.message() << "\n";
             return kExitUsage;
         }
         if (options.inputs.empty()) {

@@ -13,7 +13,6 @@
 #include "engine/AsciiText.h"
 #include "engine/OutputFormats.h"
 #include "platform/FileSystem.h"
-#include "resources/Strings.h"
 #include "settings/ProjectConfigList.h"
 #include "settings/QSettingsProfileStore.h"
 #include "settings/SettingsFile.h"
@@ -131,7 +130,8 @@ void TakeStoredOptions(CliOptions& options, const StoredOptions& stored) {
 bool LoadProfileRecord(ProjectConfig& config, StoredOptions& stored, std::string& refusal) {
     QSettingsProfileStore profile;
     ProjectConfigList records;
-    if (!records.LoadFromProfile(profile) || records.Current() == nullptr) {
+    records.LoadFromProfile(profile);
+    if (records.Current() == nullptr) {
         refusal = "cannot read the stored options";
         return false;
     }
@@ -245,10 +245,9 @@ bool Parser::ApplyValueOption(const std::string& option, const std::string& valu
     if (option == "--settings") {
         ProjectConfig loaded = c;
         StoredOptions stored;
-        std::string refusal;
-        if (!LoadCurrentFromFile(loaded, stored, value, &refusal)) {
-            result_ = {ParseStatus::SettingsRefused,
-                       refusal.empty() ? FormatStringText(IDS_LOAD_FAILED, value) : refusal};
+        const Status read = LoadCurrentFromFile(loaded, stored, value);
+        if (!read.ok()) {
+            result_ = {ParseStatus::SettingsRefused, read.message()};
             return false;
         }
         c = loaded;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/OutputFormats.h"
+#include "resources/Strings.h"
 #include "settings/SettingsFile.h"
 
 namespace scalindo {
@@ -24,7 +25,7 @@ bool IsRecordEntry(const ProfileBytes& entry) {
 
 }  // namespace
 
-bool ProjectConfigList::LoadFromProfile(ProfileStore& profile) {
+void ProjectConfigList::LoadFromProfile(ProfileStore& profile) {
     refused_.reset();
     for (size_t position = 0;; ++position) {
         std::optional<ProfileBytes> stored =
@@ -50,10 +51,9 @@ bool ProjectConfigList::LoadFromProfile(ProfileStore& profile) {
         AddDefault(kDefaultRecordName);
     }
     current_ = 0;
-    return true;
 }
 
-bool ProjectConfigList::SaveToProfile(ProfileStore& profile) const {
+void ProjectConfigList::SaveToProfile(ProfileStore& profile) const {
     for (size_t position = 0; position < records_.size(); ++position) {
         const ProjectRecord& record = records_[position];
         const ConfigBytes bytes = ToBytes(record.config);
@@ -65,7 +65,6 @@ bool ProjectConfigList::SaveToProfile(ProfileStore& profile) const {
         }
         profile.WriteBinary(kProfileSection, ProfileEntryName(position), entry);
     }
-    return true;
 }
 
 ProjectRecord* ProjectConfigList::Current() {
@@ -76,14 +75,14 @@ const ProjectRecord* ProjectConfigList::Current() const {
     return current_ ? &records_[*current_] : nullptr;
 }
 
-bool ProjectConfigList::AddDefault(const std::string& name) {
+Status ProjectConfigList::AddDefault(const std::string& name) {
     ProjectRecord record{};
     InitDefaults(record.config);
     if (!SetFieldText(record.config.szName, name)) {
-        return false;
+        return Status::Error("the name \"" + name + "\" does not fit a record's name field");
     }
     records_.push_back(std::move(record));
-    return true;
+    return Status::Ok();
 }
 
 void ProjectConfigList::Clear() {
@@ -91,19 +90,20 @@ void ProjectConfigList::Clear() {
     current_.reset();
 }
 
-bool ProjectConfigList::SaveCurrentToFile(const std::string& path) const {
+Status ProjectConfigList::SaveCurrentToFile(const std::string& path) const {
     const ProjectRecord* current = Current();
-    return current != nullptr &&
-           scalindo::SaveCurrentToFile(current->config, current->options, path);
+    if (current == nullptr) {
+        return Status::Error(FormatStringText(IDS_SAVE_FAILED, path));
+    }
+    return scalindo::SaveCurrentToFile(current->config, current->options, path);
 }
 
-bool ProjectConfigList::LoadCurrentFromFile(const std::string& path, std::string* refusal) {
-    if (refusal != nullptr) {
-        refusal->clear();
-    }
+Status ProjectConfigList::LoadCurrentFromFile(const std::string& path) {
     ProjectRecord* current = Current();
-    return current != nullptr &&
-           scalindo::LoadCurrentFromFile(current->config, current->options, path, refusal);
+    if (current == nullptr) {
+        return Status::Error(FormatStringText(IDS_LOAD_FAILED, path));
+    }
+    return scalindo::LoadCurrentFromFile(current->config, current->options, path);
 }
 
 }  // namespace scalindo

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ProjectConfig.h"
+#include "engine/Status.h"
 #include "settings/ProfileStore.h"
 
 namespace scalindo {
@@ -25,7 +26,7 @@ public:
     // neither one record nor a record and an options block, or the first record that names an
     // output format the table does not hold (later entries stay untouched in the profile). Adds the
     // "__sys__" default record when none was taken; the first record becomes current.
-    bool LoadFromProfile(ProfileStore& profile);
+    void LoadFromProfile(ProfileStore& profile);
     // The entry at which the last load stopped because its record names an unknown output
     // format, with the words that say so; nothing when loading stopped for another reason.
     struct RefusedEntry {
@@ -34,26 +35,27 @@ public:
     };
     const std::optional<RefusedEntry>& refusedEntry() const { return refused_; }
     // Writes each record as item_NNNN by position, with its options block when its options
-    // are not the defaults; entries beyond the list are left alone.
-    bool SaveToProfile(ProfileStore& profile) const;
+    // are not the defaults; entries beyond the list are left alone. Best effort, like every
+    // profile write.
+    void SaveToProfile(ProfileStore& profile) const;
 
     // The current record, or nullptr before loading (and after Clear).
     ProjectRecord* Current();
     const ProjectRecord* Current() const;
 
-    // Appends a record of defaults with an empty input list and the given name. False (and
-    // nothing appended) when the name does not fit the record's name field.
-    bool AddDefault(const std::string& name);
+    // Appends a record of defaults with an empty input list and the given name. Fails, with
+    // nothing appended, when the name does not fit the record's name field.
+    Status AddDefault(const std::string& name);
     // Drops every record with its input list; there is no current record afterwards.
     void Clear();
 
     size_t size() const { return records_.size(); }
     const ProjectRecord& at(size_t position) const { return records_.at(position); }
 
-    // The settings-file operations on the current record and its options; false when there
-    // is none. A refused load gives its words in `refusal` as the free function does.
-    bool SaveCurrentToFile(const std::string& path) const;
-    bool LoadCurrentFromFile(const std::string& path, std::string* refusal = nullptr);
+    // The settings-file operations on the current record and its options, with the free
+    // functions' messages; they fail, with the same messages, when there is no current record.
+    Status SaveCurrentToFile(const std::string& path) const;
+    Status LoadCurrentFromFile(const std::string& path);
 
 private:
     std::vector<ProjectRecord> records_;

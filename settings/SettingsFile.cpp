@@ -86,72 +86,78 @@ std::string RecordText(const ProjectConfig& config) {
     return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
+// The record's bytes, and the block after them when there is one, written to `path`.
+Status SaveBytes(const ProjectConfig& current, const std::string& bytes, const std::string& path) {
+    if (path.empty() || current.dwMagic != kConfigMagic || !MayReplace(path) ||
+        !WriteNewFile(bytes, path)) {
+        return Status::Error(FormatStringText(IDS_SAVE_FAILED, path));
+    }
+    return Status::Ok();
+}
+
+// The extension of a filter text's first pattern ("Description/*.ext;.../..."), lower case
+// and with its dot: the name a saved file gets when the user typed none.
+std::string FirstPatternExtension(const std::string& filterText) {
+    const size_t slash = filterText.find('/');
+    if (slash == std::string::npos) {
+        return "";
+    }
+    const size_t start = slash + 2;  // past "/*"
+    const size_t end = filterText.find_first_of(";/", start);
+    return start < filterText.size() ? AsciiLower(filterText.substr(start, end - start)) : "";
+}
+
 }  // namespace
 
-bool SaveCurrentToFile(const ProjectConfig& current, const std::string& path) {
-    if (path.empty() || current.dwMagic != kConfigMagic || !MayReplace(path)) {
-        return false;
-    }
-    return WriteNewFile(RecordText(current), path);
+Status SaveCurrentToFile(const ProjectConfig& current, const std::string& path) {
+    return SaveBytes(current, RecordText(current), path);
 }
 
-bool SaveCurrentToFile(const ProjectConfig& current, const StoredOptions& options,
-                       const std::string& path) {
-    if (path.empty() || current.dwMagic != kConfigMagic || !MayReplace(path)) {
-        return false;
-    }
-    return WriteNewFile(RecordText(current) + OptionsBlockBytes(current, options), path);
-}
-
-bool LoadCurrentFromFile(ProjectConfig& current, const std::string& path) {
-    return LoadCurrentFromFile(current, path, nullptr);
+Status SaveCurrentToFile(const ProjectConfig& current, const StoredOptions& options,
+                         const std::string& path) {
+    return SaveBytes(current, RecordText(current) + OptionsBlockBytes(current, options), path);
 }
 
 std::string UnknownFormatFileText(const std::string& path, int32_t nFormat) {
     return "The settings file \"" + path + "\" was not loaded: " + UnknownFormatText(nFormat) + ".";
 }
 
-bool LoadCurrentFromFile(ProjectConfig& current, const std::string& path, std::string* refusal) {
+Status LoadCurrentFromFile(ProjectConfig& current, const std::string& path) {
     StoredOptions ignored;
-    return LoadCurrentFromFile(current, ignored, path, refusal);
+    return LoadCurrentFromFile(current, ignored, path);
 }
 
-bool LoadCurrentFromFile(ProjectConfig& current, StoredOptions& options, const std::string& path,
-                         std::string* refusal) {
-    if (refusal != nullptr) {
-        refusal->clear();
-    }
+Status LoadCurrentFromFile(ProjectConfig& current, StoredOptions& options,
+                           const std::string& path) {
+    const Status cannotLoad = Status::Error(FormatStringText(IDS_LOAD_FAILED, path));
     if (path.empty() || current.dwMagic != kConfigMagic) {
-        return false;
+        return cannotLoad;
     }
     // Non-blocking, so that a pipe given by name cannot hang the window.
     FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status;
     if (!file.valid() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return false;
+        return cannotLoad;
     }
     // The record and the block after it; one byte more tells a block too long to be ours.
     std::vector<uint8_t> bytes(kConfigSize + kMaxOptionsBlockSize + 1);
     const ssize_t count = ReadUpTo(file.get(), bytes.data(), bytes.size());
     if (count < 0) {
-        return false;
+        return cannotLoad;
     }
     // The magic is judged on a scratch record, so a foreign file changes nothing.
     ProjectConfig scratch;
     InitDefaults(scratch);
     ReadBytes(scratch, bytes.data(), static_cast<size_t>(count));
     if (scratch.dwMagic != kConfigMagic) {
-        return false;
+        return cannotLoad;
     }
     // Settings files are passed between people: one that names a format outside the table
     // is refused whole rather than trusted with its own extension text.
     ProjectConfig loaded = current;
     ReadBytes(loaded, &scratch, static_cast<size_t>(count));
     if (FindOutputFormat(loaded.nFormat) == nullptr) {
-        if (refusal != nullptr) {
-            *refusal = UnknownFormatFileText(path, loaded.nFormat);
-        }
-        return false;
+        return Status::Error(UnknownFormatFileText(path, loaded.nFormat));
     }
     loaded.pFiles = current.pFiles;
     const size_t size = static_cast<size_t>(count);
@@ -161,63 +167,7 @@ bool LoadCurrentFromFile(ProjectConfig& current, StoredOptions& options, const s
     }
     current = loaded;
     options = std::move(read);
-    return true;
-}
-
-SettingsFilter PrepareFilter(const std::string& filterText) {
-    SettingsFilter filter;
-    filter.filterList = filterText;
-    for (char& c : filter.filterList) {
-        if (c == '/') {
-            c = '\0';
-        }
-    }
-    // The first pattern is "*.ext": its extension starts two characters after the first "/".
-    const size_t slash = filterText.find('/');
-    if (slash != std::string::npos && slash + 2 < filter.filterList.size()) {
-        const size_t start = slash + 2;
-        const size_t end = filter.filterList.find('\0', start);
-        filter.defaultExtension = AsciiLower(filter.filterList.substr(start, end - start));
-    }
-    return filter;
-}
-
-SettingsFilter PrepareSettingsFilter() {
-    return PrepareFilter(LoadStringText(IDS_SETTINGS_FILTER));
-}
-
-std::string QtFilterText(const std::string& filterText) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t slash; (slash = filterText.find('/', start)) != std::string::npos;
-         start = slash + 1) {
-        parts.push_back(filterText.substr(start, slash - start));
-    }
-    parts.push_back(filterText.substr(start));
-
-    std::string result;
-    for (size_t i = 0; i + 1 < parts.size() && !parts[i].empty(); i += 2) {
-        std::string patterns = parts[i + 1];
-        for (char& c : patterns) {
-            if (c == ';') {
-                c = ' ';
-            }
-        }
-        const std::string bracketed = "(" + patterns + ")";
-        const std::string& description = parts[i];
-        const bool named = description.size() >= bracketed.size() &&
-                           description.compare(description.size() - bracketed.size(),
-                                               bracketed.size(), bracketed) == 0;
-        if (!result.empty()) {
-            result += ";;";
-        }
-        result += named ? description : description + " " + bracketed;
-    }
-    return result;
-}
-
-std::string SettingsFileFilter() {
-    return QtFilterText(LoadStringText(IDS_SETTINGS_FILTER));
+    return Status::Ok();
 }
 
 std::string AddDefaultExtension(const std::string& path, const std::string& extension) {
@@ -228,7 +178,7 @@ std::string AddDefaultExtension(const std::string& path, const std::string& exte
 }
 
 std::string WithSettingsExtension(const std::string& path) {
-    return AddDefaultExtension(path, PrepareSettingsFilter().defaultExtension);
+    return AddDefaultExtension(path, FirstPatternExtension(LoadStringText(IDS_SETTINGS_FILTER)));
 }
 
 }  // namespace scalindo

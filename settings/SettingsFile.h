@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/ProjectConfig.h"
+#include "engine/Status.h"
 
 namespace scalindo {
 
@@ -14,41 +15,26 @@ namespace scalindo {
 // empty, the record's magic is wrong, or the file cannot be written; only a plain file the user
 // may write is replaced. The bytes go to a new file beside the target that is renamed onto it
 // only once complete, so a failure never leaves a truncated file in place of a good one. A
-// link is written through to the file it names, which is created when missing.
-bool SaveCurrentToFile(const ProjectConfig& current, const std::string& path);
+// link is written through to the file it names, which is created when missing. A failure's
+// message is the "cannot save" text naming the file.
+Status SaveCurrentToFile(const ProjectConfig& current, const std::string& path);
 // The same, with the options block after the record.
-bool SaveCurrentToFile(const ProjectConfig& current, const StoredOptions& options,
-                       const std::string& path);
+Status SaveCurrentToFile(const ProjectConfig& current, const StoredOptions& options,
+                         const std::string& path);
 
 // Reads a settings file into `current`. A file of 2680 bytes or more replaces the whole
 // record; a shorter one only as many leading bytes as it holds. The magic is checked on a
 // scratch record before anything is copied, and the input-list slot is kept. Fails, changing
-// nothing, when the path is empty, either magic is wrong, or the file cannot be read.
-bool LoadCurrentFromFile(ProjectConfig& current, const std::string& path);
-// The same, and a record that would name an output format the table does not hold is refused
-// too: then `refusal` (when given) receives the words to show, naming the file. It is left
-// empty for the other failures.
-bool LoadCurrentFromFile(ProjectConfig& current, const std::string& path, std::string* refusal);
-// The words shown when a settings file names an output format the table does not hold.
+// nothing, when the path is empty, either magic is wrong, the file cannot be read, or its
+// record names an output format the table does not hold. The message is the words to show:
+// the refusal naming the file and the format for the last case, the "cannot load" text
+// naming the file for the others.
+Status LoadCurrentFromFile(ProjectConfig& current, const std::string& path);
 // The same, and the options block after the record goes to `options`: the defaults when the
 // file has none or a damaged one. Neither changes when the load fails.
-bool LoadCurrentFromFile(ProjectConfig& current, StoredOptions& options, const std::string& path,
-                         std::string* refusal = nullptr);
+Status LoadCurrentFromFile(ProjectConfig& current, StoredOptions& options, const std::string& path);
+// The words shown when a settings file names an output format the table does not hold.
 std::string UnknownFormatFileText(const std::string& path, int32_t nFormat);
-
-// A filter text "Description/pattern//" prepared for a file dialog.
-struct SettingsFilter {
-    std::string filterList;        // every "/" turned into a NUL, length kept
-    std::string defaultExtension;  // the first pattern from its dot on, lower case (".bsx")
-};
-SettingsFilter PrepareFilter(const std::string& filterText);
-SettingsFilter PrepareSettingsFilter();  // from the settings-file filter text
-
-// The same filter text as Qt filters: "Description (pattern pattern)", joined by ";;". A
-// description that already ends with its patterns in brackets is used as it stands.
-std::string QtFilterText(const std::string& filterText);
-// "BSX File (*.bsx)".
-std::string SettingsFileFilter();
 
 // `path` with `extension` appended unless the lower-cased path holds it anywhere (not only at
 // its end: "/x.bsx.d/f" is kept as it is). The path keeps its own case.

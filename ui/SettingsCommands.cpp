@@ -14,8 +14,12 @@ std::optional<std::string> AskFor(const SettingsFilePrompt& prompt, int titleId,
     return prompt(titleId, kind, LoadStringText(IDS_SETTINGS_FILTER));
 }
 
-void ShowFileError(QWidget* window, int textId, const std::string& path) {
-    ShowMessageBox(window, FromLocalPath(FormatStringText(textId, path)), QMessageBox::Critical);
+SettingsCommandResult Outcome(QWidget* window, const Status& status) {
+    if (!status.ok()) {
+        ShowMessageBox(window, FromLocalPath(status.message()), QMessageBox::Critical);
+        return SettingsCommandResult::Failed;
+    }
+    return SettingsCommandResult::Done;
 }
 
 }  // namespace
@@ -37,12 +41,7 @@ SettingsCommandResult SaveSettingFile(QWidget* window, const ProjectConfigList& 
     if (!chosen) {
         return SettingsCommandResult::Cancelled;
     }
-    std::string path = WithSettingsExtension(*chosen);
-    if (!configs.SaveCurrentToFile(path)) {
-        ShowFileError(window, IDS_SAVE_FAILED, path);
-        return SettingsCommandResult::Failed;
-    }
-    return SettingsCommandResult::Done;
+    return Outcome(window, configs.SaveCurrentToFile(WithSettingsExtension(*chosen)));
 }
 
 SettingsCommandResult LoadSettingFile(QWidget* window, ProjectConfigList& configs,
@@ -51,16 +50,7 @@ SettingsCommandResult LoadSettingFile(QWidget* window, ProjectConfigList& config
     if (!chosen) {
         return SettingsCommandResult::Cancelled;
     }
-    std::string refusal;
-    if (!configs.LoadCurrentFromFile(*chosen, &refusal)) {
-        if (refusal.empty()) {
-            ShowFileError(window, IDS_LOAD_FAILED, *chosen);
-        } else {
-            ShowMessageBox(window, FromLocalPath(refusal), QMessageBox::Critical);
-        }
-        return SettingsCommandResult::Failed;
-    }
-    return SettingsCommandResult::Done;
+    return Outcome(window, configs.LoadCurrentFromFile(*chosen));
 }
 
 }  // namespace scalindo::ui

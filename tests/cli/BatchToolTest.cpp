@@ -154,7 +154,7 @@ TEST_F(BatchToolTest, SavedSettingsEqualTheRecordOfTheSameOptions) {
               std::string(bytes.begin(), bytes.end()) + OptionsBlockBytes(expected, {}));
     // The window's loader takes it as the same record.
     ProjectConfig loaded = DefaultConfig();
-    ASSERT_TRUE(LoadCurrentFromFile(loaded, dir / "mine.bsx"));
+    ASSERT_TRUE(LoadCurrentFromFile(loaded, dir / "mine.bsx").ok());
     EXPECT_EQ(ToBytes(loaded), bytes);
 }
 
@@ -165,7 +165,7 @@ TEST_F(BatchToolTest, SettingsFileFromTheWindowDrivesTheTool) {
         c.nHeight = 100;
         SetFieldText(c.szOutputFolder, "/tmp/never-used");
     });
-    ASSERT_TRUE(SaveCurrentToFile(saved, dir / "window.bsx"));
+    ASSERT_TRUE(SaveCurrentToFile(saved, dir / "window.bsx").ok());
     MakePicture(dir / "a.png", 400, 200);
     // Later options win over the file: the folder is replaced, the format and size stay.
     ToolRun run = RunTool(dir.path(), {"-s", "window.bsx", "-o", "o", "a.png"});
@@ -202,7 +202,7 @@ TEST_F(BatchToolTest, StoredOptionsDriveTheToolAndComeBackByteForByte) {
     options.picture.background = "#00ff00";
     options.unknownLines = {"later-option=kept"};
     SetExistsRule(config, options, ExistsRule::Number);
-    ASSERT_TRUE(SaveCurrentToFile(config, options, dir / "opts.bsx"));
+    ASSERT_TRUE(SaveCurrentToFile(config, options, dir / "opts.bsx").ok());
     const std::string saved = ReadFileBytes(dir / "opts.bsx");
 
     // Left half transparent, right half red; a JPEG of that name is there already.
@@ -229,7 +229,7 @@ TEST_F(BatchToolTest, StoredOptionsDriveTheToolAndComeBackByteForByte) {
     ASSERT_EQ(run.status, 0) << run.err;
     ProjectConfig typed = DefaultConfig();
     StoredOptions typedOptions;
-    ASSERT_TRUE(LoadCurrentFromFile(typed, typedOptions, dir / "typed.bsx"));
+    ASSERT_TRUE(LoadCurrentFromFile(typed, typedOptions, dir / "typed.bsx").ok());
     EXPECT_EQ(typedOptions.picture.quality, 55);
     EXPECT_EQ(typedOptions.picture.background, "#00ff00");
     EXPECT_EQ(ExistsRuleOf(typed, typedOptions), ExistsRule::Skip);
@@ -255,7 +255,7 @@ TEST_F(BatchToolTest, StoredRuleForTakenNamesIsFollowed) {
         ProjectConfig config = RecordOf([](ProjectConfig& c) { c.bResize = 0; });
         StoredOptions options;
         SetExistsRule(config, options, c.rule);
-        ASSERT_TRUE(SaveCurrentToFile(config, options, dir / "rule.bsx"));
+        ASSERT_TRUE(SaveCurrentToFile(config, options, dir / "rule.bsx").ok());
         MakePicture(dir / "a.jpg", 4, 4, "xc:white");
         std::remove((dir / "a (2).jpg").c_str());
         ToolRun run = RunTool(dir.path(), {"-s", "rule.bsx", "-o", ".", "a.png"});

@@ -27,18 +27,10 @@ using SilentObserver = test::AnswerYesObserver;
 
 ProjectConfig ToExtension(const std::string& ext, const std::string& folder, int width = 640,
                           int height = 480) {
-    ProjectConfig config = DefaultConfig();
-    const auto& entries = OutputFormats().entries;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (ExtensionText(entries[i]) == ext) {
-            config.nFormat = static_cast<int32_t>(i);
-            config.outFormat = entries[i];
-        }
-    }
+    ProjectConfig config = test::ConfigWriting(ext, folder);
     config.nWidth = width;
     config.nHeight = height;
     config.bAskOverwrite = 0;
-    SetFieldText(config.szOutputFolder, folder);
     return config;
 }
 

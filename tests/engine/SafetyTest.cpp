@@ -5,7 +5,6 @@
 
 #include "engine/ConvertFile.h"
 #include "engine/Magick.h"
-#include "engine/OutputFormats.h"
 #include "engine/OutputPath.h"
 #include "engine/Overwrite.h"
 #include "support/Fixtures.h"
@@ -22,19 +21,6 @@ using test::TempFolder;
 
 using SilentObserver = test::AnswerYesObserver;
 
-ProjectConfig ToFormat(const char* ext, const std::string& folder) {
-    ProjectConfig config = DefaultConfig();
-    const auto& entries = OutputFormats().entries;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (ExtensionText(entries[i]) == ext) {
-            config.nFormat = static_cast<int32_t>(i);
-            config.outFormat = entries[i];
-        }
-    }
-    SetFieldText(config.szOutputFolder, folder);
-    return config;
-}
-
 class SafetyTest : public testing::Test {
 protected:
     void SetUp() override { OverwriteState() = OverwriteAsk; }
@@ -46,7 +32,7 @@ protected:
 TEST_F(SafetyTest, FailedConversionKeepsTheExistingOutputByteForByte) {
     test::MakeDamagedPicture(in / "big.png", 300, 200);
     test::WriteFileBytes(out / "big.ico", "the user's own file");
-    ProjectConfig config = ToFormat("ico", out.path());
+    ProjectConfig config = test::ConfigWriting("ico", out.path());
     ConvertResult result = ConvertFile(in / "big.png", config, observer, 0);
     EXPECT_EQ(result.outcome, ConvertOutcome::Failed);
     EXPECT_FALSE(result.reason.empty());
@@ -59,7 +45,7 @@ TEST_F(SafetyTest, FailedConversionKeepsTheExistingOutputByteForByte) {
 TEST_F(SafetyTest, FailedInPlaceConversionKeepsTheOriginal) {
     test::MakeDamagedPicture(in / "big.png", 300, 200);
     const std::string original = ReadFileBytes(in / "big.png");
-    ProjectConfig config = ToFormat("png", out.path());
+    ProjectConfig config = test::ConfigWriting("png", out.path());
     config.bChangeFormat = 0;
     config.bChangeFolder = 0;
     ConvertResult result = ConvertFile(in / "big.png", config, observer, 0);
@@ -75,7 +61,7 @@ TEST_F(SafetyTest, NamesWithImageMagickSyntaxAreReadAndWrittenLiterally) {
     TempFolder weirdOut;
     std::string folder = weirdOut / "o%d[0]";
     ASSERT_TRUE(platform::MakeDirectories(folder));
-    ProjectConfig config = ToFormat("gif", folder);
+    ProjectConfig config = test::ConfigWriting("gif", folder);
     for (const char* name : names) {
         MakePicture(in / name, 30, 20);
         ConvertResult result = ConvertFile(in / name, config, observer, 0);
@@ -93,7 +79,7 @@ TEST_F(SafetyTest, FileContentCannotAddArguments) {
     // name ImageMagick would read the file as an argument list.
     const std::string evil = out / "EVIL.png";
     test::WriteFileBytes(in / "poly[1].pbm", "P1\n# xc:red -write " + evil + "\n1 1\n0\n");
-    ProjectConfig config = ToFormat("png", out.path());
+    ProjectConfig config = test::ConfigWriting("png", out.path());
     ConvertResult result = ConvertFile(in / "poly[1].pbm", config, observer, 0);
     ASSERT_EQ(result.outcome, ConvertOutcome::Converted) << result.reason;
     EXPECT_EQ(FolderEntries(out.path()), (std::vector<std::string>{"poly[1].png"}));
@@ -110,7 +96,8 @@ TEST_F(SafetyTest, ScriptingCodersAreRefused) {
     MakePicture(in / "secret.png", 5, 5);
     test::WriteFileBytes(in / "draw.png",
                          "viewbox 0 0 10 10\nimage over 0,0 0,0 '" + (in / "secret.png") + "'\n");
-    ConvertResult result = ConvertFile(in / "draw.png", ToFormat("png", out.path()), observer, 0);
+    ConvertResult result =
+        ConvertFile(in / "draw.png", test::ConfigWriting("png", out.path()), observer, 0);
     EXPECT_EQ(result.outcome, ConvertOutcome::NotAnImage);
     EXPECT_TRUE(FolderEntries(out.path()).empty());
 }
@@ -118,7 +105,8 @@ TEST_F(SafetyTest, ScriptingCodersAreRefused) {
 TEST_F(SafetyTest, NamedPipeIsNeverOpened) {
     // Opening a pipe would block the batch until something writes to it.
     ASSERT_EQ(mkfifo((in / "pipe.png").c_str(), 0600), 0);
-    ConvertResult result = ConvertFile(in / "pipe.png", ToFormat("jpg", out.path()), observer, 0);
+    ConvertResult result =
+        ConvertFile(in / "pipe.png", test::ConfigWriting("jpg", out.path()), observer, 0);
     EXPECT_EQ(result.outcome, ConvertOutcome::NotAnImage);
     EXPECT_NE(result.reason.find("not a plain file"), std::string::npos) << result.reason;
     EXPECT_FALSE(OpenImage(in / "pipe.png", OpenMode::Read));

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     good.nFormat = 5;
     good.fScale = 0.25f;
     good.nResizeMode = kResizePercent;
-    if (!SaveCurrentToFile(good, scratch + "/good.bsx")) {
+    if (!SaveCurrentToFile(good, scratch + "/good.bsx").ok()) {
         std::abort();
     }
     const uint8_t foreign[] = "not a settings file";

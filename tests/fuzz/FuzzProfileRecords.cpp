@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         profile.WriteBinary(kProfileSection, ProfileEntryName(static_cast<size_t>(i)), bytes);
     }
     ProjectConfigList loaded;
-    if (!loaded.LoadFromProfile(profile) || loaded.Current() == nullptr || loaded.size() == 0) {
+    loaded.LoadFromProfile(profile);
+    if (loaded.Current() == nullptr || loaded.size() == 0) {
         std::abort();  // there is always a current record after loading
     }
     for (size_t i = 0; i < loaded.size(); ++i) {

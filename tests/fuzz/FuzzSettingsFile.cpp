@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     before.pFiles = 0x5ca11d0;
     ProjectConfig record = before;
     StoredOptions options;
-    if (!LoadCurrentFromFile(record, options, path)) {
+    if (!LoadCurrentFromFile(record, options, path).ok()) {
         // A refused file changes nothing at all.
         if (std::memcmp(&record, &before, sizeof record) != 0) {
             std::abort();

@@ -94,7 +94,7 @@ TEST(ProjectConfigList, LoadsAndSavesEveryProfileCase) {
         const int writesBefore = profile.writeCount();
 
         ProjectConfigList list;
-        ASSERT_TRUE(list.LoadFromProfile(profile));
+        list.LoadFromProfile(profile);
         ASSERT_EQ(list.size(), c.loadedWidths.size());
         ASSERT_EQ(list.Current(), &list.at(0));
         for (size_t i = 0; i < list.size(); ++i) {
@@ -106,7 +106,7 @@ TEST(ProjectConfigList, LoadsAndSavesEveryProfileCase) {
             EXPECT_EQ(ToBytes(list.at(0).config), ToBytes(NamedDefault()));
         }
 
-        ASSERT_TRUE(list.SaveToProfile(profile));
+        list.SaveToProfile(profile);
         EXPECT_EQ(profile.writeCount() - writesBefore, static_cast<int>(list.size()));
         for (size_t i = 0; i < std::max(c.stored.size(), list.size()); ++i) {
             std::optional<ProfileBytes> now =
@@ -273,8 +273,8 @@ TEST(ProjectConfigList, TheRuleForTakenNamesIsStoredOnlyWhenTheRecordCannotSayIt
 TEST(ProjectConfigList, BeforeLoadingThereIsNoCurrentRecord) {
     ProjectConfigList list;
     EXPECT_EQ(list.Current(), nullptr);
-    EXPECT_FALSE(list.SaveCurrentToFile("/tmp/never-written.bsx"));
-    EXPECT_FALSE(list.LoadCurrentFromFile("/tmp/never-read.bsx"));
+    EXPECT_FALSE(list.SaveCurrentToFile("/tmp/never-written.bsx").ok());
+    EXPECT_FALSE(list.LoadCurrentFromFile("/tmp/never-read.bsx").ok());
     MemoryProfileStore profile;
     list.SaveToProfile(profile);
     EXPECT_EQ(profile.writeCount(), 0);
@@ -282,7 +282,7 @@ TEST(ProjectConfigList, BeforeLoadingThereIsNoCurrentRecord) {
 
 TEST(ProjectConfigList, AddDefaultAppendsANamedDefaultRecord) {
     ProjectConfigList list;
-    ASSERT_TRUE(list.AddDefault("mine"));
+    ASSERT_TRUE(list.AddDefault("mine").ok());
     ASSERT_EQ(list.size(), 1u);
     ProjectConfig expected = DefaultConfig();
     SetFieldText(expected.szName, "mine");
@@ -290,7 +290,7 @@ TEST(ProjectConfigList, AddDefaultAppendsANamedDefaultRecord) {
     EXPECT_TRUE(list.at(0).files.empty());
 
     // A name that does not fit the field is refused, never cut.
-    EXPECT_FALSE(list.AddDefault(std::string(kTextSize, 'n')));
+    EXPECT_FALSE(list.AddDefault(std::string(kTextSize, 'n')).ok());
     EXPECT_EQ(list.size(), 1u);
 }
 

@@ -104,7 +104,7 @@ TEST(SettingsFile, LoadsEveryFileCase) {
         WriteFileBytes(path, c.file);
         const ProjectConfig before = CurrentRecord();
         ProjectConfig current = before;
-        EXPECT_EQ(LoadCurrentFromFile(current, path), c.loads);
+        EXPECT_EQ(LoadCurrentFromFile(current, path).ok(), c.loads);
         const std::string expected = c.loads ? AfterLoad(before, c.file) : RawBytes(before);
         ASSERT_EQ(RawBytes(current), expected);
     }
@@ -124,7 +124,7 @@ TEST(SettingsFile, UnreadablePathsFailAndChangeNothing) {
     };
     for (const auto& c : cases) {
         ProjectConfig current = CurrentRecord();
-        EXPECT_FALSE(LoadCurrentFromFile(current, c.path)) << c.name;
+        EXPECT_FALSE(LoadCurrentFromFile(current, c.path).ok()) << c.name;
         EXPECT_EQ(RawBytes(current), RawBytes(CurrentRecord())) << c.name;
     }
 }
@@ -150,15 +150,14 @@ TEST(SettingsFile, UnknownFormatIsRefusedAndChangesNothing) {
         SCOPED_TRACE(std::to_string(c.nFormat) + " " + c.extension);
         WriteFileBytes(path, CraftedFile(DefaultConfig(), c.nFormat, c.extension));
         ProjectConfig current = CurrentRecord();
-        std::string refusal = "stale";
-        EXPECT_EQ(LoadCurrentFromFile(current, path, &refusal), c.loads);
+        const Status loaded = LoadCurrentFromFile(current, path);
+        EXPECT_EQ(loaded.ok(), c.loads);
         if (c.loads) {
             EXPECT_EQ(current.nFormat, c.nFormat);
-            EXPECT_EQ(refusal, "");
             continue;
         }
         EXPECT_EQ(RawBytes(current), RawBytes(CurrentRecord()));
-        EXPECT_EQ(refusal,
+        EXPECT_EQ(loaded.message(),
                   "The settings file \"" + path + "\" was not loaded: output format number " +
                       std::to_string(c.nFormat) + " is not one of this program's formats (0 to " +
                       std::to_string(tableSize - 1) + ").");
@@ -167,12 +166,13 @@ TEST(SettingsFile, UnknownFormatIsRefusedAndChangesNothing) {
     WriteFileBytes(path, FileWithMagic(100));
     ProjectConfig current = CurrentRecord();
     current.nFormat = tableSize;
-    std::string refusal;
-    EXPECT_FALSE(LoadCurrentFromFile(current, path, &refusal));
-    EXPECT_NE(refusal.find("number " + std::to_string(tableSize)), std::string::npos);
-    // Other failures leave the words empty: the caller shows its own message.
-    EXPECT_FALSE(LoadCurrentFromFile(current, folder / "missing.bsx", &refusal));
-    EXPECT_EQ(refusal, "");
+    const Status shortFile = LoadCurrentFromFile(current, path);
+    EXPECT_FALSE(shortFile.ok());
+    EXPECT_NE(shortFile.message().find("number " + std::to_string(tableSize)), std::string::npos);
+    // Other failures give the "cannot load" words, naming the file.
+    const std::string missing = folder / "missing.bsx";
+    EXPECT_EQ(LoadCurrentFromFile(current, missing).message(),
+              "Can NOT load the file \"" + missing + "\".");
 }
 
 TEST(SettingsFile, RecordWithWrongMagicIsNeitherSavedNorLoaded) {
@@ -181,16 +181,18 @@ TEST(SettingsFile, RecordWithWrongMagicIsNeitherSavedNorLoaded) {
     WriteFileBytes(good, FileWithMagic(kConfigSize));
     ProjectConfig current = CurrentRecord();
     current.dwMagic = 0;
-    EXPECT_FALSE(LoadCurrentFromFile(current, good));
+    EXPECT_FALSE(LoadCurrentFromFile(current, good).ok());
     EXPECT_EQ(current.nWidth, 800);
-    EXPECT_FALSE(SaveCurrentToFile(current, folder / "new.bsx"));
-    EXPECT_FALSE(platform::PathExists(folder / "new.bsx"));
+    const std::string target = folder / "new.bsx";
+    EXPECT_EQ(SaveCurrentToFile(current, target).message(),
+              "Can NOT save the file \"" + target + "\".");
+    EXPECT_FALSE(platform::PathExists(target));
 }
 
 TEST(SettingsFile, SavedFileIsTheRecordByteForByte) {
     TempFolder folder;
     const std::string path = folder / "saved.bsx";
-    ASSERT_TRUE(SaveCurrentToFile(CurrentRecord(), path));
+    ASSERT_TRUE(SaveCurrentToFile(CurrentRecord(), path).ok());
     const std::string bytes = ReadFileBytes(path);
     ASSERT_EQ(bytes.size(), kConfigSize);
     EXPECT_EQ(bytes.substr(0, 4), kMagicBytes);
@@ -209,7 +211,7 @@ TEST(SettingsFile, SaveReplacesAnExistingFileAndKeepsItsMode) {
     const std::string path = folder / "old.bsx";
     WriteFileBytes(path, std::string(5000, 'o'));
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-    ASSERT_TRUE(SaveCurrentToFile(CurrentRecord(), path));
+    ASSERT_TRUE(SaveCurrentToFile(CurrentRecord(), path).ok());
     EXPECT_EQ(ReadFileBytes(path), StoredBytes(CurrentRecord()));
     struct stat status;
     ASSERT_EQ(::stat(path.c_str(), &status), 0);
@@ -223,7 +225,7 @@ TEST(SettingsFile, SaveThroughALinkWritesTheLinkedFile) {
     const std::string link = folder / "link.bsx";
     WriteFileBytes(real, "old");
     ASSERT_EQ(::symlink(real.c_str(), link.c_str()), 0);
-    ASSERT_TRUE(SaveCurrentToFile(CurrentRecord(), link));
+    ASSERT_TRUE(SaveCurrentToFile(CurrentRecord(), link).ok());
     struct stat status;
     ASSERT_EQ(::lstat(link.c_str(), &status), 0);
     EXPECT_TRUE(S_ISLNK(status.st_mode));
@@ -250,7 +252,7 @@ TEST(SettingsFile, SaveThroughADanglingLinkCreatesTheLinkedFile) {
         const std::string link = folder / "link.bsx";
         std::remove(link.c_str());
         ASSERT_EQ(::symlink(c.linkText.c_str(), link.c_str()), 0);
-        ASSERT_TRUE(SaveCurrentToFile(CurrentRecord(), link));
+        ASSERT_TRUE(SaveCurrentToFile(CurrentRecord(), link).ok());
         struct stat status;
         ASSERT_EQ(::lstat(link.c_str(), &status), 0);
         EXPECT_TRUE(S_ISLNK(status.st_mode));
@@ -271,7 +273,7 @@ TEST(SettingsFile, OutputFolderWithoutItsNulIsReadToTheFieldLimit) {
     std::memcpy(stored.szOutputFolder, text.data(), kTextSize);
     WriteFileBytes(folder / "long.bsx", StoredBytes(stored));
     ProjectConfig current = DefaultConfig();
-    ASSERT_TRUE(LoadCurrentFromFile(current, folder / "long.bsx"));
+    ASSERT_TRUE(LoadCurrentFromFile(current, folder / "long.bsx").ok());
     EXPECT_EQ(std::memcmp(current.szOutputFolder, text.data(), kTextSize), 0);
     EXPECT_EQ(FieldText(current.szOutputFolder), text.substr(0, kTextSize - 1));
     EXPECT_EQ(MakeOutputPath("/pics/a.png", current), text.substr(0, kTextSize - 1) + "/a.jpg");
@@ -307,7 +309,7 @@ TEST(SettingsFile, FailedWriteLeavesTheOldFileByteForByte) {
     WriteFileBytes(path, good);
     {
         FileSizeLimit limit(1000);  // the write stops after 1000 bytes
-        EXPECT_FALSE(SaveCurrentToFile(CurrentRecord(), path));
+        EXPECT_FALSE(SaveCurrentToFile(CurrentRecord(), path).ok());
     }
     EXPECT_EQ(ReadFileBytes(path), good);
     EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"a.bsx"});
@@ -326,7 +328,7 @@ TEST(SettingsFile, UnwritableTargetsFailAndLeaveNoTrace) {
         {"target is a device", "/dev/null"},
     };
     for (const auto& c : cases) {
-        EXPECT_FALSE(SaveCurrentToFile(CurrentRecord(), c.path)) << c.name;
+        EXPECT_FALSE(SaveCurrentToFile(CurrentRecord(), c.path).ok()) << c.name;
     }
     EXPECT_TRUE(platform::IsDirectory(folder / "folder.bsx"));
     EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"folder.bsx"});
@@ -344,13 +346,13 @@ TEST(SettingsFile, ReadOnlyFileOrFolderIsNotReplaced) {
     const std::string good = FileWithMagic(kConfigSize);
     WriteFileBytes(path, good);
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-    EXPECT_FALSE(SaveCurrentToFile(CurrentRecord(), path));
+    EXPECT_FALSE(SaveCurrentToFile(CurrentRecord(), path).ok());
     EXPECT_EQ(ReadFileBytes(path), good);
 
     // A writable file in a folder where nothing can be created is not replaced either.
     ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
     ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
-    EXPECT_FALSE(SaveCurrentToFile(CurrentRecord(), path));
+    EXPECT_FALSE(SaveCurrentToFile(CurrentRecord(), path).ok());
     ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
     EXPECT_EQ(ReadFileBytes(path), good);
     EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"locked.bsx"});
@@ -375,23 +377,23 @@ TEST(SettingsFile, SaveThenLoadBringsTheSavedValuesBackAndKeepsTheInputList) {
     TempFolder folder;
     const std::string path = folder / "mine.bsx";
     ProjectConfigList list;
-    ASSERT_TRUE(list.AddDefault("ignored"));
+    ASSERT_TRUE(list.AddDefault("ignored").ok());
     MemoryProfileStore profile;
-    ASSERT_TRUE(list.LoadFromProfile(profile));  // makes the first record current
+    list.LoadFromProfile(profile);  // makes the first record current
     ProjectRecord& current = *list.Current();
     current.config.nWidth = 1024;
     SetFieldText(current.config.szOutputFolder, "/saved/folder");
     current.files = {"/in/a.jpg"};
     current.options = ChosenOptions();
     current.config.bAskOverwrite = 0;  // so the options' rule is the one in force
-    ASSERT_TRUE(list.SaveCurrentToFile(path));
+    ASSERT_TRUE(list.SaveCurrentToFile(path).ok());
 
     current.config.nWidth = 1;
     current.options = StoredOptions();
     SetFieldText(current.config.szOutputFolder, "/changed");
     current.config.pFiles = 77;
     current.files.push_back("/in/b.png");
-    ASSERT_TRUE(list.LoadCurrentFromFile(path));
+    ASSERT_TRUE(list.LoadCurrentFromFile(path).ok());
     EXPECT_EQ(current.config.nWidth, 1024);
     EXPECT_EQ(FieldText(current.config.szOutputFolder), "/saved/folder");
     EXPECT_EQ(current.config.pFiles, 77u);
@@ -406,21 +408,21 @@ TEST(SettingsFile, OptionsFollowTheRecordAndComeBackByteForByte) {
     ProjectConfig config = CurrentRecord();
     StoredOptions options = ChosenOptions();
     SetExistsRule(config, options, ExistsRule::Number);
-    ASSERT_TRUE(SaveCurrentToFile(config, options, folder / "first.bsx"));
+    ASSERT_TRUE(SaveCurrentToFile(config, options, folder / "first.bsx").ok());
     const std::string first = ReadFileBytes(folder / "first.bsx");
     EXPECT_EQ(first, StoredBytes(config) + OptionsBlockBytes(config, options));
 
     ProjectConfig loaded = DefaultConfig();
     StoredOptions loadedOptions;
-    ASSERT_TRUE(LoadCurrentFromFile(loaded, loadedOptions, folder / "first.bsx"));
+    ASSERT_TRUE(LoadCurrentFromFile(loaded, loadedOptions, folder / "first.bsx").ok());
     EXPECT_TRUE(SameOptions(loadedOptions, options));
     EXPECT_EQ(ExistsRuleOf(loaded, loadedOptions), ExistsRule::Number);
-    ASSERT_TRUE(SaveCurrentToFile(loaded, loadedOptions, folder / "second.bsx"));
+    ASSERT_TRUE(SaveCurrentToFile(loaded, loadedOptions, folder / "second.bsx").ok());
     EXPECT_EQ(ReadFileBytes(folder / "second.bsx"), first);
 
     // A reader of the record alone takes the same record as from a file without options.
     ProjectConfig recordOnly = DefaultConfig();
-    ASSERT_TRUE(LoadCurrentFromFile(recordOnly, folder / "first.bsx"));
+    ASSERT_TRUE(LoadCurrentFromFile(recordOnly, folder / "first.bsx").ok());
     EXPECT_EQ(ToBytes(recordOnly), ToBytes(loaded));
 }
 
@@ -452,7 +454,7 @@ TEST(SettingsFile, FilesWithoutAGoodBlockLoadWithDefaultOptions) {
         ProjectConfig loaded = CurrentRecord();
         StoredOptions options = ChosenOptions();
         options.picture.quality = 12;  // differs from the file's too
-        ASSERT_TRUE(LoadCurrentFromFile(loaded, options, folder / "case.bsx"));
+        ASSERT_TRUE(LoadCurrentFromFile(loaded, options, folder / "case.bsx").ok());
         EXPECT_EQ(RawBytes(loaded), AfterLoad(CurrentRecord(), c.file));
         EXPECT_TRUE(SameOptions(options, c.optionsRead ? ChosenOptions() : StoredOptions()));
     }
@@ -466,10 +468,9 @@ TEST(SettingsFile, RefusedLoadKeepsTheOptions) {
                    StoredBytes(foreign) + OptionsBlockBytes(foreign, StoredOptions()));
     ProjectConfig current = CurrentRecord();
     StoredOptions options = ChosenOptions();
-    std::string refusal;
-    EXPECT_FALSE(LoadCurrentFromFile(current, options, folder / "foreign.bsx", &refusal));
-    EXPECT_FALSE(refusal.empty());
-    EXPECT_FALSE(LoadCurrentFromFile(current, options, folder / "missing.bsx"));
+    const Status refused = LoadCurrentFromFile(current, options, folder / "foreign.bsx");
+    EXPECT_NE(refused.message().find("was not loaded"), std::string::npos);
+    EXPECT_FALSE(LoadCurrentFromFile(current, options, folder / "missing.bsx").ok());
     EXPECT_TRUE(SameOptions(options, ChosenOptions()));
     EXPECT_EQ(RawBytes(current), RawBytes(CurrentRecord()));
 }
@@ -486,19 +487,6 @@ TEST(SettingsFile, ExtensionIsAddedOnlyWhenThePathLacksItAnywhere) {
     for (const auto& c : cases) {
         EXPECT_EQ(WithSettingsExtension(c.typed), c.saved) << c.typed;
     }
-}
-
-TEST(SettingsFile, FilterListAndDefaultExtension) {
-    SettingsFilter filter = PrepareSettingsFilter();
-    EXPECT_EQ(filter.filterList, std::string("BSX File (*.bsx)\0*.bsx\0\0", 24));
-    EXPECT_EQ(filter.defaultExtension, ".bsx");
-    EXPECT_EQ(SettingsFileFilter(), "BSX File (*.bsx)");
-
-    EXPECT_EQ(PrepareFilter("Text (*.TXT)/*.TXT//").defaultExtension, ".txt");
-    EXPECT_EQ(PrepareFilter("").defaultExtension, "");
-    EXPECT_EQ(PrepareFilter("no slash").defaultExtension, "");
-    EXPECT_EQ(QtFilterText("Pictures/*.jpg;*.png/All Files (*.*)/*.*//"),
-              "Pictures (*.jpg *.png);;All Files (*.*)");
 }
 
 }  // namespace

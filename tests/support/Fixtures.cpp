@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/Magick.h"
+#include "engine/OutputFormats.h"
 #include "engine/OutputPath.h"
 #include "platform/FileSystem.h"
 
@@ -105,6 +106,19 @@ std::vector<std::string> FolderEntries(const std::string& path) {
 
 bool PathExistsForTest(const std::string& path) {
     return platform::PathExists(path);
+}
+
+ProjectConfig ConfigWriting(const std::string& ext, const std::string& folder) {
+    ProjectConfig config = DefaultConfig();
+    const auto& entries = OutputFormats().entries;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (ExtensionText(entries[i]) == ext) {
+            config.nFormat = static_cast<int32_t>(i);
+            config.outFormat = entries[i];
+        }
+    }
+    SetFieldText(config.szOutputFolder, folder);
+    return config;
 }
 
 }  // namespace scalindo::test

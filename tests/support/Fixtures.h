@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Geometry.h"
+#include "engine/ProjectConfig.h"
 
 namespace scalindo::test {
 
@@ -39,6 +40,10 @@ void RunMagick(const std::vector<std::string>& arguments);
 Size PingSize(const std::string& path);
 // ImageMagick's format name of the file ("JPEG", "PNG", ...), empty when unreadable.
 std::string PingFormat(const std::string& path);
+
+// The default record set to write the output format whose extension is `ext` ("png", ...)
+// into `folder`.
+ProjectConfig ConfigWriting(const std::string& ext, const std::string& folder);
 
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);

@@ -35,7 +35,7 @@ void ExpectMessageBox(ShownBox& shown) {
 
 class SettingsCommandsTest : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(configs.LoadFromProfile(profile)); }
+    void SetUp() override { configs.LoadFromProfile(profile); }
 
     // A prompt that answers `path` (nothing: cancelled) and notes how it was asked.
     SettingsFilePrompt Answering(std::optional<std::string> path) {
