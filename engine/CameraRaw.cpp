@@ -23,6 +23,14 @@ const char* FormatName(const LibRaw& raw) {
     return raw.imgdata.idata.dng_version != 0 ? "DNG" : "RAW";
 }
 
+// No picture, with the reason given to `why` when it is wanted.
+ImagePtr NoPicture(Status* why, const std::string& reason) {
+    if (why != nullptr) {
+        *why = Status::Error(reason);
+    }
+    return nullptr;
+}
+
 std::string RawError(const char* what, int status) {
     return std::string("not a readable picture: ") + what + ": " + libraw_strerror(status);
 }
@@ -39,18 +47,16 @@ bool IsCameraRaw(const InputFile& file) {
     return status == LIBRAW_SUCCESS && IsMosaicOrDng(*raw);
 }
 
-ImagePtr OpenCameraRaw(const InputFile& file, bool pingOnly, std::string* reason) {
+ImagePtr OpenCameraRaw(const InputFile& file, bool pingOnly, Status* why) {
     int status = 0;
     auto raw = OpenRaw(file, &status);
     if (status != LIBRAW_SUCCESS) {
-        *reason = RawError("the camera RAW file cannot be opened", status);
-        return nullptr;
+        return NoPicture(why, RawError("the camera RAW file cannot be opened", status));
     }
     if (pingOnly) {
         // The upright size without decoding: LibRaw turns it by the RAW's orientation.
         if ((status = raw->adjust_sizes_info_only()) != LIBRAW_SUCCESS) {
-            *reason = RawError("the camera RAW file cannot be measured", status);
-            return nullptr;
+            return NoPicture(why, RawError("the camera RAW file cannot be measured", status));
         }
         ImageInfoPtr info = NewImageInfo();
         ImagePtr image(AcquireImage(info.get()));
@@ -68,24 +74,22 @@ ImagePtr OpenCameraRaw(const InputFile& file, bool pingOnly, std::string* reason
     params.gamm[1] = 12.92;
     if ((status = raw->unpack()) != LIBRAW_SUCCESS ||
         (status = raw->dcraw_process()) != LIBRAW_SUCCESS) {
-        *reason = RawError("the camera RAW file cannot be decoded", status);
-        return nullptr;
+        return NoPicture(why, RawError("the camera RAW file cannot be decoded", status));
     }
     // The processed picture is turned upright by the RAW's orientation.
     std::unique_ptr<libraw_processed_image_t, ProcessedDeleter> processed(
         raw->dcraw_make_mem_image(&status));
     if (!processed || processed->type != LIBRAW_IMAGE_BITMAP || processed->bits != 16 ||
         (processed->colors != 3 && processed->colors != 1)) {
-        *reason = RawError("the camera RAW file cannot be decoded", status);
-        return nullptr;
+        return NoPicture(why, RawError("the camera RAW file cannot be decoded", status));
     }
     ExceptionPtr exception = NewException();
     ImagePtr image(ConstituteImage(processed->width, processed->height,
                                    processed->colors == 3 ? "RGB" : "I", ShortPixel,
                                    processed->data, exception.get()));
     if (!image) {
-        *reason = "not a readable picture: the decoded camera RAW picture cannot be kept";
-        return nullptr;
+        return NoPicture(why,
+                         "not a readable picture: the decoded camera RAW picture cannot be kept");
     }
     image->colorspace = processed->colors == 3 ? sRGBColorspace : GRAYColorspace;
     image->orientation = TopLeftOrientation;

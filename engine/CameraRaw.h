@@ -6,6 +6,7 @@
 
 #include "engine/InputFile.h"
 #include "engine/Magick.h"
+#include "engine/Status.h"
 
 namespace scalindo {
 
@@ -14,7 +15,8 @@ namespace scalindo {
 bool IsCameraRaw(const InputFile& file);
 
 // The picture as the camera saw it: the camera's white balance, sRGB colours in 16-bit samples,
-// turned upright by the RAW's own orientation. For a ping, only its upright size.
-ImagePtr OpenCameraRaw(const InputFile& file, bool pingOnly, std::string* reason);
+// turned upright by the RAW's own orientation. For a ping, only its upright size. None when
+// it cannot be read, and then `why` (when given) says why.
+ImagePtr OpenCameraRaw(const InputFile& file, bool pingOnly, Status* why = nullptr);
 
 }  // namespace scalindo

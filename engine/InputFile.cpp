@@ -21,17 +21,17 @@ std::string LowerErrnoText(int error) {
 InputFile::InputFile(const std::string& path) : path_(path) {
     descriptor_ = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor_ < 0) {
-        error_ = "cannot read \"" + path + "\": " + LowerErrnoText(errno);
+        status_ = Status::Error("cannot read \"" + path + "\": " + LowerErrnoText(errno));
         return;
     }
     struct stat status {};
     if (fstat(descriptor_, &status) != 0) {
-        error_ = "cannot read \"" + path + "\": " + LowerErrnoText(errno);
+        status_ = Status::Error("cannot read \"" + path + "\": " + LowerErrnoText(errno));
         return;
     }
     // A named pipe would block every reader, a device could be read without end.
     if (!S_ISREG(status.st_mode)) {
-        error_ = "\"" + path + "\" is not a plain file";
+        status_ = Status::Error("\"" + path + "\" is not a plain file");
         return;
     }
     size_ = static_cast<uint64_t>(status.st_size);
@@ -41,7 +41,7 @@ InputFile::InputFile(const std::string& path) : path_(path) {
         got = pread(descriptor_, head, sizeof head, 0);
     } while (got < 0 && errno == EINTR);
     if (got < 0) {
-        error_ = "cannot read \"" + path + "\": " + LowerErrnoText(errno);
+        status_ = Status::Error("cannot read \"" + path + "\": " + LowerErrnoText(errno));
         return;
     }
     content_ = SniffPicture(head, static_cast<size_t>(got), size_);

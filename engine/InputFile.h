@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/PictureSniff.h"
+#include "engine/Status.h"
 
 namespace scalindo {
 
@@ -19,9 +20,8 @@ public:
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
 
-    bool ok() const { return error_.empty(); }
-    // Why the file cannot be read, naming it: `cannot read "a.jpg": permission denied`.
-    const std::string& error() const { return error_; }
+    // Ok, or why the file cannot be read, naming it: `cannot read "a.jpg": permission denied`.
+    const Status& status() const { return status_; }
     const std::string& path() const { return path_; }
     uint64_t size() const { return size_; }
     // The decoder its content calls for.
@@ -34,7 +34,7 @@ public:
 
 private:
     std::string path_;
-    std::string error_;
+    Status status_;
     std::string sameFileName_;
     int descriptor_ = -1;
     uint64_t size_ = 0;

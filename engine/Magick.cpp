@@ -185,7 +185,7 @@ std::string MakePrivateName(const std::string& prefix, const std::string& extens
 SafeName::SafeName(const std::string& target, const std::string&) : file_(target) {
     const std::string& coder = file_.content().coder;
     // Camera RAW files are LibRaw's: ImageMagick would read a TIFF-based one's thumbnail.
-    if (file_.ok() && !coder.empty() && coder != "RAW" &&
+    if (file_.status().ok() && !coder.empty() && coder != "RAW" &&
         !(file_.content().tiffContainer && IsCameraRaw(file_))) {
         name_ = coder + ":" + file_.sameFileName();
     }
@@ -281,25 +281,25 @@ ImagePtr OpenRaw(const InputFile& file, OpenMode mode, OpenReport* report) {
     if (report != nullptr) {
         report->coder = "RAW";
     }
-    std::string reason;
-    ImagePtr size = OpenCameraRaw(file, true, &reason);
+    Status why;
+    ImagePtr size = OpenCameraRaw(file, true, &why);
     if (size) {
-        reason = CheckDeclaredSize(size.get(), file.size(), "RAW");
+        why = CheckDeclaredSize(size.get(), file.size(), "RAW");
     }
-    if (!reason.empty() || mode == OpenMode::Ping) {
-        SetReason(report, reason);
-        return reason.empty() ? std::move(size) : nullptr;
+    if (!why.ok() || mode == OpenMode::Ping) {
+        SetReason(report, why.message());
+        return why.ok() ? std::move(size) : nullptr;
     }
-    ImagePtr image = OpenCameraRaw(file, false, &reason);
-    SetReason(report, reason);
+    ImagePtr image = OpenCameraRaw(file, false, &why);
+    SetReason(report, why.message());
     return image;
 }
 
 }  // namespace
 
 ImagePtr OpenPicture(const InputFile& file, const OpenRequest& request, OpenReport* report) {
-    if (!file.ok()) {
-        SetReason(report, file.error());
+    if (!file.status().ok()) {
+        SetReason(report, file.status().message());
         return nullptr;
     }
     const std::string& coder = file.content().coder;
@@ -327,9 +327,8 @@ ImagePtr OpenPicture(const InputFile& file, const OpenRequest& request, OpenRepo
     if (!frames) {
         return nullptr;
     }
-    std::string refusal = CheckDeclaredSize(frames.get(), file.size(), coder);
-    if (!refusal.empty()) {
-        SetReason(report, refusal);
+    if (Status refusal = CheckDeclaredSize(frames.get(), file.size(), coder); !refusal.ok()) {
+        SetReason(report, refusal.message());
         return nullptr;
     }
     if (request.mode == OpenMode::Ping) {

@@ -91,29 +91,31 @@ std::string TooManyFramesText() {
            " frames; the limit is " + std::to_string(kMaxPictureFrames);
 }
 
-std::string CheckDeclaredSize(const Image* frames, uint64_t fileSize, const std::string& coder) {
+Status CheckDeclaredSize(const Image* frames, uint64_t fileSize, const std::string& coder) {
     uint64_t count = 0;
     uint64_t declared = 0;  // pixels of every frame, at least its canvas when it has one
     for (const Image* frame = frames; frame != nullptr; frame = frame->next) {
         if (++count > kMaxPictureFrames) {
-            return TooManyFramesText();
+            return Status::Error(TooManyFramesText());
         }
         const uint64_t columns = frame->columns, rows = frame->rows;
         if (columns > kMaxPictureSide || rows > kMaxPictureSide ||
             columns * rows > kMaxPictureArea) {
-            return "the picture is too large: " + Times(columns, rows) + " pixels; the limit is " +
-                   std::to_string(kMaxPictureSide) + " pixels a side and " +
-                   std::to_string(kMaxPictureArea / 1'000'000) + " megapixels";
+            return Status::Error("the picture is too large: " + Times(columns, rows) +
+                                 " pixels; the limit is " + std::to_string(kMaxPictureSide) +
+                                 " pixels a side and " +
+                                 std::to_string(kMaxPictureArea / 1'000'000) + " megapixels");
         }
         const uint64_t canvas = uint64_t{frame->page.width} * frame->page.height;
         declared += std::max(columns * rows, std::min(canvas, kMaxPictureArea));
     }
     if (declared > kCheapDecodeArea && declared / MaxPixelsPerByte(coder) > fileSize) {
-        return "the picture declares " + Times(frames->columns, frames->rows) + " pixels" +
-               (count > 1 ? " in " + std::to_string(count) + " frames" : "") + " in only " +
-               std::to_string(fileSize) + " bytes: it is damaged or made to exhaust memory";
+        return Status::Error(
+            "the picture declares " + Times(frames->columns, frames->rows) + " pixels" +
+            (count > 1 ? " in " + std::to_string(count) + " frames" : "") + " in only " +
+            std::to_string(fileSize) + " bytes: it is damaged or made to exhaust memory");
     }
-    return {};
+    return Status::Ok();
 }
 
 }  // namespace scalindo

@@ -6,6 +6,8 @@
 
 #include <magick/api.h>
 
+#include "engine/Status.h"
+
 namespace scalindo {
 
 // 65,500 pixels a side: JPEG's own maximum (65,535) rounded down, and far beyond any camera
@@ -43,7 +45,7 @@ void ApplyPictureLimits(const MagickBudget& budget);
 std::string TooManyFramesText();
 
 // Why a pinged picture (every frame linked) of `fileSize` bytes is not to be decoded: too
-// large, too many frames, or a declared size absurd for its bytes. Empty when it may be.
-std::string CheckDeclaredSize(const Image* frames, uint64_t fileSize, const std::string& coder);
+// large, too many frames, or a declared size absurd for its bytes. Ok when it may be.
+Status CheckDeclaredSize(const Image* frames, uint64_t fileSize, const std::string& coder);
 
 }  // namespace scalindo

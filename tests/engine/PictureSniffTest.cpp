@@ -74,7 +74,7 @@ TEST(PictureSniff, NothingElseIsAPicture) {
     for (const auto& c : cases) {
         WriteFileBytes(dir / "x.png", c.bytes);
         InputFile file(dir / "x.png");
-        ASSERT_TRUE(file.ok()) << c.what;
+        ASSERT_TRUE(file.status().ok()) << c.what;
         EXPECT_EQ(file.content().coder, "") << c.what;
         Status why;
         EXPECT_FALSE(OpenImage(dir / "x.png", OpenMode::Ping, &why)) << c.what;
