@@ -86,13 +86,12 @@ void WalkFolder(const fs::path& folder, std::vector<std::string>& found,
     }
 }
 
-bool AddFolder(const std::string& folder, std::vector<Input>& inputs,
-               std::vector<std::string>& skipped, std::string& error) {
+Status AddFolder(const std::string& folder, std::vector<Input>& inputs,
+                 std::vector<std::string>& skipped) {
     std::error_code code;
     fs::directory_iterator top(folder, code);
     if (code) {
-        error = "cannot read the folder " + folder + ": " + code.message();
-        return false;
+        return Status::Error("cannot read the folder " + folder + ": " + code.message());
     }
     std::vector<std::string> found;
     WalkFolder(folder, found, skipped);
@@ -101,22 +100,22 @@ bool AddFolder(const std::string& folder, std::vector<Input>& inputs,
         std::string subtree = fs::path(path).parent_path().lexically_relative(folder).string();
         inputs.push_back({path, Absolute(path), subtree == "." ? std::string() : subtree});
     }
-    return true;
+    return Status::Ok();
 }
 
-bool ExpandInputs(const CliOptions& options, std::vector<Input>& inputs,
-                  std::vector<std::string>& skipped, std::string& error) {
+Status ExpandInputs(const CliOptions& options, std::vector<Input>& inputs,
+                    std::vector<std::string>& skipped) {
     for (const auto& argument : options.inputs) {
         if (!platform::IsDirectory(argument)) {
             inputs.push_back({argument, Absolute(argument), std::string()});  // not walked
         } else if (!options.recursive) {
-            error = argument + " is a folder (use --recursive to take the pictures inside)";
-            return false;
-        } else if (!AddFolder(argument, inputs, skipped, error)) {
-            return false;
+            return Status::Error(argument +
+                                 " is a folder (use --recursive to take the pictures inside)");
+        } else if (Status added = AddFolder(argument, inputs, skipped); !added.ok()) {
+            return added;
         }
     }
-    return true;
+    return Status::Ok();
 }
 
 // The record's copy of its format entry is refreshed from the table, as the window's controls
@@ -245,11 +244,10 @@ private:
         return " (" + coder + std::to_string(result.milliseconds) + " ms)";
     }
     void AddToReport(size_t index, const ConvertResult& result) {
-        std::string error;
         ReportEntry entry =
             DescribeResult(inputs_[index].path, result, clock_.MillisecondsSince(index));
-        if (!report_.Add(entry, error)) {
-            terminal_.err << "scalindo-batch: " << error << "\n";
+        if (Status added = report_.Add(entry); !added.ok()) {
+            terminal_.err << "scalindo-batch: " << added.message() << "\n";
         }
     }
     OverwriteValue Ask(const std::string& outputPath) {
@@ -334,19 +332,24 @@ int DryRun(const CliOptions& options, const ProjectConfig& config, const std::ve
     return failed == 0 ? kExitOk : kExitSomeFailed;
 }
 
+// A failure before any file is converted: its words, and the exit status of a misuse.
+int StopBeforeStart(Terminal& terminal, const Status& failure) {
+    terminal.err << "scalindo-batch: " << failure.message() << "\n";
+    return kExitUsage;
+}
+
 // Adds the listed inputs to the typed ones; a list on standard input leaves nobody to ask.
-bool AddListedInputs(CliOptions& options, Terminal& terminal) {
+Status AddListedInputs(CliOptions& options, Terminal& terminal) {
     std::vector<std::string> listed;
-    std::string error;
-    if (!ReadInputList(options.filesFrom, options.filesFromNul, terminal.in, listed, error)) {
-        terminal.err << "scalindo-batch: " << error << "\n";
-        return false;
+    Status read = ReadInputList(options.filesFrom, options.filesFromNul, terminal.in, listed);
+    if (!read.ok()) {
+        return read;
     }
     options.inputs.insert(options.inputs.end(), listed.begin(), listed.end());
     if (options.filesFrom == "-") {
         terminal.inIsTerminal = false;
     }
-    return true;
+    return Status::Ok();
 }
 
 // Keeps this run's share of the inputs. The key is the planned output, so files that would
@@ -443,15 +446,17 @@ int RunBatchTool(const std::vector<std::string>& arguments, Terminal& terminal) 
         terminal.out << "scalindo-batch 1.1\n";
         return kExitOk;
     }
-    if (!options.filesFrom.empty() && !AddListedInputs(options, terminal)) {
-        return kExitUsage;
+    if (!options.filesFrom.empty()) {
+        if (Status listed = AddListedInputs(options, terminal); !listed.ok()) {
+            return StopBeforeStart(terminal, listed);
+        }
     }
     ShardChoice shard;
-    std::string shardError;
-    if (options.shard.Active() &&
-        !ResolveShard(options.shard, ProcessEnvironment(), shard, shardError)) {
-        terminal.err << "scalindo-batch: " << shardError << "\n";
-        return kExitUsage;
+    if (options.shard.Active()) {
+        if (Status resolved = ResolveShard(options.shard, ProcessEnvironment(), shard);
+            !resolved.ok()) {
+            return StopBeforeStart(terminal, resolved);
+        }
     }
     ProjectRecord record{options.config, {}, {}};
     TakeSelectedFormat(record.config);
@@ -459,10 +464,8 @@ int RunBatchTool(const std::vector<std::string>& arguments, Terminal& terminal) 
         std::string path = WithSettingsExtension(options.saveSettingsPath);
         ProjectConfig saved = record.config;  // the rule may change what it asks; the run keeps it
         const StoredOptions stored = OptionsToStore(options, saved);
-        const Status written = SaveCurrentToFile(saved, stored, path);
-        if (!written.ok()) {
-            terminal.err << "scalindo-batch: " << written.message() << "\n";
-            return kExitUsage;
+        if (Status written = SaveCurrentToFile(saved, stored, path); !written.ok()) {
+            return StopBeforeStart(terminal, written);
         }
         if (options.inputs.empty()) {
             return kExitOk;
@@ -470,10 +473,8 @@ int RunBatchTool(const std::vector<std::string>& arguments, Terminal& terminal) 
     }
     std::vector<Input> inputs;
     std::vector<std::string> skippedFolders;
-    std::string error;
-    if (!ExpandInputs(options, inputs, skippedFolders, error)) {
-        terminal.err << "scalindo-batch: " << error << "\n";
-        return kExitUsage;
+    if (Status expanded = ExpandInputs(options, inputs, skippedFolders); !expanded.ok()) {
+        return StopBeforeStart(terminal, expanded);
     }
     for (const auto& skipped : skippedFolders)
         terminal.out << "skipped folder " << skipped << "\n";
@@ -491,9 +492,10 @@ int RunBatchTool(const std::vector<std::string>& arguments, Terminal& terminal) 
         status = DryRun(options, record.config, inputs, terminal);
     } else {
         RunReport report;
-        if (!options.reportPath.empty() && !report.Open(options.reportPath, error)) {
-            terminal.err << "scalindo-batch: " << error << "\n";
-            return kExitUsage;
+        if (!options.reportPath.empty()) {
+            if (Status opened = report.Open(options.reportPath); !opened.ok()) {
+                return StopBeforeStart(terminal, opened);
+            }
         }
         status = Convert(options, record.config, inputs, terminal, report);
     }

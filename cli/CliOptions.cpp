@@ -323,9 +323,8 @@ bool Parser::ApplyValueOption(const std::string& option, const std::string& valu
         }
         (option == "--report" ? options_.reportPath : options_.filesFrom) = value;
     } else if (option == "--shard") {
-        std::string error;
-        if (!ParseShard(value, options_.shard, error)) {
-            return Fail(error);
+        if (Status parsed = ParseShard(value, options_.shard); !parsed.ok()) {
+            return Fail(parsed.message());
         }
     }
     return true;

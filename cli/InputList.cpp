@@ -19,24 +19,25 @@ std::vector<std::string> ReadNameList(std::istream& in, char separator) {
     return names;
 }
 
-bool ReadInputList(const std::string& source, bool nulSeparated, std::istream& standardInput,
-                   std::vector<std::string>& names, std::string& error) {
+Status ReadInputList(const std::string& source, bool nulSeparated, std::istream& standardInput,
+                     std::vector<std::string>& names) {
     const char separator = nulSeparated ? '\0' : '\n';
     if (source == "-") {
         names = ReadNameList(standardInput, separator);
-        return true;
+        return Status::Ok();
     }
+    const auto cannotRead = [&source] {
+        return Status::Error("cannot read the list " + source + ": " + platform::ErrnoText(errno));
+    };
     std::ifstream file(source, std::ios::binary);
     if (!file) {
-        error = "cannot read the list " + source + ": " + platform::ErrnoText(errno);
-        return false;
+        return cannotRead();
     }
     names = ReadNameList(file, separator);
     if (file.bad()) {
-        error = "cannot read the list " + source + ": " + platform::ErrnoText(errno);
-        return false;
+        return cannotRead();
     }
-    return true;
+    return Status::Ok();
 }
 
 }  // namespace scalindo::cli

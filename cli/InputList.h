@@ -7,15 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/Status.h"
+
 namespace scalindo::cli {
 
 // Splits the stream at `separator` ('\n' or '\0'); empty names (blank lines, a final
 // separator) are dropped, since no file has an empty name.
 std::vector<std::string> ReadNameList(std::istream& in, char separator);
 
-// Reads the list named by `source`: a file, or "-" for `standardInput`. False with a
+// Reads the list named by `source`: a file, or "-" for `standardInput`. Fails with a
 // message when the file cannot be read.
-bool ReadInputList(const std::string& source, bool nulSeparated, std::istream& standardInput,
-                   std::vector<std::string>& names, std::string& error);
+Status ReadInputList(const std::string& source, bool nulSeparated, std::istream& standardInput,
+                     std::vector<std::string>& names);
 
 }  // namespace scalindo::cli

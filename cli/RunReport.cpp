@@ -195,23 +195,25 @@ RunReport::~RunReport() {
     }
 }
 
-bool RunReport::Open(const std::string& path, std::string& error) {
+Status RunReport::Open(const std::string& path) {
     path_ = path;
     file_ = std::fopen(path.c_str(), "w");
     if (file_ == nullptr) {
-        error = "cannot write the report " + path + ": " + platform::ErrnoText(errno);
-        return false;
+        return WriteError();
     }
-    return true;
+    return Status::Ok();
 }
 
-bool RunReport::Add(const ReportEntry& entry, std::string& error) {
+Status RunReport::Add(const ReportEntry& entry) {
     std::string line = ReportLine(entry) + "\n";
     if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fflush(file_) != 0) {
-        error = "cannot write the report " + path_ + ": " + platform::ErrnoText(errno);
-        return false;
+        return WriteError();
     }
-    return true;
+    return Status::Ok();
+}
+
+Status RunReport::WriteError() const {
+    return Status::Error("cannot write the report " + path_ + ": " + platform::ErrnoText(errno));
 }
 
 void FileClock::Started(size_t index) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/ConvertFile.h"
+#include "engine/Status.h"
 
 namespace scalindo::cli {
 
@@ -55,13 +56,16 @@ public:
     RunReport(const RunReport&) = delete;
     RunReport& operator=(const RunReport&) = delete;
 
-    // Creates (or empties) the file; false with a message when it cannot.
-    bool Open(const std::string& path, std::string& error);
+    // Creates (or empties) the file; fails with a message when it cannot.
+    Status Open(const std::string& path);
     bool IsOpen() const { return file_ != nullptr; }
-    // False once a write failed (a full disk): the message names the file.
-    bool Add(const ReportEntry& entry, std::string& error);
+    // Fails once a write failed (a full disk): the message names the file.
+    Status Add(const ReportEntry& entry);
 
 private:
+    // "cannot write the report <path>: <errno's text>".
+    Status WriteError() const;
+
     std::FILE* file_ = nullptr;
     std::string path_;
 };

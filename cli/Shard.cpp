@@ -83,24 +83,24 @@ bool FromParallel(const EnvLookup& env, long long& index, std::string& source, s
 
 }  // namespace
 
-bool ParseShard(const std::string& text, ShardSpec& spec, std::string& error) {
-    error = "--shard wants K/N with 1 <= K <= N, or auto/N, not '" + text + "'";
+Status ParseShard(const std::string& text, ShardSpec& spec) {
+    const Status refused =
+        Status::Error("--shard wants K/N with 1 <= K <= N, or auto/N, not '" + text + "'");
     auto slash = text.find('/');
     if (slash == std::string::npos) {
-        return false;
+        return refused;
     }
     std::string first = text.substr(0, slash);
     long long index = 0, count = 0;
     if (!ParseWhole(text.substr(slash + 1), count) || count < 1 || count > kMostShards) {
-        return false;
+        return refused;
     }
     if (first != "auto" && (!ParseWhole(first, index) || index < 1 || index > count)) {
-        return false;
+        return refused;
     }
     spec.index = static_cast<int>(index);
     spec.count = static_cast<int>(count);
-    error.clear();
-    return true;
+    return Status::Ok();
 }
 
 EnvLookup ProcessEnvironment() {
@@ -113,45 +113,43 @@ EnvLookup ProcessEnvironment() {
     };
 }
 
-bool ResolveShard(const ShardSpec& spec, const EnvLookup& env, ShardChoice& choice,
-                  std::string& error) {
+Status ResolveShard(const ShardSpec& spec, const EnvLookup& env, ShardChoice& choice) {
     choice = {spec.index, spec.count, "the command line"};
     if (spec.index != 0) {
-        return true;
+        return Status::Ok();
     }
+    std::string error;
     static const EnvSource sources[] = {{FromSlurm}, {FromKubernetes}, {FromParallel}};
     for (const auto& source : sources) {
         long long index = 0;
         error.clear();
         if (!source.read(env, index, choice.source, error)) {
             if (!error.empty()) {
-                return false;
+                return Status::Error(error);
             }
             continue;
         }
         if (index < 1 || index > spec.count) {
-            error = "shard " + std::to_string(index) + " from " + choice.source +
-                    " is outside 1.." + std::to_string(spec.count);
-            return false;
+            return Status::Error("shard " + std::to_string(index) + " from " + choice.source +
+                                 " is outside 1.." + std::to_string(spec.count));
         }
         if (source.read == FromSlurm) {
             long long tasks = 0;
             if (ReadNumber(env, "SLURM_ARRAY_TASK_COUNT", tasks, error) && tasks != spec.count) {
-                error = "the job array has " + std::to_string(tasks) + " tasks, --shard auto/" +
-                        std::to_string(spec.count) + " expects " + std::to_string(spec.count);
-                return false;
+                return Status::Error("the job array has " + std::to_string(tasks) +
+                                     " tasks, --shard auto/" + std::to_string(spec.count) +
+                                     " expects " + std::to_string(spec.count));
             }
             if (!error.empty()) {
-                return false;
+                return Status::Error(error);
             }
         }
         choice.index = static_cast<int>(index);
-        return true;
+        return Status::Ok();
     }
-    error =
+    return Status::Error(
         "--shard auto/N found no shard index: none of SLURM_ARRAY_TASK_ID, "
-        "JOB_COMPLETION_INDEX or PARALLEL_SEQ is set";
-    return false;
+        "JOB_COMPLETION_INDEX or PARALLEL_SEQ is set");
 }
 
 uint64_t Fnv1a64(const std::string& bytes) {

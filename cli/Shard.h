@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Status.h"
+
 namespace scalindo::cli {
 
 // "K/N" as typed: index 0 means "auto", read from the scheduler's environment.
@@ -18,8 +20,8 @@ struct ShardSpec {
     bool Active() const { return count > 0; }
 };
 
-// Reads "K/N" (1 <= K <= N) or "auto/N"; false with a message when it is neither.
-bool ParseShard(const std::string& text, ShardSpec& spec, std::string& error);
+// Reads "K/N" (1 <= K <= N) or "auto/N"; fails with a message when it is neither.
+Status ParseShard(const std::string& text, ShardSpec& spec);
 
 // Looks up one environment variable; empty when unset.
 using EnvLookup = std::function<std::optional<std::string>(const std::string& name)>;
@@ -33,10 +35,9 @@ struct ShardChoice {
 
 // Settles an auto index from the environment: Slurm's job array first
 // (SLURM_ARRAY_TASK_ID - SLURM_ARRAY_TASK_MIN, over SLURM_ARRAY_TASK_STEP), then Kubernetes'
-// JOB_COMPLETION_INDEX (from 0), then GNU parallel's PARALLEL_SEQ (from 1). False with a
+// JOB_COMPLETION_INDEX (from 0), then GNU parallel's PARALLEL_SEQ (from 1). Fails with a
 // message when none is set, or the index falls outside 1..N.
-bool ResolveShard(const ShardSpec& spec, const EnvLookup& env, ShardChoice& choice,
-                  std::string& error);
+Status ResolveShard(const ShardSpec& spec, const EnvLookup& env, ShardChoice& choice);
 
 // FNV-1a, 64 bits, over the bytes: the same on every machine, compiler and run.
 uint64_t Fnv1a64(const std::string& bytes);

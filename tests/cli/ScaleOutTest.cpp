@@ -114,13 +114,13 @@ TEST(ShardTest, ParsesKOfNAndAuto) {
     };
     for (const auto& c : cases) {
         ShardSpec spec;
-        std::string error;
-        EXPECT_EQ(ParseShard(c.text, spec, error), c.ok) << c.text;
+        const Status parsed = ParseShard(c.text, spec);
+        EXPECT_EQ(parsed.ok(), c.ok) << c.text;
         if (c.ok) {
             EXPECT_EQ(spec.index, c.index) << c.text;
             EXPECT_EQ(spec.count, c.count) << c.text;
         } else {
-            EXPECT_NE(error.find("--shard wants K/N"), std::string::npos) << c.text;
+            EXPECT_NE(parsed.message().find("--shard wants K/N"), std::string::npos) << c.text;
         }
     }
 }
@@ -183,10 +183,10 @@ TEST(ShardTest, AutoTakesTheIndexFromTheSchedulersEnvironment) {
             return found == c.env.end() ? std::nullopt : std::optional(found->second);
         };
         ShardChoice choice;
-        std::string error;
-        bool resolved = ResolveShard({0, 3}, env, choice, error);
-        EXPECT_EQ(resolved, c.index != 0) << name << error;
-        if (resolved) {
+        const Status resolved = ResolveShard({0, 3}, env, choice);
+        const std::string& error = resolved.message();
+        EXPECT_EQ(resolved.ok(), c.index != 0) << name << error;
+        if (resolved.ok()) {
             EXPECT_EQ(choice.index, c.index) << name;
             EXPECT_EQ(choice.count, 3) << name;
             EXPECT_NE(choice.source.find(c.message), std::string::npos) << name << choice.source;
@@ -196,9 +196,8 @@ TEST(ShardTest, AutoTakesTheIndexFromTheSchedulersEnvironment) {
     }
     // An explicit index ignores the environment.
     ShardChoice choice;
-    std::string error;
     EnvLookup slurm = [](const std::string&) { return std::optional<std::string>("9"); };
-    ASSERT_TRUE(ResolveShard({2, 3}, slurm, choice, error));
+    ASSERT_TRUE(ResolveShard({2, 3}, slurm, choice).ok());
     EXPECT_EQ(choice.index, 2);
 }
 
@@ -236,13 +235,14 @@ TEST(InputListTest, ReadsAFileOrStandardInput) {
     WriteFileBytes(dir / "list", std::string("a b.png\0-c.png\0", 15));
     std::istringstream standardInput("from stdin.png\n");
     std::vector<std::string> names;
-    std::string error;
-    ASSERT_TRUE(ReadInputList(dir / "list", true, standardInput, names, error)) << error;
+    Status read = ReadInputList(dir / "list", true, standardInput, names);
+    ASSERT_TRUE(read.ok()) << read.message();
     EXPECT_EQ(names, (std::vector<std::string>{"a b.png", "-c.png"}));
-    ASSERT_TRUE(ReadInputList("-", false, standardInput, names, error)) << error;
+    read = ReadInputList("-", false, standardInput, names);
+    ASSERT_TRUE(read.ok()) << read.message();
     EXPECT_EQ(names, (std::vector<std::string>{"from stdin.png"}));
-    EXPECT_FALSE(ReadInputList(dir / "missing", false, standardInput, names, error));
-    EXPECT_EQ(error, "cannot read the list " + (dir / "missing") + ": No such file or directory");
+    EXPECT_EQ(ReadInputList(dir / "missing", false, standardInput, names).message(),
+              "cannot read the list " + (dir / "missing") + ": No such file or directory");
 }
 
 TEST(RunReportTest, JsonStringsKeepEveryByte) {
