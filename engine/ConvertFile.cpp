@@ -1,6 +1,5 @@
 #include "engine/ConvertFile.h"
 
-#include <climits>
 #include <cstdio>
 
 #include "engine/InputFile.h"
@@ -9,6 +8,7 @@
 #include "engine/Overwrite.h"
 #include "engine/PicturePipeline.h"
 #include "engine/StagedOutput.h"
+#include "platform/FileSystem.h"
 
 namespace scalindo {
 namespace {
@@ -193,17 +193,6 @@ ConvertResult ConvertFileTo(const std::string& inputPath, const std::string& out
         }
     }
     return result;
-}
-
-void CopyFileStatus(const platform::FileStatus& status, const std::string& outputPath) {
-    if (platform::ApplyFileStatus(status, outputPath)) {
-        return;
-    }
-    for (int n = 0; n < INT_MAX; ++n) {
-        if (!platform::ApplyFileStatus(status, FramePath(outputPath, n))) {
-            return;
-        }
-    }
 }
 
 }  // namespace scalindo

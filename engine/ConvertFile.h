@@ -12,7 +12,6 @@
 #include "engine/PictureSteps.h"
 #include "engine/ProjectConfig.h"
 #include "engine/Status.h"
-#include "platform/FileSystem.h"
 
 namespace scalindo {
 
@@ -80,9 +79,5 @@ ConvertResult ConvertFile(const std::string& inputPath, const ProjectConfig& con
 ConvertResult ConvertFileTo(const std::string& inputPath, const std::string& outputPath,
                             const ProjectConfig& config,
                             const ConvertOptions& options = ConvertOptions());
-
-// Gives the output the input's times and read-only state; when the output itself cannot take
-// them (a picture written one file per frame), each frame file "base-N.ext" from 0 on.
-void CopyFileStatus(const platform::FileStatus& status, const std::string& outputPath);
 
 }  // namespace scalindo

@@ -13,6 +13,7 @@
 #include "engine/BatchRunner.h"
 #include "engine/ConvertWorker.h"
 #include "engine/OutputFormats.h"
+#include "platform/FileSystem.h"
 #include "support/Fixtures.h"
 
 namespace scalindo {

@@ -5,6 +5,7 @@
 #include "engine/ConvertFile.h"
 #include "engine/OutputFormats.h"
 #include "engine/Overwrite.h"
+#include "platform/FileSystem.h"
 #include "support/Fixtures.h"
 
 namespace scalindo {

@@ -13,6 +13,7 @@
 #include "engine/BatchRunner.h"
 #include "engine/OutputFormats.h"
 #include "engine/OutputPath.h"
+#include "platform/FileSystem.h"
 #include "support/Fixtures.h"
 
 namespace scalindo {

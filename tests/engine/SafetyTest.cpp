@@ -7,6 +7,7 @@
 #include "engine/Magick.h"
 #include "engine/OutputPath.h"
 #include "engine/Overwrite.h"
+#include "platform/FileSystem.h"
 #include "support/Fixtures.h"
 #include "support/Observers.h"
 
