@@ -208,14 +208,18 @@ bool BatchRunner::WaitToStart(size_t index) {
     return !stop_;
 }
 
+// Taken: chosen earlier in this batch, or there already as the output or as its first frame
+// file (a picture written one file per frame names its outputs "name-N.ext").
+bool BatchRunner::NameTaken(const std::string& path) const {
+    return chosenNames_.count(path) > 0 || !ExistingOutput(path).empty();
+}
+
 std::string BatchRunner::ChooseOutputPath(size_t index) {
     std::string path = planned_[index];
-    if (options_.collisions == CollisionRule::Rename &&
-        (chosenNames_.count(path) > 0 || platform::PathExists(path))) {
+    if (options_.collisions == CollisionRule::Rename && NameTaken(path)) {
         for (int n = 2;; ++n) {
             std::string numbered = NumberedPath(planned_[index], n);
-            if (chosenNames_.count(numbered) == 0 && plannedNames_.count(numbered) == 0 &&
-                !platform::PathExists(numbered)) {
+            if (!NameTaken(numbered) && plannedNames_.count(numbered) == 0) {
                 path = numbered;
                 break;
             }
@@ -228,11 +232,18 @@ std::string BatchRunner::ChooseOutputPath(size_t index) {
 // With questions on, an existing output is replaced only after a Yes: the question names the
 // output or, for a picture written one file per frame, its first frame file; frame files no
 // answer covered stay as they are (the worker writes only the missing ones).
+// Without questions, the skip and number rules keep every file that is there: the output, or
+// its first frame file, skips the file or moves it to a free number, and a frame file found
+// later stays as it is.
 BatchRunner::Decision BatchRunner::DecideOverwrite(const std::string& outputPath) {
     if (options_.collisions == CollisionRule::Skip) {
-        return platform::PathExists(outputPath) ? Decision::Skip : Decision::Convert;
+        return ExistingOutput(outputPath).empty() ? Decision::ConvertKeepingExisting
+                                                  : Decision::Skip;
     }
-    if (options_.collisions == CollisionRule::Rename || !config_.bAskOverwrite) {
+    if (options_.collisions == CollisionRule::Rename) {
+        return Decision::ConvertKeepingExisting;
+    }
+    if (!config_.bAskOverwrite) {
         return Decision::Convert;
     }
     std::string existing = ExistingOutput(outputPath);

@@ -191,5 +191,68 @@ TEST_F(FrameOverwriteTest, EveryFrameNameFollowsTheRuleAndOnlyWrittenFilesAreSta
     }
 }
 
+// "Keep existing" and "add a number" judge a picture written one file per frame by its frame
+// files too: neither ever replaces one.
+TEST_F(FrameOverwriteTest, SkipAndNumberRulesNeverReplaceAFrameFile) {
+    const std::string numbered = out / "anim (2).jpg";
+    const struct {
+        const char* name;
+        CollisionRule rule;
+        std::set<int> existing;
+        ConvertOutcome outcome;
+        bool writesNumbered;  // the frames went to "anim (2)-N.jpg"
+    } cases[] = {
+        {"skip, every frame exists",
+         CollisionRule::Skip,
+         {0, 1, 2},
+         ConvertOutcome::Skipped,
+         false},
+        {"skip, frame 0 exists", CollisionRule::Skip, {0}, ConvertOutcome::Skipped, false},
+        {"skip, only frame 1 exists", CollisionRule::Skip, {1}, ConvertOutcome::Converted, false},
+        {"number, every frame exists",
+         CollisionRule::Rename,
+         {0, 1, 2},
+         ConvertOutcome::Converted,
+         true},
+        {"number, frame 0 exists", CollisionRule::Rename, {0}, ConvertOutcome::Converted, true},
+        {"number, only frame 1 exists",
+         CollisionRule::Rename,
+         {1},
+         ConvertOutcome::Converted,
+         false},
+    };
+    for (unsigned jobs : {1u, 2u}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", jobs " + std::to_string(jobs));
+            platform::RemoveTree(out.path());
+            ASSERT_TRUE(platform::MakeDirectories(out.path()));
+            before.clear();
+            for (int n : c.existing)
+                MakeExisting(n);
+            AnsweringObserver observer;
+            PathList files = {input};
+            BatchOptions options;
+            options.jobs = jobs;
+            options.collisions = c.rule;
+            BatchRunner runner(config, files, observer, options);
+            runner.Run();
+            ASSERT_EQ(observer.results.size(), 1u);
+            EXPECT_EQ(observer.results[0].outcome, c.outcome) << observer.results[0].reason;
+            EXPECT_TRUE(observer.asked.empty());
+            for (int n : c.existing) {
+                EXPECT_TRUE(Kept(n)) << "frame " << n << " was to stay as it was";
+            }
+            for (int n = 0; n < 3; ++n) {
+                EXPECT_EQ(platform::PathExists(FramePath(numbered, n)), c.writesNumbered)
+                    << "numbered frame " << n;
+                if (c.existing.count(n) == 0 && c.outcome == ConvertOutcome::Converted &&
+                    !c.writesNumbered) {
+                    EXPECT_TRUE(WrittenAndStamped(n)) << "frame " << n;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace scalindo
