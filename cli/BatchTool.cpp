@@ -195,7 +195,8 @@ public:
     // Each file counts once: a picture converted from a damaged input is counted apart.
     int converted = 0, withWarnings = 0, skipped = 0, failed = 0;
     int Finished() const { return converted + withWarnings + skipped + failed; }
-    int unasked = 0;  // only the dispatcher asks
+    int unasked = 0;                // only the dispatcher asks
+    bool reportIncomplete = false;  // a line of the report could not be written
 
 private:
     void Print(int index, const ConvertResult& result) {
@@ -247,7 +248,9 @@ private:
         ReportEntry entry =
             DescribeResult(inputs_[index].path, result, clock_.MillisecondsSince(index));
         if (Status added = report_.Add(entry); !added.ok()) {
-            terminal_.err << "scalindo-batch: " << added.message() << "\n";
+            if (!reportIncomplete)  // once: the same words for every later file say nothing new
+                terminal_.err << "scalindo-batch: " << added.message() << "\n";
+            reportIncomplete = true;
         }
     }
     OverwriteValue Ask(const std::string& outputPath) {
@@ -415,7 +418,8 @@ int Convert(const CliOptions& options, const ProjectConfig& config,
     }
     if (notReached > 0)
         return kExitStopped;
-    return observer.failed == 0 ? kExitOk : kExitSomeFailed;
+    // A report that misses lines would pass for the record of the run: the run did not succeed.
+    return observer.failed == 0 && !observer.reportIncomplete ? kExitOk : kExitSomeFailed;
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ const char* const kBatchTail = R"(.SH EXIT STATUS
 every file was converted or skipped
 .TP
 .B 1
-some file failed
+some file failed, or the report (\fB\-\-report\fR) could not be written
 .TP
 .B 2
 bad usage, or options refused (for example a settings file that cannot be read)

@@ -437,6 +437,20 @@ TEST_F(ScaleOutToolTest, ARerunThatKeepsOutputsResumesWhereTheLastStopped) {
     EXPECT_EQ(ReadFileBytes(dir / "out/p1.jpg"), kept);
 }
 
+TEST_F(ScaleOutToolTest, AReportThatCannotBeWrittenFailsTheRunButNotItsPictures) {
+    MakePicture(dir / "a.png", 30, 20);
+    MakePicture(dir / "b.png", 30, 20);
+    // Opens, but every line it takes is lost: the run's record is not there.
+    ToolRun run = RunTool(dir.path(), "", {"-o", "out", "--report", "/dev/full", "a.png", "b.png"});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.out.find("2 converted, 0 skipped, 0 failed"), std::string::npos) << run.out;
+    const std::string words = "scalindo-batch: cannot write the report /dev/full: ";
+    const size_t first = run.err.find(words);
+    EXPECT_NE(first, std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(words, first + 1), std::string::npos) << "said once: " << run.err;
+    EXPECT_EQ(PingSize(dir / "out/b.jpg"), (Size{30, 20}));
+}
+
 TEST_F(ScaleOutToolTest, AutoShardSaysWhereItsIndexCameFromOrRefuses) {
     MakePicture(dir / "a.png", 10, 10);
     ToolRun parallel =
