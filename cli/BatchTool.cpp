@@ -372,6 +372,18 @@ void KeepShard(const CliOptions& options, const ShardChoice& choice, const Proje
     inputs = std::move(kept);
 }
 
+// "--report *.jpg" makes the first picture the report, and opening the report empties it: a
+// report never goes over an existing picture, nor over an input (a picture under any name).
+Status CheckReportPath(const std::string& reportPath, const PathList& inputs) {
+    bool overPicture = platform::PathExists(reportPath) && IsPictureFileName(reportPath);
+    for (const auto& input : inputs)
+        overPicture = overPicture || platform::SameFile(reportPath, input);
+    if (overPicture) {
+        return Status::Error("--report " + reportPath + " would write over a picture");
+    }
+    return Status::Ok();
+}
+
 int Convert(const CliOptions& options, const ProjectConfig& config,
             const std::vector<Input>& inputs, Terminal& terminal, RunReport& report) {
     std::vector<std::string> paths;
@@ -497,6 +509,9 @@ int RunBatchTool(const std::vector<std::string>& arguments, Terminal& terminal) 
     } else {
         RunReport report;
         if (!options.reportPath.empty()) {
+            if (Status checked = CheckReportPath(options.reportPath, record.files); !checked.ok()) {
+                return StopBeforeStart(terminal, checked);
+            }
             if (Status opened = report.Open(options.reportPath); !opened.ok()) {
                 return StopBeforeStart(terminal, opened);
             }

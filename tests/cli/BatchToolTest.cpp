@@ -308,6 +308,9 @@ TEST_F(BatchToolTest, FailingFileExitsOneAndKeepsTheExistingOutput) {
 
 TEST_F(BatchToolTest, RefusalsExitTwo) {
     MakePicture(dir / "a.png", 20, 20);
+    MakePicture(dir / "b.png", 20, 20);
+    const std::string picture = ReadFileBytes(dir / "a.png");
+    test::WriteFileBytes(dir / "scan", picture);  // a picture without a picture file name
     test::WriteFileBytes(dir / "bad.bsx", std::string(2680, '\x01'));
     const struct {
         std::vector<std::string> arguments;
@@ -328,12 +331,17 @@ TEST_F(BatchToolTest, RefusalsExitTwo) {
         {{"-r", "0x480", "-o", "out", "a.png"}, "New Width must be greater than 0."},
         {{"-p", "0", "-o", "out", "a.png"}, "New Percentage must be greater than 0."},
         {{"-o", "out", "."}, "is a folder"},
+        // "--report *.png": the report would empty the first picture
+        {{"-o", "out", "--report", "a.png", "b.png"}, "--report a.png would write over a picture"},
+        {{"-o", "out", "--report", "scan", "scan"}, "would write over a picture"},
     };
     for (const auto& c : cases) {
         ToolRun run = RunTool(dir.path(), c.arguments);
         EXPECT_EQ(run.status, 2) << c.error;
         EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
     }
+    EXPECT_EQ(ReadFileBytes(dir / "a.png"), picture);
+    EXPECT_EQ(ReadFileBytes(dir / "scan"), picture);
 }
 
 // A settings file someone sent: its own copy of the format entry never names the output, and
