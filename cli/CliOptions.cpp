@@ -1,8 +1,12 @@
 #include "cli/CliOptions.h"
 
+#include <fcntl.h>
 #include <getopt.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <functional>
@@ -126,11 +130,34 @@ void TakeStoredOptions(CliOptions& options, const StoredOptions& stored) {
     }
 }
 
+// Why the user's profile cannot be read ("" when it can, or when there is none yet). QSettings
+// would wait forever on a pipe, and takes a folder or an unreadable file for an empty profile.
+std::string ProfileProblem(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return errno == ENOENT ? std::string() : platform::ErrnoText(errno);
+    }
+    struct stat status;
+    const bool plain = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    ::close(fd);
+    return plain ? std::string() : "not a plain file";
+}
+
 // The window's current record; false with the words to show when it cannot be used.
 bool LoadProfileRecord(ProjectConfig& config, StoredOptions& stored, std::string& refusal) {
+    const QString path = QSettingsProfileStore::UserProfilePath();
+    const std::string shownPath = path.toStdString();
+    if (std::string problem = ProfileProblem(path.toLocal8Bit().toStdString()); !problem.empty()) {
+        refusal = "cannot read the stored options: " + shownPath + ": " + problem;
+        return false;
+    }
     QSettingsProfileStore profile;
     ProjectConfigList records;
     records.LoadFromProfile(profile);
+    if (profile.status() != QSettings::NoError) {
+        refusal = "cannot read the stored options: " + shownPath;
+        return false;
+    }
     if (records.Current() == nullptr) {
         refusal = "cannot read the stored options";
         return false;

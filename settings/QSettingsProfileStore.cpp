@@ -1,6 +1,7 @@
 #include "settings/QSettingsProfileStore.h"
 
 #include <QByteArray>
+#include <QStandardPaths>
 #include <QVariant>
 
 namespace scalindo {
@@ -15,6 +16,12 @@ QString GroupKey(const std::string& section, const std::string& entry) {
 QSettingsProfileStore::QSettingsProfileStore()
     : settings_(QSettings::NativeFormat, QSettings::UserScope, kProfileOrganization,
                 kProfileApplication) {}
+
+QString QSettingsProfileStore::UserProfilePath() {
+    // QSettings' own place for a user's native-format settings on this platform.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' +
+           kProfileOrganization + '/' + kProfileApplication + ".conf";
+}
 
 QSettingsProfileStore::QSettingsProfileStore(const QString& filePath)
     : settings_(filePath, QSettings::IniFormat) {}

@@ -27,6 +27,11 @@ public:
 
     // Where the profile is kept.
     QString fileName() const { return settings_.fileName(); }
+    // Whether the profile could be read (a file that is missing reads as empty, without error).
+    QSettings::Status status() const { return settings_.status(); }
+    // Where the user's own profile is kept, found without opening it: reading a pipe there
+    // would wait forever.
+    static QString UserProfilePath();
 
 private:
     QSettings settings_;

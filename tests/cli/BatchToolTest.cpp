@@ -429,6 +429,51 @@ TEST_F(BatchToolTest, ProfileNamingAnUnknownFormatIsRefused) {
     }
 }
 
+// A profile that cannot be read is refused with its reason, never waited on (a pipe) nor taken
+// for an empty one (the defaults).
+TEST_F(BatchToolTest, ProfileThatCannotBeReadIsRefusedWithItsReason) {
+    const std::string config = dir / "config";
+    const std::string path = config + "/Vandrel Scalndo 1.1/Scalindo.conf";
+    // `timeout`: a run that waits on the pipe fails here instead of hanging the suite.
+    const std::string prefix = "XDG_CONFIG_HOME=" + cli::ShellQuote(config) + " timeout 60";
+    MakePicture(dir / "a.png", 20, 10);
+    ASSERT_TRUE(platform::MakeDirectories(config + "/Vandrel Scalndo 1.1"));
+    const struct {
+        const char* kind;
+        bool (*make)(const std::string& path);
+        const char* reason;
+    } cases[] = {
+        {"folder", [](const std::string& p) { return platform::MakeDirectories(p); },
+         "not a plain file"},
+        {"pipe", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600) == 0; },
+         "not a plain file"},
+        {"unreadable file",
+         [](const std::string& p) {
+             test::WriteFileBytes(p, "[PROJECT_CONFIG]\n");
+             return ::chmod(p.c_str(), 0) == 0;
+         },
+         "Permission denied"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_TRUE(c.make(path));
+        if (std::string(c.reason) == "Permission denied" && geteuid() == 0) {
+            std::remove(path.c_str());
+            continue;  // the superuser reads it anyway
+        }
+        ToolRun run = RunTool(dir.path(), {"-n", "--profile", "-o", "o", "a.png"}, prefix);
+        EXPECT_EQ(run.status, 2) << run.err;
+        EXPECT_EQ(run.err, "scalindo-batch: cannot read the stored options: " + path + ": " +
+                               c.reason + "\n");
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(std::remove(path.c_str()), 0);
+    }
+    // No profile yet: the window would start from the defaults, and so does the tool.
+    ToolRun none = RunTool(dir.path(), {"-n", "--profile", "-o", "o", "a.png"}, prefix);
+    EXPECT_EQ(none.status, 0) << none.err;
+    EXPECT_EQ(none.out, "convert " + (dir / "a.png") + " " + (dir / "o/a.jpg") + "\n");
+}
+
 TEST_F(BatchToolTest, RecursiveTakesPicturesInSortedOrder) {
     ASSERT_TRUE(platform::MakeDirectories(dir / "tree/sub"));
     MakePicture(dir / "tree/b.png", 10, 10);

@@ -74,6 +74,8 @@ TEST(QSettingsProfileStore, UserProfileIsTheProgramsOwnFile) {
     QSettingsProfileStore profile;  // constructing it writes nothing
     EXPECT_TRUE(profile.fileName().endsWith("/Vandrel Scalndo 1.1/Scalindo.conf"))
         << profile.fileName().toStdString();
+    // The place found without opening the file is the one QSettings opens.
+    EXPECT_EQ(QSettingsProfileStore::UserProfilePath(), profile.fileName());
 }
 
 }  // namespace
