@@ -208,10 +208,12 @@ bool BatchRunner::WaitToStart(size_t index) {
     return !stop_;
 }
 
-// Taken: chosen earlier in this batch, or there already as the output or as its first frame
-// file (a picture written one file per frame names its outputs "name-N.ext").
+// Taken: there already as the output or as its first frame file (a picture written one file
+// per frame names its outputs "name-N.ext"), or chosen earlier in this batch in the same way:
+// an earlier file may still be converting, and its files are not there yet.
 bool BatchRunner::NameTaken(const std::string& path) const {
-    return chosenNames_.count(path) > 0 || !ExistingOutput(path).empty();
+    return chosenNames_.count(path) > 0 || chosenNames_.count(FramePath(path, 0)) > 0 ||
+           chosenFirstFrames_.count(path) > 0 || !ExistingOutput(path).empty();
 }
 
 std::string BatchRunner::ChooseOutputPath(size_t index) {
@@ -226,6 +228,7 @@ std::string BatchRunner::ChooseOutputPath(size_t index) {
         }
     }
     chosenNames_.insert(path);
+    chosenFirstFrames_.insert(FramePath(path, 0));
     return path;
 }
 

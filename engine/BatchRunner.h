@@ -130,10 +130,11 @@ private:
     const PathList& files_;
     BatchObserver& observer_;
     BatchOptions options_;
-    std::vector<std::string> planned_;    // output path of each file before any renaming
-    std::vector<long> previousSharer_;    // the last earlier file with the same output, or -1
-    std::set<std::string> plannedNames_;  // every planned output: never a number's name
-    std::set<std::string> chosenNames_;   // output names chosen so far
+    std::vector<std::string> planned_;         // output path of each file before any renaming
+    std::vector<long> previousSharer_;         // the last earlier file with the same output, or -1
+    std::set<std::string> plannedNames_;       // every planned output: never a number's name
+    std::set<std::string> chosenNames_;        // output names chosen so far
+    std::set<std::string> chosenFirstFrames_;  // the first frame file name of each chosen name
     OverwriteValue answers_ = OverwriteAsk;
     std::atomic<bool> stop_{false};
 

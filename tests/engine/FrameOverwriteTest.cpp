@@ -254,5 +254,38 @@ TEST_F(FrameOverwriteTest, SkipAndNumberRulesNeverReplaceAFrameFile) {
     }
 }
 
+// Under "add a number" every input of a batch gets names of its own, whichever worker finishes
+// first: a picture's frame files and another input's output of the same name never meet.
+TEST_F(FrameOverwriteTest, NumberRuleKeepsFrameFilesAndAnotherInputsOutputApart) {
+    const std::string single = in / "anim-0.png";  // its output is the picture's first frame file
+    test::MakePicture(single, 8, 8);
+    for (bool framesFirst : {true, false}) {
+        for (unsigned jobs : {1u, 4u}) {
+            SCOPED_TRACE(std::string(framesFirst ? "frames first" : "single first") + ", jobs " +
+                         std::to_string(jobs));
+            platform::RemoveTree(out.path());
+            ASSERT_TRUE(platform::MakeDirectories(out.path()));
+            AnsweringObserver observer;
+            PathList files = framesFirst ? PathList{input, single} : PathList{single, input};
+            BatchOptions options;
+            options.jobs = jobs;
+            options.collisions = CollisionRule::Rename;
+            BatchRunner runner(config, files, observer, options);
+            runner.Run();
+            ASSERT_EQ(observer.results.size(), 2u);
+            const ConvertResult& frames = observer.results[framesFirst ? 0 : 1];
+            const ConvertResult& other = observer.results[framesFirst ? 1 : 0];
+            EXPECT_EQ(frames.outcome, ConvertOutcome::Converted) << frames.reason;
+            EXPECT_EQ(other.outcome, ConvertOutcome::Converted) << other.reason;
+            for (int n = 0; n < 3; ++n) {
+                EXPECT_EQ(test::PingSize(FramePath(frames.outputPath, n)), (Size{24, 16}))
+                    << FramePath(frames.outputPath, n);
+            }
+            EXPECT_EQ(test::PingSize(other.outputPath), (Size{8, 8})) << other.outputPath;
+            EXPECT_EQ(platform::ListFolder(out.path()).size(), 4u);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace scalindo
