@@ -242,6 +242,25 @@ ImageInfoPtr InfoFor(const InputFile& file, const std::string& coder) {
     return info;
 }
 
+// The sides a PNG's header declares, read by hand: ImageMagick's PNG reader refuses sides
+// beyond its limits without a word, so the reason would be lost.
+Status PngSizeRefusal(const InputFile& file) {
+    unsigned char header[24];
+    if (::pread(file.descriptor(), header, sizeof header, 0) != sizeof header ||
+        std::memcmp(header + 12, "IHDR", 4) != 0) {
+        return Status::Ok();
+    }
+    auto side = [&](int at) {
+        return size_t{header[at]} << 24 | size_t{header[at + 1]} << 16 |
+               size_t{header[at + 2]} << 8 | size_t{header[at + 3]};
+    };
+    ImageInfoPtr info = NewImageInfo();
+    ImagePtr declared(AcquireImage(info.get()));
+    declared->columns = side(16);
+    declared->rows = side(20);
+    return CheckDeclaredSize(declared.get(), file.size(), "PNG");
+}
+
 // Every frame's header, at most one frame more than allowed: enough to refuse a file of too
 // many frames without reading them all.
 ImagePtr PingFrames(const InputFile& file, const std::string& coder, OpenReport* report) {
@@ -255,6 +274,12 @@ ImagePtr PingFrames(const InputFile& file, const std::string& coder, OpenReport*
         std::string text = ExceptionText(image ? &image->exception : exception.get());
         if (text.empty())
             text = ExceptionText(exception.get());
+        if (text.empty() && coder == "PNG") {
+            if (Status refusal = PngSizeRefusal(file); !refusal.ok()) {
+                SetReason(report, refusal.message());
+                return nullptr;
+            }
+        }
         SetReason(report,
                   "not a readable picture" +
                       (text.empty() ? std::string()

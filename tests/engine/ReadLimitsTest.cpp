@@ -36,6 +36,30 @@ std::string JpegClaiming(const TempFolder& dir, int width, int height) {
     return bytes;
 }
 
+uint32_t Crc32(const std::string& bytes) {
+    uint32_t crc = 0xFFFFFFFF;
+    for (unsigned char byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+// A small real PNG whose header is changed, with a valid checksum, to claim another size.
+std::string PngClaiming(const TempFolder& dir, uint32_t width, uint32_t height) {
+    MakePicture(dir / "small.png", 64, 48);
+    std::string bytes = ReadFileBytes(dir / "small.png");
+    auto put = [&bytes](size_t at, uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+    };
+    put(16, width);
+    put(20, height);
+    put(29, Crc32(bytes.substr(12, 17)));  // over "IHDR" and its 13 bytes
+    return bytes;
+}
+
 // A GIF of `frames` one-pixel frames: 15 bytes a frame.
 std::string GifOfFrames(int frames) {
     std::string gif("GIF89a\x01\0\x01\0\x80\0\0\0\0\0\xFF\xFF\xFF", 19);
@@ -58,6 +82,8 @@ TEST(ReadLimits, LyingHeadersAndEndlessFramesAreRefusedBeforeDecoding) {
     WriteFileBytes(dir / "wide.jpg", JpegClaiming(dir, 65535, 16));
     WriteFileBytes(dir / "absurd.jpg", JpegClaiming(dir, 20000, 20000));
     WriteFileBytes(dir / "frames.gif", GifOfFrames(60000));
+    // Beyond the sides the PNG reader takes, which it refuses without a word.
+    WriteFileBytes(dir / "long.png", PngClaiming(dir, 16, 70000));
     const struct {
         const char* name;
         std::string reason;
@@ -69,6 +95,9 @@ TEST(ReadLimits, LyingHeadersAndEndlessFramesAreRefusedBeforeDecoding) {
                            std::to_string(ReadFileBytes(dir / "absurd.jpg").size()) +
                            " bytes: it is damaged or made to exhaust memory"},
         {"frames.gif", "the picture has more than 10000 frames; the limit is 10000"},
+        {"long.png",
+         "the picture is too large: 16 \xC3\x97 70000 pixels; the limit is 65500 pixels a "
+         "side and 1000 megapixels"},
     };
     for (const auto& c : cases) {
         for (OpenMode mode : {OpenMode::Ping, OpenMode::Read, OpenMode::ReadFirstFrame}) {
