@@ -39,11 +39,29 @@ std::string WithoutSourcePlace(std::string text) {
     return text;
 }
 
+// A decoder's words on one line: some end theirs with a newline or hold one (OpenJPEG's), and
+// every failure is shown as one line per file.
+std::string OneLine(const std::string& text) {
+    std::string line;
+    for (char c : text) {
+        const bool space = c == ' ' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+        if (!space) {
+            line += c;
+        } else if (!line.empty() && line.back() != ' ') {
+            line += ' ';
+        }
+    }
+    if (!line.empty() && line.back() == ' ') {
+        line.pop_back();
+    }
+    return line;
+}
+
 std::string MessageText(const char* reason, const char* description) {
-    std::string text = reason != nullptr ? reason : "";
+    std::string text = OneLine(reason != nullptr ? reason : "");
     if (description != nullptr && description[0] != '\0') {
         text += text.empty() ? "" : " ";
-        text += std::string("`") + description + "'";
+        text += "`" + OneLine(description) + "'";
     }
     return WithoutSourcePlace(text);
 }

@@ -101,6 +101,33 @@ TEST_F(ResultLinesTest, DamagedInputIsConvertedWithAWarningCountedApartAndReport
             << entries[i];
 }
 
+// However a decoder words its refusal (OpenJPEG ends its messages with a newline), each file
+// keeps to its one line.
+TEST_F(ResultLinesTest, PicturesCutShortGiveOneLineEach) {
+    const char* const formats[] = {"jp2", "gif", "tif", "png", "webp", "bmp"};
+    std::vector<std::string> arguments = {"-o", "out"};
+    for (const char* format : formats) {
+        const std::string whole = std::string("whole.") + format;
+        MakePicture(dir / whole, 300, 200);
+        CutShort(dir / whole, dir / (std::string("cut.") + format), 0.6);
+        arguments.push_back(std::string("cut.") + format);
+    }
+    ToolRun run = RunTool(dir.path(), arguments);
+    EXPECT_EQ(run.status, 1) << run.err;
+    ASSERT_EQ(run.lines.size(), std::size(formats) + 1) << Joined(run.lines);
+    for (size_t i = 0; i < std::size(formats); ++i) {
+        const std::string name = std::string("cut.") + formats[i];
+        EXPECT_TRUE(std::regex_match(run.lines[i],
+                                     std::regex("failed " + name + ": not a readable picture.*|" +
+                                                "converted " + name + " -> .* \\(warning: .+\\)")))
+            << run.lines[i];
+        EXPECT_EQ(run.lines[i].find("  "), std::string::npos) << run.lines[i];
+    }
+    EXPECT_TRUE(
+        std::regex_match(run.lines.back(), std::regex("0 converted, .*0 skipped, [1-9] failed")))
+        << run.lines.back();
+}
+
 TEST_F(ResultLinesTest, VerboseAddsTheDecoderAndTimeAndChangesNothingElse) {
     MakePicture(dir / "a.png", 40, 30);
     MakePicture(dir / "b.jpg", 40, 30);
