@@ -1,5 +1,7 @@
 #include "engine/BatchRunner.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <exception>
 #include <map>
@@ -56,6 +58,12 @@ private:
     MagickSizeType previous_;
     bool limited_ = false;
 };
+
+// The same name in the same folder, however the folder is spelled.
+bool SameEntry(const std::string& a, const std::string& b) {
+    return platform::FileNameOf(a) == platform::FileNameOf(b) &&
+           platform::SameFile(platform::FolderOf(a), platform::FolderOf(b));
+}
 
 }  // namespace
 
@@ -232,6 +240,23 @@ std::string BatchRunner::ChooseOutputPath(size_t index) {
     return path;
 }
 
+// A link in the output's place is written through to its target. Where that target is a
+// picture of this batch, the rule allowed replacing the output, never that input: a file is
+// converted in place only when its output is its own input's name.
+bool BatchRunner::LinksToAnInput(size_t index, const std::string& outputPath) const {
+    struct stat info {};
+    if (lstat(outputPath.c_str(), &info) != 0 || !S_ISLNK(info.st_mode) ||
+        SameEntry(outputPath, files_[index])) {
+        return false;
+    }
+    for (const auto& file : files_) {
+        if (platform::SameFile(outputPath, file)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // With questions on, an existing output is replaced only after a Yes: the question names the
 // output or, for a picture written one file per frame, its first frame file; frame files no
 // answer covered stay as they are (the worker writes only the missing ones).
@@ -324,6 +349,11 @@ BatchReport BatchRunner::Run() {
         if (decision != Decision::Convert && !keepExisting) {
             Finish(i, {ConvertOutcome::Skipped, outputPath, {}}, false);
             cancelled = decision == Decision::SkipAndCancel;
+            continue;
+        }
+        if (decision == Decision::Convert && LinksToAnInput(i, outputPath)) {
+            std::string reason = "\"" + outputPath + "\" is a link to a picture of this batch";
+            Finish(i, {ConvertOutcome::Failed, outputPath, reason}, false);
             continue;
         }
         if (options_.makeOutputFolders) {

@@ -120,6 +120,7 @@ private:
     // Waits for an idle worker and for the earlier file with the same output; false on a stop.
     bool WaitToStart(size_t index);
     bool NameTaken(const std::string& path) const;
+    bool LinksToAnInput(size_t index, const std::string& outputPath) const;
     std::string ChooseOutputPath(size_t index);
     Decision DecideOverwrite(const std::string& outputPath);
     void Finish(size_t index, ConvertResult result, bool fromWorker);

@@ -2,6 +2,7 @@
 // files in flight, outputs shared by several inputs, renaming, and the thread that runs it
 // for the window.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -246,6 +247,31 @@ TEST_F(BatchRunnerTest, SkipRuleKeepsEveryExistingOutputWithoutAQuestion) {
         EXPECT_EQ(report.skipped, 9);
         EXPECT_EQ(ReplacedOutputs(), std::vector<int>{});
         EXPECT_TRUE(Replaced(0));
+    }
+}
+
+// A link in an output's place is written through, but never onto a picture of the batch: the
+// rule allowed replacing the output, not an input (converting in place names the input itself).
+TEST_F(BatchRunnerTest, ReplacingNeverFollowsALinkOntoAnInput) {
+    config.bAskOverwrite = 0;
+    ASSERT_EQ(symlink(files[0].c_str(), OutputOf(0).c_str()), 0);  // its own input
+    ASSERT_EQ(symlink(files[2].c_str(), OutputOf(1).c_str()), 0);  // another file's input
+    const std::string input0 = test::ReadFileBytes(files[0]);
+    const std::string input2 = test::ReadFileBytes(files[2]);
+    for (unsigned jobs : {1u, 2u}) {
+        SCOPED_TRACE(jobs);
+        BatchReport report = Run(jobs);
+        EXPECT_EQ(report.converted, 8);
+        ASSERT_EQ(report.failures.size(), 2u);
+        EXPECT_EQ(report.failures[0].index, 0);
+        EXPECT_EQ(report.failures[1].index, 1);
+        EXPECT_NE(report.failures[1].reason.find("link to a picture of this batch"),
+                  std::string::npos)
+            << report.failures[1].reason;
+        EXPECT_EQ(test::ReadFileBytes(files[0]), input0);
+        EXPECT_EQ(test::ReadFileBytes(files[2]), input2);
+        EXPECT_EQ(platform::FollowLinks(OutputOf(1)), files[2]);
+        EXPECT_TRUE(Replaced(2));
     }
 }
 
