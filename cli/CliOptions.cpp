@@ -67,6 +67,13 @@ bool ParseSize(const std::string& text, ProjectConfig& config) {
     return true;
 }
 
+// "", "dir/", "." or "..": a folder or nothing, where a file name is wanted (the settings
+// extension would otherwise make one up, such as "dir/.bsx").
+bool NamesNoFile(const std::string& path) {
+    const std::string last = path.substr(path.rfind('/') + 1);
+    return last.empty() || last == "." || last == "..";
+}
+
 // A factor ("0.5") or a percentage ("50%").
 bool ParseFactor(const std::string& text, float& factor) {
     bool percent = !text.empty() && text.back() == '%';
@@ -322,7 +329,7 @@ bool Parser::ApplyValueOption(const std::string& option, const std::string& valu
             c.bAskOverwrite = mode->second == OverwriteMode::Yes ? 0 : 1;
         }
     } else if (option == "--save-settings") {
-        if (value.empty()) {
+        if (NamesNoFile(value)) {
             return Fail("--save-settings needs a file name");
         }
         options_.saveSettingsPath = value;

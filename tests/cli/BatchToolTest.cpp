@@ -334,7 +334,12 @@ TEST_F(BatchToolTest, RefusalsExitTwo) {
         // "--report *.png": the report would empty the first picture
         {{"-o", "out", "--report", "a.png", "b.png"}, "--report a.png would write over a picture"},
         {{"-o", "out", "--report", "scan", "scan"}, "would write over a picture"},
+        // a folder names no settings file: none is made up inside it ("sets/.bsx")
+        {{"--save-settings", "sets/"}, "--save-settings needs a file name"},
+        {{"--save-settings", "sets/.", "a.png"}, "--save-settings needs a file name"},
+        {{"--save-settings", ".."}, "--save-settings needs a file name"},
     };
+    ASSERT_TRUE(platform::MakeDirectories(dir / "sets"));
     for (const auto& c : cases) {
         ToolRun run = RunTool(dir.path(), c.arguments);
         EXPECT_EQ(run.status, 2) << c.error;
@@ -342,6 +347,7 @@ TEST_F(BatchToolTest, RefusalsExitTwo) {
     }
     EXPECT_EQ(ReadFileBytes(dir / "a.png"), picture);
     EXPECT_EQ(ReadFileBytes(dir / "scan"), picture);
+    EXPECT_EQ(test::FolderEntries(dir / "sets"), std::vector<std::string>{});
 }
 
 // A settings file someone sent: its own copy of the format entry never names the output, and
