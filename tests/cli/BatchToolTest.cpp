@@ -474,6 +474,21 @@ TEST_F(BatchToolTest, ProfileThatCannotBeReadIsRefusedWithItsReason) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(std::remove(path.c_str()), 0);
     }
+    // A first entry that is no record: the defaults the window would fall back to are not
+    // what the user asked for.
+    for (size_t length : {size_t{100}, kConfigSize - 1, kConfigSize + 7}) {
+        SCOPED_TRACE(length);
+        {
+            QSettingsProfileStore profile(QString::fromStdString(path));
+            profile.WriteBinary(kProfileSection, "item_0000", ProfileBytes(length, 0x72));
+        }
+        ToolRun run = RunTool(dir.path(), {"-n", "--profile", "-o", "o", "a.png"}, prefix);
+        EXPECT_EQ(run.status, 2) << run.err;
+        EXPECT_EQ(run.err,
+                  "scalindo-batch: the stored options were not used: the first stored record "
+                  "is damaged\n");
+        EXPECT_EQ(std::remove(path.c_str()), 0);
+    }
     // No profile yet: the window would start from the defaults, and so does the tool.
     ToolRun none = RunTool(dir.path(), {"-n", "--profile", "-o", "o", "a.png"}, prefix);
     EXPECT_EQ(none.status, 0) << none.err;
