@@ -106,6 +106,12 @@ Status WriteFromInput(const InputFile& input, const ConvertPlan& plan, bool keep
     if (!images) {
         return Status::Error(report.reason);
     }
+    // A damaged picture is converted as far as it decodes, but never over itself: what could
+    // not be read would be lost for good.
+    if (!report.warning.empty() && platform::SameFile(plan.outputPath, input.path())) {
+        return Status::Error(report.warning +
+                             "; its output would replace it, so it was kept as it was");
+    }
     Status written = ApplySteps(images, plan.steps);
     if (written.ok()) {
         written = WritePicture(images.get(), plan.steps, output.magickPath());

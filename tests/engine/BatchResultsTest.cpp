@@ -111,6 +111,39 @@ TEST_F(BatchResultsTest, DamagedInputsAreConvertedWithAWarningAndCountedApart) {
     }
 }
 
+// Converted in place, a damaged picture would be replaced by the part that could be read, and
+// the rest lost for good: such a file fails and stays as it was, under every rule that
+// replaces. The same picture converted elsewhere is still written, with its warning.
+TEST_F(BatchResultsTest, DamagedPictureIsNeverReplacedByWhatCouldBeRead) {
+    MakePicture(in / "whole.jpg", 400, 300, "plasma:");
+    CutShort(in / "whole.jpg", in / "cut.jpg", 0.5);
+    const std::string original = ReadFileBytes(in / "cut.jpg");
+    config.bChangeFolder = 0;
+    config.bChangeFormat = 0;
+    config.bAskOverwrite = 0;
+    for (unsigned jobs : {1u, 2u}) {
+        SCOPED_TRACE(jobs);
+        observer.results.clear();
+        BatchReport report = Run({in / "cut.jpg"}, jobs);
+        ASSERT_EQ(observer.results.size(), 1u);
+        const ConvertResult& result = observer.results[0];
+        EXPECT_EQ(result.outcome, ConvertOutcome::Failed);
+        EXPECT_EQ(result.reason.rfind("the picture is damaged: ", 0), 0u) << result.reason;
+        EXPECT_NE(result.reason.find("kept as it was"), std::string::npos) << result.reason;
+        EXPECT_EQ(report.converted, 0);
+        EXPECT_EQ(ReadFileBytes(in / "cut.jpg"), original);
+        EXPECT_EQ(test::FolderEntries(in.path()),
+                  (std::vector<std::string>{"cut.jpg", "whole.jpg"}));
+    }
+    // Elsewhere, the same picture is converted as far as it decodes.
+    config.bChangeFolder = 1;
+    observer.results.clear();
+    Run({in / "cut.jpg"}, 1);
+    ASSERT_EQ(observer.results.size(), 1u);
+    EXPECT_EQ(observer.results[0].outcome, ConvertOutcome::Converted);
+    EXPECT_FALSE(observer.results[0].warning.empty());
+}
+
 TEST_F(BatchResultsTest, EachResultNamesItsDecoderAndTime) {
     const struct {
         const char* name;
