@@ -59,9 +59,10 @@ std::string Absolute(const std::string& path) {
 
 // The pictures below one folder, sorted by path. A subfolder that cannot be read is reported
 // in `skipped` with its reason, and the walk goes on; the program's own staging folders
-// (".scalindo-XXXXXX", half-written outputs if a run was killed) are never entered.
-void WalkFolder(const fs::path& folder, std::vector<std::string>& found,
-                std::vector<std::string>& skipped) {
+// (".scalindo-XXXXXX", half-written outputs if a run was killed) are never entered, nor is
+// the output folder ("-R photos -o photos/small" run twice must not convert its own outputs).
+void WalkFolder(const fs::path& folder, const std::string& outputFolder,
+                std::vector<std::string>& found, std::vector<std::string>& skipped) {
     std::error_code code;
     fs::directory_iterator it(folder, code), end;
     std::vector<fs::path> subfolders;
@@ -72,7 +73,8 @@ void WalkFolder(const fs::path& folder, std::vector<std::string>& found,
             if (it->is_regular_file(kind) && IsPictureFileName(path.string()))
                 found.push_back(path.string());
         } else if (it->is_directory(kind)) {
-            if (!IsStagingName(path.filename().string()))
+            if (!IsStagingName(path.filename().string()) &&
+                !(outputFolder.size() > 0 && platform::SameFile(path.string(), outputFolder)))
                 subfolders.push_back(path);
         } else if (it->is_regular_file(kind) && IsPictureFileName(path.string())) {
             found.push_back(path.string());
@@ -82,19 +84,19 @@ void WalkFolder(const fs::path& folder, std::vector<std::string>& found,
         skipped.push_back(folder.string() + ": " + code.message());
     }
     for (const auto& subfolder : subfolders) {
-        WalkFolder(subfolder, found, skipped);
+        WalkFolder(subfolder, outputFolder, found, skipped);
     }
 }
 
-Status AddFolder(const std::string& folder, std::vector<Input>& inputs,
-                 std::vector<std::string>& skipped) {
+Status AddFolder(const std::string& folder, const std::string& outputFolder,
+                 std::vector<Input>& inputs, std::vector<std::string>& skipped) {
     std::error_code code;
     fs::directory_iterator top(folder, code);
     if (code) {
         return Status::Error("cannot read the folder " + folder + ": " + code.message());
     }
     std::vector<std::string> found;
-    WalkFolder(folder, found, skipped);
+    WalkFolder(folder, outputFolder, found, skipped);
     std::sort(found.begin(), found.end());
     for (const auto& path : found) {
         std::string subtree = fs::path(path).parent_path().lexically_relative(folder).string();
@@ -105,13 +107,15 @@ Status AddFolder(const std::string& folder, std::vector<Input>& inputs,
 
 Status ExpandInputs(const CliOptions& options, std::vector<Input>& inputs,
                     std::vector<std::string>& skipped) {
+    const ProjectConfig& config = options.config;
+    const std::string outputFolder = config.bChangeFolder ? FieldText(config.szOutputFolder) : "";
     for (const auto& argument : options.inputs) {
         if (!platform::IsDirectory(argument)) {
             inputs.push_back({argument, Absolute(argument), std::string()});  // not walked
         } else if (!options.recursive) {
             return Status::Error(argument +
                                  " is a folder (use --recursive to take the pictures inside)");
-        } else if (Status added = AddFolder(argument, inputs, skipped); !added.ok()) {
+        } else if (Status added = AddFolder(argument, outputFolder, inputs, skipped); !added.ok()) {
             return added;
         }
     }

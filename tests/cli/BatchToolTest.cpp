@@ -505,6 +505,28 @@ TEST_F(BatchToolTest, RecursiveTakesPicturesInSortedOrder) {
                            (dir / "tree/sub/a.JPG") + " /o/a.jpg\n");
 }
 
+// An output folder inside the walked folder holds the outputs of an earlier run: they are
+// not pictures to convert again (nor, with --keep-tree, to nest one level deeper each run).
+TEST_F(BatchToolTest, RecursiveWalkLeavesTheOutputFolderOut) {
+    ASSERT_TRUE(platform::MakeDirectories(dir / "photos/sub"));
+    MakePicture(dir / "photos/a.png", 10, 10);
+    MakePicture(dir / "photos/sub/b.png", 10, 10);
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        ToolRun tool = RunTool(dir.path(), {"-R", "--keep-tree", "--overwrite", "yes", "-o",
+                                            "photos/small", "photos"});
+        EXPECT_EQ(tool.status, 0) << tool.err;
+        EXPECT_NE(tool.out.find("2 converted, 0 skipped, 0 failed"), std::string::npos) << tool.out;
+    }
+    EXPECT_EQ(test::FolderEntries(dir / "photos/small"),
+              (std::vector<std::string>{"a.jpg", "sub"}));
+    EXPECT_EQ(test::FolderEntries(dir / "photos/small/sub"), std::vector<std::string>{"b.jpg"});
+    // Outputs beside their inputs leave nothing to leave out.
+    ToolRun beside = RunTool(dir.path(), {"-n", "-R", "--next-to-input", "photos/sub"});
+    EXPECT_EQ(beside.out,
+              "convert " + (dir / "photos/sub/b.png") + " " + (dir / "photos/sub/b.jpg") + "\n");
+}
+
 TEST_F(BatchToolTest, InputsSharingAnOutputGiveTheResultOfOneJob) {
     MakePicture(dir / "pic.png", 30, 10);
     MakePicture(dir / "pic.gif", 40, 10);
