@@ -67,6 +67,14 @@ protected:
         SetTimes(Frame(n), kOldTime);
         before[n] = test::ReadFileBytes(Frame(n));
     }
+    // An empty output folder holding only these frame files.
+    void StartWith(const std::set<int>& existing) {
+        platform::RemoveTree(out.path());
+        ASSERT_TRUE(platform::MakeDirectories(out.path()));
+        before.clear();
+        for (int n : existing)
+            MakeExisting(n);
+    }
     bool Kept(int n) {
         return test::ReadFileBytes(Frame(n)) == before[n] &&
                ModifiedTime(Frame(n)) == kOldTime + 100;
@@ -154,11 +162,7 @@ TEST_F(FrameOverwriteTest, EveryFrameNameFollowsTheRuleAndOnlyWrittenFilesAreSta
     for (unsigned jobs : {1u, 2u}) {  // converted by the dispatcher, and by a worker
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.name) + ", jobs " + std::to_string(jobs));
-            platform::RemoveTree(out.path());
-            ASSERT_TRUE(platform::MakeDirectories(out.path()));
-            before.clear();
-            for (int n : c.existing)
-                MakeExisting(n);
+            ASSERT_NO_FATAL_FAILURE(StartWith(c.existing));
             config.bAskOverwrite = c.ask ? 1 : 0;
             AnsweringObserver observer;
             observer.answer = c.answer;
@@ -224,11 +228,7 @@ TEST_F(FrameOverwriteTest, SkipAndNumberRulesNeverReplaceAFrameFile) {
     for (unsigned jobs : {1u, 2u}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.name) + ", jobs " + std::to_string(jobs));
-            platform::RemoveTree(out.path());
-            ASSERT_TRUE(platform::MakeDirectories(out.path()));
-            before.clear();
-            for (int n : c.existing)
-                MakeExisting(n);
+            ASSERT_NO_FATAL_FAILURE(StartWith(c.existing));
             AnsweringObserver observer;
             PathList files = {input};
             BatchOptions options;
