@@ -74,7 +74,7 @@ void WalkFolder(const fs::path& folder, const std::string& outputFolder,
                 found.push_back(path.string());
         } else if (it->is_directory(kind)) {
             if (!IsStagingName(path.filename().string()) &&
-                !(outputFolder.size() > 0 && platform::SameFile(path.string(), outputFolder)))
+                !(!outputFolder.empty() && platform::SameFile(path.string(), outputFolder)))
                 subfolders.push_back(path);
         } else if (it->is_regular_file(kind) && IsPictureFileName(path.string())) {
             found.push_back(path.string());

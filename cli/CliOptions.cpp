@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -151,18 +150,6 @@ std::string ProfileProblem(const std::string& path) {
     return plain ? std::string() : "not a plain file";
 }
 
-// Whether the list took the profile's first entry as its first record (the input-list slot
-// is never kept).
-bool TookFirstEntry(const ProjectConfigList& records, const ProfileBytes& entry) {
-    if (entry.size() < kConfigSize || records.size() == 0) {
-        return false;
-    }
-    ConfigBytes taken = ToBytes(records.at(0).config);
-    const size_t slot = offsetof(ProjectConfig, pFiles);
-    std::copy_n(entry.begin() + slot, sizeof(uint32_t), taken.begin() + slot);
-    return std::equal(taken.begin(), taken.end(), entry.begin());
-}
-
 // The window's current record; false with the words to show when it cannot be used.
 bool LoadProfileRecord(ProjectConfig& config, StoredOptions& stored, std::string& refusal) {
     const QString path = QSettingsProfileStore::UserProfilePath();
@@ -184,9 +171,7 @@ bool LoadProfileRecord(ProjectConfig& config, StoredOptions& stored, std::string
     }
     // A first entry there but damaged: the window starts from the defaults, which the user did
     // not ask for here.
-    if (std::optional<ProfileBytes> first =
-            profile.ReadBinary(kProfileSection, ProfileEntryName(0));
-        first && !records.refusedEntry() && !TookFirstEntry(records, *first)) {
+    if (records.damagedEntry() == 0u) {
         refusal = "the stored options were not used: the first stored record is damaged";
         return false;
     }

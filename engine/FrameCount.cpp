@@ -105,4 +105,17 @@ uint64_t CountTiffFrames(int descriptor, uint64_t stop) {
     return frames;
 }
 
+std::optional<DeclaredSides> ReadPngSides(int descriptor) {
+    // The signature (8 bytes), then the first chunk: its length, "IHDR", width and height.
+    Reader reader(descriptor);
+    const char kHeader[] = "IHDR";
+    for (int i = 0; i < 4; ++i) {
+        if (reader.At(12 + static_cast<uint64_t>(i)) != kHeader[i])
+            return std::nullopt;
+    }
+    if (reader.At(23) < 0)
+        return std::nullopt;
+    return DeclaredSides{reader.Number(16, 4, true), reader.Number(20, 4, true)};
+}
+
 }  // namespace scalindo

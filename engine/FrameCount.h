@@ -1,8 +1,10 @@
-// Counting the frames of the multi-frame containers without decoding them, so that a file of
-// endless frames is refused before ImageMagick builds a record for every frame.
+// Reading what a file declares from its structure, without decoding it: the frames of the
+// multi-frame containers, so that a file of endless frames is refused before ImageMagick builds
+// a record for every frame, and a PNG's sides, which ImageMagick's reader refuses without a word.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace scalindo {
 
@@ -10,5 +12,13 @@ namespace scalindo {
 // `stop`; 0 when the structure ends early or is broken (the decoder then says why).
 uint64_t CountGifFrames(int descriptor, uint64_t stop);
 uint64_t CountTiffFrames(int descriptor, uint64_t stop);
+
+// The width and height in the header (IHDR) of the PNG file open as `descriptor`; nothing
+// when it has none.
+struct DeclaredSides {
+    uint64_t columns = 0;
+    uint64_t rows = 0;
+};
+std::optional<DeclaredSides> ReadPngSides(int descriptor);
 
 }  // namespace scalindo

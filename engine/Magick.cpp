@@ -242,22 +242,17 @@ ImageInfoPtr InfoFor(const InputFile& file, const std::string& coder) {
     return info;
 }
 
-// The sides a PNG's header declares, read by hand: ImageMagick's PNG reader refuses sides
-// beyond its limits without a word, so the reason would be lost.
+// The sides a PNG's header declares, judged by the limits: ImageMagick's PNG reader refuses
+// sides beyond its own limits without a word, so the reason would be lost.
 Status PngSizeRefusal(const InputFile& file) {
-    unsigned char header[24];
-    if (::pread(file.descriptor(), header, sizeof header, 0) != sizeof header ||
-        std::memcmp(header + 12, "IHDR", 4) != 0) {
+    const std::optional<DeclaredSides> sides = ReadPngSides(file.descriptor());
+    if (!sides) {
         return Status::Ok();
     }
-    auto side = [&](int at) {
-        return size_t{header[at]} << 24 | size_t{header[at + 1]} << 16 |
-               size_t{header[at + 2]} << 8 | size_t{header[at + 3]};
-    };
     ImageInfoPtr info = NewImageInfo();
     ImagePtr declared(AcquireImage(info.get()));
-    declared->columns = side(16);
-    declared->rows = side(20);
+    declared->columns = sides->columns;
+    declared->rows = sides->rows;
     return CheckDeclaredSize(declared.get(), file.size(), "PNG");
 }
 

@@ -27,11 +27,17 @@ bool IsRecordEntry(const ProfileBytes& entry) {
 
 void ProjectConfigList::LoadFromProfile(ProfileStore& profile) {
     refused_.reset();
+    damaged_.reset();
     for (size_t position = 0;; ++position) {
         std::optional<ProfileBytes> stored =
             profile.ReadBinary(kProfileSection, ProfileEntryName(position));
-        if (!stored || !IsRecordEntry(*stored)) {
-            break;  // this entry and every later one stay in the profile as they are
+        // This entry and every later one stay in the profile as they are.
+        if (!stored) {
+            break;
+        }
+        if (!IsRecordEntry(*stored)) {
+            damaged_ = position;
+            break;
         }
         // Taken as it stands, magic and all; the stored input-list slot means nothing.
         ProjectRecord record{};

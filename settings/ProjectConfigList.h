@@ -34,6 +34,9 @@ public:
         std::string reason;
     };
     const std::optional<RefusedEntry>& refusedEntry() const { return refused_; }
+    // The entry at which the last load stopped because it was there but held no record (a
+    // damaged entry); nothing when loading stopped for another reason.
+    std::optional<size_t> damagedEntry() const { return damaged_; }
     // Writes each record as item_NNNN by position, with its options block when its options
     // are not the defaults; entries beyond the list are left alone. Best effort, like every
     // profile write.
@@ -61,6 +64,7 @@ private:
     std::vector<ProjectRecord> records_;
     std::optional<size_t> current_;
     std::optional<RefusedEntry> refused_;
+    std::optional<size_t> damaged_;
 };
 
 }  // namespace scalindo

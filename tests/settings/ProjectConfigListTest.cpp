@@ -182,6 +182,7 @@ TEST(ProjectConfigList, UnknownFormatIsRefusedWithItsReason) {
     ProjectConfigList list;
     list.LoadFromProfile(profile);
     EXPECT_FALSE(list.refusedEntry());
+    EXPECT_EQ(list.damagedEntry(), 0u);
 }
 
 TEST(ProjectConfigList, ChangesToTheCurrentRecordSurviveTheNextRun) {
