@@ -6,41 +6,11 @@
 
 #include "engine/Magick.h"
 #include "engine/OutputPath.h"
+#include "engine/Utf8Text.h"
 #include "platform/FileSystem.h"
 
 namespace scalindo::cli {
 namespace {
-
-// The length of the valid UTF-8 sequence at `at`, or 0: no overlong forms, no surrogates,
-// nothing past U+10FFFF.
-size_t Utf8Length(const std::string& bytes, size_t at) {
-    auto byte = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    unsigned char lead = byte(at);
-    size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (at + length > bytes.size() || byte(at + 1) < low || byte(at + 1) > high) {
-        return 0;
-    }
-    for (size_t i = 2; i < length; ++i) {
-        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF) {
-            return 0;
-        }
-    }
-    return length;
-}
 
 void AppendEscape(std::string& out, unsigned code) {
     static const char hex[] = "0123456789abcdef";
@@ -93,7 +63,8 @@ std::string JsonString(const std::string& bytes) {
     for (size_t i = 0; i < bytes.size();) {
         unsigned char c = static_cast<unsigned char>(bytes[i]);
         if (c >= 0x80) {
-            size_t length = Utf8Length(bytes, i);
+            size_t length = Utf8SequenceLength(reinterpret_cast<const uint8_t*>(bytes.data()) + i,
+                                               bytes.size() - i);
             if (length == 0) {
                 AppendEscape(out, 0xDC00 + c);  // a byte that is no UTF-8: kept losslessly
                 ++i;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/ProjectConfig.h"
+#include "engine/Utf8Text.h"
 
 namespace scalindo {
 namespace {
@@ -68,42 +69,6 @@ bool IsPlainText(const std::string& text) {
 
 bool IsStorableColour(const std::string& text) {
     return text.size() <= kMaxColourText && IsPlainText(text) && IsKnownColor(text);
-}
-
-// Well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF).
-bool IsUtf8(const uint8_t* data, size_t size) {
-    size_t i = 0;
-    while (i < size) {
-        const uint8_t lead = data[i];
-        size_t length = 0;
-        uint32_t min = 0, code = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2, min = 0x80, code = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3, min = 0x800, code = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4, min = 0x10000, code = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (size - i < length) {
-            return false;
-        }
-        for (size_t k = 1; k < length; ++k) {
-            if ((data[i + k] & 0xC0) != 0x80) {
-                return false;
-            }
-            code = (code << 6) | (data[i + k] & 0x3F);
-        }
-        if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-            return false;
-        }
-        i += length;
-    }
-    return true;
 }
 
 // Applies one "key=value" line; false when the key is not one of ours.
