@@ -21,6 +21,7 @@
 #include "engine/ValidateConvert.h"
 #include "filelist/PictureTypes.h"
 #include "platform/FileSystem.h"
+#include "resources/Version.h"
 #include "settings/SettingsFile.h"
 
 namespace scalindo::cli {
@@ -463,7 +464,7 @@ int RunBatchTool(const std::vector<std::string>& arguments, Terminal& terminal) 
         return kExitOk;
     }
     if (options.version) {
-        terminal.out << "scalindo-batch 1.1\n";
+        terminal.out << "scalindo-batch " << kVersion << "\n";
         return kExitOk;
     }
     if (!options.filesFrom.empty()) {

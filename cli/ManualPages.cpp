@@ -1,6 +1,7 @@
 #include "cli/ManualPages.h"
 
 #include "cli/OptionTable.h"
+#include "resources/Version.h"
 
 namespace scalindo::cli {
 namespace {
@@ -39,11 +40,9 @@ std::string OptionItems() {
     return text;
 }
 
-const char* const kHeader = ".TH %s 1 \"December 2026\" \"Scalindo 1.1\" \"User Commands\"\n";
-
 std::string Header(const std::string& name) {
-    std::string header = kHeader;
-    return header.replace(header.find("%s"), 2, name);
+    return ".TH " + name + " 1 \"" + kBuildMonth + "\" \"Scalindo " + kVersion +
+           "\" \"User Commands\"\n";
 }
 
 const char* const kBatchBody = R"(.SH DESCRIPTION

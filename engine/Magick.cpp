@@ -200,15 +200,6 @@ std::string MakePrivateName(const std::string& prefix, const std::string& extens
     return name;
 }
 
-SafeName::SafeName(const std::string& target, const std::string&) : file_(target) {
-    const std::string& coder = file_.content().coder;
-    // Camera RAW files are LibRaw's: ImageMagick would read a TIFF-based one's thumbnail.
-    if (file_.status().ok() && !coder.empty() && coder != "RAW" &&
-        !(file_.content().tiffContainer && IsCameraRaw(file_))) {
-        name_ = coder + ":" + file_.sameFileName();
-    }
-}
-
 namespace {
 
 const char* kNoPictureType =

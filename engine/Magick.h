@@ -55,26 +55,6 @@ public:
     static void LimitThreads(unsigned threads);
 };
 
-// An input file as ImageMagick's convert command is to read it: the file opened once and
-// named with the coder its content calls for ("PNG:/proc/self/fd/7"), so neither its name nor
-// its extension can choose a decoder. Not ok for a file that is no picture ImageMagick reads.
-class SafeName {
-public:
-    // `target` is the real path. The extension is no longer used: the content decides.
-    SafeName(const std::string& target, const std::string& extension);
-    SafeName(const SafeName&) = delete;
-    SafeName& operator=(const SafeName&) = delete;
-
-    bool ok() const { return !name_.empty(); }
-    const std::string& path() const { return name_; }
-    // The name inside path() that ImageMagick's messages show for the file.
-    const std::string& fileName() const { return file_.sameFileName(); }
-
-private:
-    InputFile file_;
-    std::string name_;
-};
-
 // A unique name inside the private folder: prefix + number + ".ext" (or no extension).
 std::string MakePrivateName(const std::string& prefix, const std::string& extension);
 bool IsPlainExtension(const std::string& extension);

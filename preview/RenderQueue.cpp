@@ -7,20 +7,22 @@ namespace scalindo {
 RenderQueue::RenderQueue(Deliver deliver) : m_deliver(std::move(deliver)) {}
 
 RenderQueue::~RenderQueue() {
+    std::thread worker;
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        MutexLock lock(m_mutex);
         m_stop = true;
         m_waiting.reset();
+        worker = std::move(m_thread);
     }
     m_wake.notify_all();
-    if (m_thread.joinable()) {
-        m_thread.join();
+    if (worker.joinable()) {
+        worker.join();
     }
 }
 
 void RenderQueue::Request(const std::string& path, const Box& box, Renderer renderer) {
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        MutexLock lock(m_mutex);
         if (m_running && *m_running == path) {
             m_waiting.reset();
             return;
@@ -34,24 +36,24 @@ void RenderQueue::Request(const std::string& path, const Box& box, Renderer rend
 }
 
 void RenderQueue::DropWaiting() {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    MutexLock lock(m_mutex);
     m_waiting.reset();
 }
 
 void RenderQueue::Run() {
-    std::unique_lock<std::mutex> lock(m_mutex);
+    MutexLock lock(m_mutex);
     for (;;) {
-        m_wake.wait(lock, [this] { return m_stop || m_waiting.has_value(); });
+        lock.Wait(m_wake, [this]() REQUIRES(m_mutex) { return m_stop || m_waiting.has_value(); });
         if (m_stop) {
             return;
         }
         Job job = std::move(*m_waiting);
         m_waiting.reset();
         m_running = job.path;
-        lock.unlock();
+        lock.Unlock();
         std::optional<PreviewPicture> made = job.renderer(job.path, job.box);
         m_deliver(job.path, std::move(made));
-        lock.lock();
+        lock.Lock();
         m_running.reset();
     }
 }

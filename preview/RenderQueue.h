@@ -10,12 +10,12 @@
 
 #include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 
 #include "engine/Geometry.h"
+#include "platform/ThreadSafety.h"
 #include "preview/Thumbnail.h"
 
 namespace scalindo {
@@ -34,9 +34,9 @@ public:
 
     // Asks for `path` rendered into `box` by `renderer`: it replaces the waiting request.
     // Nothing is queued when `path` is the render that is running: its result is coming.
-    void Request(const std::string& path, const Box& box, Renderer renderer);
+    void Request(const std::string& path, const Box& box, Renderer renderer) EXCLUDES(m_mutex);
     // Forgets the waiting request, if any; a running render goes on.
-    void DropWaiting();
+    void DropWaiting() EXCLUDES(m_mutex);
 
 private:
     struct Job {
@@ -45,15 +45,15 @@ private:
         Renderer renderer;
     };
 
-    void Run();
+    void Run() EXCLUDES(m_mutex);
 
-    Deliver m_deliver;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::optional<Job> m_waiting;
-    std::optional<std::string> m_running;  // the path being rendered
-    bool m_stop = false;
-    std::thread m_thread;  // started with the first request
+    Deliver m_deliver;  // called on the worker thread only
+    Mutex m_mutex;
+    std::condition_variable_any m_wake;
+    std::optional<Job> m_waiting GUARDED_BY(m_mutex);
+    std::optional<std::string> m_running GUARDED_BY(m_mutex);  // the path being rendered
+    bool m_stop GUARDED_BY(m_mutex) = false;
+    std::thread m_thread GUARDED_BY(m_mutex);  // started with the first request
 };
 
 }  // namespace scalindo

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The guards that run in CI after the normal tests: the test suite under AddressSanitizer and
+# The guards that run in CI after the normal tests: clang-format over every tracked C++ file,
+# the lock annotations checked by clang (every clang build), the test suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, scalindo-batch under ThreadSanitizer with Ctrl-C, and every
 # fuzz target for FUZZ_SECONDS (default 60) each. Each stage builds in its own folder
 # (build-asan/, build-tsan/, build-fuzz/); each can also be run alone from scripts/guards/.
@@ -30,6 +31,7 @@ stage() {  # stage NAME COMMAND...
     fi
 }
 
+stage format scripts/guards/format.sh
 stage asan-ubsan-tests scripts/guards/asan-tests.sh
 stage tsan-cli scripts/guards/tsan-cli.sh
 stage fuzz scripts/guards/fuzz.sh

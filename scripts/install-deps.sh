@@ -19,7 +19,7 @@ packages=(
     # the scale-out tests: a one-node Slurm cluster, GNU parallel, and their report checks
     slurm-wlm munge parallel python3
     # the guards (scripts/guards.sh): clang with its sanitizer and fuzzer runtimes
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
     # the Debian package and the checks of the installed files
     dpkg-dev file lintian appstream desktop-file-utils man-db bash-completion
     # fonts for the dialogs

@@ -25,14 +25,4 @@ void MemoryProfileStore::Remove(const std::string& section, const std::string& e
     entries_.erase({section, entry});
 }
 
-std::vector<std::string> MemoryProfileStore::Entries(const std::string& section) const {
-    std::vector<std::string> names;
-    for (const auto& [key, bytes] : entries_) {
-        if (key.first == section) {
-            names.push_back(key.second);
-        }
-    }
-    return names;
-}
-
 }  // namespace scalindo

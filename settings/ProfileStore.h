@@ -35,8 +35,6 @@ public:
 
     bool Contains(const std::string& section, const std::string& entry) const;
     void Remove(const std::string& section, const std::string& entry);
-    // Every entry name of the section, sorted.
-    std::vector<std::string> Entries(const std::string& section) const;
     // How many writes reached the store (entries written twice count twice).
     int writeCount() const { return writeCount_; }
 

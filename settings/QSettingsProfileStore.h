@@ -10,6 +10,9 @@
 
 namespace scalindo {
 
+// A stored location, not a title: profiles already live under this exact spelling ("Scalndo"
+// and "1.1" included). Do not "fix" it or derive it from the version, or every user loses
+// their stored settings.
 inline constexpr char kProfileOrganization[] = "Vandrel Scalndo 1.1";
 inline constexpr char kProfileApplication[] = "Scalindo";
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "resources/Version.h"
 #include "ui/CHyperLink.h"
 #include "ui/DialogLook.h"
 #include "ui/ModalFrame.h"
@@ -41,8 +42,8 @@ void CDlgAbout::buildTexts() {
     auto* icon = new QLabel(this);
     icon->setGeometry(DialogUnits(7, 7, 21, 20));
     icon->setPixmap(ApplicationIcon(this).pixmap(32, 32));
-    AddText(this, QStringLiteral("Vandrel Scalindo Version 1.1"), DialogUnits(46, 10, 143, 8),
-            Qt::AlignHCenter);
+    AddText(this, QStringLiteral("Vandrel Scalindo Version ") + QString::fromLatin1(kVersion),
+            DialogUnits(46, 10, 143, 8), Qt::AlignHCenter);
     AddText(this, QString::fromUtf8(kNotice), DialogUnits(46, 25, 143, 8), Qt::AlignHCenter);
     AddText(this, QStringLiteral("Web Site:"), DialogUnits(31, 56, 69, 8), Qt::AlignRight);
     AddText(this, QStringLiteral("Support Email:"), DialogUnits(31, 68, 69, 8), Qt::AlignRight);

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "resources/Version.h"
 #include "ui/Artwork.h"
 #include "ui/CDlgAbout.h"
 #include "ui/CDlgConvert.h"
@@ -46,7 +47,7 @@ CDlgMain::CDlgMain(ProfileStore& profile, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       m_profile(profile),
       m_hIcon(AppIcon()) {
-    setWindowTitle(QStringLiteral("Vandrel Scalindo 1.1"));
+    setWindowTitle(QStringLiteral("Vandrel Scalindo ") + QString::fromLatin1(kVersion));
     ApplyDialogLook(this);
     setAutoFillBackground(false);  // the background picture covers the whole client area
     setFixedSize(kClientWidth, kClientHeight);

@@ -29,6 +29,30 @@ const char* ControlName(ConvertControl control) {
     return "?";
 }
 
+// The message's name in the string table, so a log reads "message NO_FILES", not a number;
+// "text" for a message worded on the spot.
+std::string TextName(int textId) {
+    switch (textId) {
+        case 0:
+            return "text";
+        case IDS_NO_FILES:
+            return "NO_FILES";
+        case IDS_BAD_WIDTH:
+            return "BAD_WIDTH";
+        case IDS_BAD_PERCENT:
+            return "BAD_PERCENT";
+        case IDS_NO_FOLDER:
+            return "NO_FOLDER";
+        case IDS_BAD_HEIGHT:
+            return "BAD_HEIGHT";
+        case IDS_CREATE_FOLDER:
+            return "CREATE_FOLDER";
+        case IDS_CREATE_FOLDER_FAILED:
+            return "CREATE_FOLDER_FAILED";
+    }
+    return "unknown text " + std::to_string(textId);
+}
+
 // Writes down every call, so that a test can compare the whole conversation.
 class RecordingFrontEnd : public ValidateConvertFrontEnd {
 public:
@@ -38,11 +62,11 @@ public:
 
     void ShowMessage(const ConvertMessage& message) override {
         messages.push_back(message);
-        log.push_back("message " + std::to_string(message.textId));
+        log.push_back("message " + TextName(message.textId));
     }
     FolderAnswer AskYesNo(const ConvertMessage& question) override {
         messages.push_back(question);
-        log.push_back("ask " + std::to_string(question.textId));
+        log.push_back("ask " + TextName(question.textId));
         return answer;
     }
     void FocusControl(ConvertControl control) override {
@@ -78,13 +102,13 @@ TEST(ValidateConvertTest, RefusalsComeInOrderAndFocusTheirControl) {
          "",
          [](ProjectConfig& c) { c.nWidth = 0; },
          false,
-         {"message 109", "focus AddFiles"}},
+         {"message NO_FILES", "focus AddFiles"}},
         {"empty folder, output path on",
          {"/pics/a.png"},
          "",
          noop,
          false,
-         {"message 112", "focus OutputFolder"}},
+         {"message NO_FOLDER", "focus OutputFolder"}},
         {"empty folder, output path off: no folder is needed",
          {"/pics/a.png"},
          "",
@@ -96,7 +120,7 @@ TEST(ValidateConvertTest, RefusalsComeInOrderAndFocusTheirControl) {
          folder + "/not/made",
          [](ProjectConfig& c) { c.bChangeFolder = 0, c.nWidth = 0; },
          false,
-         {"message 110", "focus NewWidth"}},
+         {"message BAD_WIDTH", "focus NewWidth"}},
         {"relative folder, output path off: not completed or recorded",
          {"/pics/a.png"},
          "out",
@@ -108,43 +132,43 @@ TEST(ValidateConvertTest, RefusalsComeInOrderAndFocusTheirControl) {
          folder,
          [](ProjectConfig& c) { c.nWidth = 0, c.nHeight = 0; },
          false,
-         {"add " + folder, "message 110", "focus NewWidth"}},
+         {"add " + folder, "message BAD_WIDTH", "focus NewWidth"}},
         {"height below 0",
          {"/pics/a.png"},
          folder,
          [](ProjectConfig& c) { c.nHeight = -5; },
          false,
-         {"add " + folder, "message 113", "focus NewHeight"}},
+         {"add " + folder, "message BAD_HEIGHT", "focus NewHeight"}},
         {"percentage 0",
          {"/pics/a.png"},
          folder,
          [](ProjectConfig& c) { c.nResizeMode = kResizePercent, c.fScale = 0; },
          false,
-         {"add " + folder, "message 111", "focus Percentage"}},
+         {"add " + folder, "message BAD_PERCENT", "focus Percentage"}},
         {"percentage negative, pixel sizes bad but unused",
          {"/pics/a.png"},
          folder,
          [](ProjectConfig& c) { c.nResizeMode = kResizePercent, c.fScale = -1, c.nWidth = 0; },
          false,
-         {"add " + folder, "message 111", "focus Percentage"}},
+         {"add " + folder, "message BAD_PERCENT", "focus Percentage"}},
         {"percentage not a number",
          {"/pics/a.png"},
          folder,
          [](ProjectConfig& c) { c.nResizeMode = kResizePercent, c.fScale = std::nanf(""); },
          false,
-         {"add " + folder, "message 111", "focus Percentage"}},
+         {"add " + folder, "message BAD_PERCENT", "focus Percentage"}},
         {"percentage infinite",
          {"/pics/a.png"},
          folder,
          [](ProjectConfig& c) { c.nResizeMode = kResizePercent, c.fScale = HUGE_VALF; },
          false,
-         {"add " + folder, "message 111", "focus Percentage"}},
+         {"add " + folder, "message BAD_PERCENT", "focus Percentage"}},
         {"percentage minus infinite",
          {"/pics/a.png"},
          folder,
          [](ProjectConfig& c) { c.nResizeMode = kResizePercent, c.fScale = -HUGE_VALF; },
          false,
-         {"add " + folder, "message 111", "focus Percentage"}},
+         {"add " + folder, "message BAD_PERCENT", "focus Percentage"}},
         {"percentage tiny but above 0 passes",
          {"/pics/a.png"},
          folder,
@@ -214,7 +238,7 @@ TEST(ValidateConvertTest, RelativeFolderIsCompletedThenAnsweredNo) {
     EXPECT_FALSE(ValidateConvert(record, frontEnd));
 
     std::string completed = temp / "out";
-    EXPECT_EQ(frontEnd.log, (Log{"show " + completed, "ask 114", "focus OutputFolder"}));
+    EXPECT_EQ(frontEnd.log, (Log{"show " + completed, "ask CREATE_FOLDER", "focus OutputFolder"}));
     EXPECT_EQ(FieldText(record.config.szOutputFolder), completed);
     EXPECT_EQ(frontEnd.messages.back().text, FormatStringText(IDS_CREATE_FOLDER, completed));
     EXPECT_FALSE(platform::PathExists(completed));
@@ -230,7 +254,8 @@ TEST(ValidateConvertTest, MissingFolderAnsweredYesIsCreatedWithItsParents) {
 
     EXPECT_FALSE(ValidateConvert(record, frontEnd));
 
-    EXPECT_EQ(frontEnd.log, (Log{"ask 114", "add " + folder, "message 110", "focus NewWidth"}));
+    EXPECT_EQ(frontEnd.log,
+              (Log{"ask CREATE_FOLDER", "add " + folder, "message BAD_WIDTH", "focus NewWidth"}));
     EXPECT_TRUE(platform::IsDirectory(temp / "x"));
     EXPECT_TRUE(platform::IsDirectory(temp / "x/y"));
     EXPECT_TRUE(platform::IsDirectory(folder));
@@ -246,7 +271,8 @@ TEST(ValidateConvertTest, FolderThatCannotBeMadeIsReportedAsAnError) {
 
     EXPECT_FALSE(ValidateConvert(record, frontEnd));
 
-    EXPECT_EQ(frontEnd.log, (Log{"ask 114", "message 115", "focus OutputFolder"}));
+    EXPECT_EQ(frontEnd.log,
+              (Log{"ask CREATE_FOLDER", "message CREATE_FOLDER_FAILED", "focus OutputFolder"}));
     EXPECT_EQ(frontEnd.messages.back().text, FormatStringText(IDS_CREATE_FOLDER_FAILED, folder));
     EXPECT_EQ(frontEnd.messages.back().kind, MessageKind::Error);
 }
@@ -267,7 +293,7 @@ TEST(ValidateConvertTest, CompletedFolderTooLongForTheRecordIsRefusedUnchanged) 
 
     EXPECT_FALSE(ValidateConvert(record, frontEnd));
 
-    EXPECT_EQ(frontEnd.log, (Log{"message 0", "focus OutputFolder"}));
+    EXPECT_EQ(frontEnd.log, (Log{"message text", "focus OutputFolder"}));
     EXPECT_EQ(frontEnd.messages.back().text, FolderTooLongText(deep + "/outputs"));
     EXPECT_EQ(frontEnd.messages.back().kind, MessageKind::Error);
     EXPECT_EQ(FieldText(record.config.szOutputFolder), "outputs");
@@ -283,7 +309,8 @@ TEST(ValidateConvertTest, CompletedFolderOf259BytesIsKept) {
 
     EXPECT_FALSE(ValidateConvert(record, frontEnd));
 
-    EXPECT_EQ(frontEnd.log, (Log{"show " + fits + "/outputs", "ask 114", "focus OutputFolder"}));
+    EXPECT_EQ(frontEnd.log,
+              (Log{"show " + fits + "/outputs", "ask CREATE_FOLDER", "focus OutputFolder"}));
     EXPECT_EQ(FieldText(record.config.szOutputFolder), fits + "/outputs");
 }
 
