@@ -7,9 +7,20 @@
 namespace scalindo {
 namespace {
 
-// LibRaw's state is large: keep it off the stack.
-std::unique_ptr<LibRaw> OpenRaw(const InputFile& file, int* status) {
+// LibRaw prints what it finds wrong in the data on the standard error, naming the private
+// file; the first such finding is kept here instead.
+void KeepDataError(void* data, const char*, const int offset) {
+    auto* first = static_cast<std::string*>(data);
+    if (first != nullptr && first->empty()) {
+        *first = offset < 0 ? "unexpected end of file"
+                            : "data corrupted at byte " + std::to_string(offset);
+    }
+}
+
+// LibRaw's state is large: keep it off the stack. `dataError` must outlive it.
+std::unique_ptr<LibRaw> OpenRaw(const InputFile& file, int* status, std::string* dataError) {
     auto raw = std::make_unique<LibRaw>(LIBRAW_OPTIONS_NONE);
+    raw->set_dataerror_handler(KeepDataError, dataError);
     *status = raw->open_file(file.sameFileName().c_str());
     return raw;
 }
@@ -31,8 +42,10 @@ ImagePtr NoPicture(Status* why, const std::string& reason) {
     return nullptr;
 }
 
-std::string RawError(const char* what, int status) {
-    return std::string("not a readable picture: ") + what + ": " + libraw_strerror(status);
+// LibRaw's reason, or what it found wrong in the data when it said that.
+std::string RawError(const char* what, int status, const std::string& dataError = {}) {
+    return std::string("not a readable picture: ") + what + ": " +
+           (dataError.empty() ? libraw_strerror(status) : dataError);
 }
 
 struct ProcessedDeleter {
@@ -43,20 +56,23 @@ struct ProcessedDeleter {
 
 bool IsCameraRaw(const InputFile& file) {
     int status = 0;
-    auto raw = OpenRaw(file, &status);
+    std::string dataError;
+    auto raw = OpenRaw(file, &status, &dataError);
     return status == LIBRAW_SUCCESS && IsMosaicOrDng(*raw);
 }
 
-ImagePtr OpenCameraRaw(const InputFile& file, bool pingOnly, Status* why) {
+ImagePtr OpenCameraRaw(const InputFile& file, bool pingOnly, Status* why, std::string* damage) {
     int status = 0;
-    auto raw = OpenRaw(file, &status);
+    std::string dataError;
+    auto raw = OpenRaw(file, &status, &dataError);
     if (status != LIBRAW_SUCCESS) {
-        return NoPicture(why, RawError("the camera RAW file cannot be opened", status));
+        return NoPicture(why, RawError("the camera RAW file cannot be opened", status, dataError));
     }
     if (pingOnly) {
         // The upright size without decoding: LibRaw turns it by the RAW's orientation.
         if ((status = raw->adjust_sizes_info_only()) != LIBRAW_SUCCESS) {
-            return NoPicture(why, RawError("the camera RAW file cannot be measured", status));
+            return NoPicture(why,
+                             RawError("the camera RAW file cannot be measured", status, dataError));
         }
         ImageInfoPtr info = NewImageInfo();
         ImagePtr image(AcquireImage(info.get()));
@@ -74,7 +90,7 @@ ImagePtr OpenCameraRaw(const InputFile& file, bool pingOnly, Status* why) {
     params.gamm[1] = 12.92;
     if ((status = raw->unpack()) != LIBRAW_SUCCESS ||
         (status = raw->dcraw_process()) != LIBRAW_SUCCESS) {
-        return NoPicture(why, RawError("the camera RAW file cannot be decoded", status));
+        return NoPicture(why, RawError("the camera RAW file cannot be decoded", status, dataError));
     }
     // The processed picture is turned upright by the RAW's orientation.
     std::unique_ptr<libraw_processed_image_t, ProcessedDeleter> processed(
@@ -94,6 +110,9 @@ ImagePtr OpenCameraRaw(const InputFile& file, bool pingOnly, Status* why) {
     image->colorspace = processed->colors == 3 ? sRGBColorspace : GRAYColorspace;
     image->orientation = TopLeftOrientation;
     CopyMagickString(image->magick, FormatName(*raw), MaxTextExtent);
+    if (damage != nullptr) {
+        *damage = dataError;
+    }
     return image;
 }
 

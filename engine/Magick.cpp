@@ -72,8 +72,10 @@ void KeepError(const ExceptionType, const char* reason, const char* description)
     }
 }
 
+// Damage is what a decoder says of the data, or any error it raised and still gave a picture
+// after: a TIFF strip cut short is an error of the coder, and the rows it lacked come out black.
 bool IsDamage(ExceptionType severity) {
-    return severity == CorruptImageWarning || severity == CorruptImageError;
+    return severity == CorruptImageWarning || severity >= ErrorException;
 }
 
 void KeepDamage(const ExceptionType severity, const char* reason, const char* description) {
@@ -319,8 +321,12 @@ ImagePtr OpenRaw(const InputFile& file, OpenMode mode, OpenReport* report) {
         SetReason(report, why.message());
         return why.ok() ? std::move(size) : nullptr;
     }
-    ImagePtr image = OpenCameraRaw(file, false, &why);
+    std::string damage;
+    ImagePtr image = OpenCameraRaw(file, false, &why, &damage);
     SetReason(report, why.message());
+    if (image && !damage.empty() && report != nullptr) {
+        report->warning = "the picture is damaged: " + damage;
+    }
     return image;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/ColourProfiles.h"
+#include "engine/MetadataStrip.h"
 #include "engine/OutputPath.h"
 #include "platform/FileSystem.h"
 
@@ -160,25 +161,6 @@ Status ConvertColours(Image* frame, const PictureSteps& steps) {
         DeleteImageProfile(frame, "icc");
     }
     return status;
-}
-
-// EXIF (with its thumbnail and GPS position), XMP, IPTC and comments go; the colour
-// profile stays.
-void StripMetadata(Image* frame) {
-    std::vector<std::string> names;
-    ResetImageProfileIterator(frame);
-    for (const char* name = GetNextImageProfile(frame); name != nullptr;
-         name = GetNextImageProfile(frame)) {
-        if (LocaleCompare(name, "icc") != 0) {
-            names.push_back(name);
-        }
-    }
-    for (const auto& name : names) {
-        DeleteImageProfile(frame, name.c_str());
-    }
-    for (const char* property : {"comment", "date:create", "date:modify"}) {
-        DeleteImageProperty(frame, property);
-    }
 }
 
 Status OptimizeFrames(ImagePtr& images) {

@@ -5,6 +5,7 @@
 
 #include "engine/AsciiText.h"
 #include "engine/ColourProfiles.h"
+#include "engine/MetadataStrip.h"
 
 namespace scalindo {
 namespace {
@@ -239,8 +240,8 @@ std::vector<std::string> StepsCommand(const PictureSteps& steps, const std::stri
     }
     AppendColour(words, steps);
     if (steps.strip) {
-        Append(words, {"+profile", "!icc,*", "+set", "comment", "+set", "date:create", "+set",
-                       "date:modify"});
+        const Words strip = StripMetadataWords();
+        words.insert(words.end(), strip.begin(), strip.end());
     }
     if (steps.optimizeFrames) {
         Append(words, {"-layers", "OptimizeFrame", "-layers", "OptimizeTransparency"});

@@ -16,6 +16,8 @@ packages=(
     libraw-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev imagemagick libvips-tools
+    # the metadata reader that checks what --strip leaves
+    libimage-exiftool-perl
     # the scale-out tests: a one-node Slurm cluster, GNU parallel, and their report checks
     slurm-wlm munge parallel python3
     # the guards (scripts/guards.sh): clang with its sanitizer and fuzzer runtimes

@@ -386,10 +386,15 @@ TEST_F(PipelineTest, PlanNamesTheStepsOfTheRealRun) {
     EXPECT_EQ(plan.original, (Size{600, 800}));
     EXPECT_EQ(plan.target.size, (Size{150, 200}));
     using Args = std::vector<std::string>;
-    EXPECT_EQ(ConvertArguments(plan),
-              (Args{"convert", "-define", "jpeg:size=400x300", in / "phone.jpg", "-auto-orient",
-                    "-resize", "!150x200", "+profile", "!icc,*", "+set", "comment", "+set",
-                    "date:create", "+set", "date:modify", "-quality", "80", out / "phone.jpg"}));
+    Args expected = {"convert",      "-define", "jpeg:size=400x300", in / "phone.jpg",
+                     "-auto-orient", "-resize", "!150x200"};
+    for (const char* word :
+         {"+profile", "!icc,*", "+set", "comment", "+set", "label", "+set", "date:create", "+set",
+          "date:modify", "-define", "png:exclude-chunk=iTXt,eXIf,tIME,date", "-quality", "80"}) {
+        expected.push_back(word);
+    }
+    expected.push_back(out / "phone.jpg");
+    EXPECT_EQ(ConvertArguments(plan), expected);
 }
 
 }  // namespace
