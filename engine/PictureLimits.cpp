@@ -200,9 +200,11 @@ uint64_t MemoryNeeded(const Image* frames, const std::string& coder, uint64_t hi
                       uint64_t hintRows) {
     uint64_t bytes = 0;
     for (const Image* frame = frames; frame != nullptr; frame = frame->next) {
-        const uint64_t canvas = uint64_t{frame->page.width} * frame->page.height;
-        const uint64_t area = coder == "JPEG" ? JpegDecodedArea(frame, hintColumns, hintRows)
-                                              : uint64_t{frame->columns} * frame->rows;
+        // A JPEG has no canvas beyond its pixels (its page is its full size, even shrunk).
+        const bool jpeg = coder == "JPEG";
+        const uint64_t canvas = jpeg ? 0 : uint64_t{frame->page.width} * frame->page.height;
+        const uint64_t area = jpeg ? JpegDecodedArea(frame, hintColumns, hintRows)
+                                   : uint64_t{frame->columns} * frame->rows;
         // ImageMagick's 16-bit pixels (8 bytes, 10 with a palette index or black channel),
         // twice: the decoded frame and a resize's intermediate.
         const uint64_t pixelBytes = 2 * 10 + DecoderBytesPerPixel(coder);
