@@ -179,10 +179,6 @@ BudgetRequest RequestFromEnvironment(const std::function<const char*(const char*
     return request;
 }
 
-BudgetRequest LowerOf(const BudgetRequest& a, const BudgetRequest& b) {
-    return {Smaller(a.memory, b.memory), Smaller(a.disk, b.disk)};
-}
-
 MemoryBudget ComputeBudget(const SystemResources& system, const BudgetRequest& request) {
     constexpr uint64_t kFloor = 64 * kKiB * kKiB;  // a machine always lends this much
     uint64_t usable = system.physicalMemory;

@@ -49,8 +49,6 @@ struct BudgetRequest {
 // The request from the environment's MAGICK_MEMORY_LIMIT and MAGICK_DISK_LIMIT; `getenv`
 // stands in for the process's environment.
 BudgetRequest RequestFromEnvironment(const std::function<const char*(const char*)>& getenv);
-// The lower of each value of both requests.
-BudgetRequest LowerOf(const BudgetRequest& a, const BudgetRequest& b);
 
 // Half of the usable memory for pixels (the rest for the decoders' own buffers, the program
 // and the desktop) and half of the free temporary space for pixel caches on disk (no more than

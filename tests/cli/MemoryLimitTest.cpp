@@ -51,6 +51,73 @@ TEST(MemoryLimitTest, SmallFilesDeclaringHugePicturesFailWithAReason) {
     }
 }
 
+// A memory control group of 2 GB for the children this test starts, where the machine lets
+// the test make one (cgroup v1's memory hierarchy or v2 with the memory controller).
+class MemoryGroup {
+public:
+    MemoryGroup() {
+        const std::string name = "/scalindo-test-" + std::to_string(getpid());
+        for (const auto& [root, limitFile] :
+             {std::pair<std::string, std::string>{"/sys/fs/cgroup/memory", "memory.limit_in_bytes"},
+              {"/sys/fs/cgroup", "memory.max"}}) {
+            if (mkdir((root + name).c_str(), 0755) != 0) {
+                continue;
+            }
+            std::ofstream(root + name + "/" + limitFile) << (uint64_t{2} << 30);
+            if (test::ReadFileBytes(root + name + "/" + limitFile) == "2147483648\n") {
+                path_ = root + name;
+                return;
+            }
+            rmdir((root + name).c_str());
+        }
+    }
+    ~MemoryGroup() {
+        if (!path_.empty())
+            rmdir(path_.c_str());
+    }
+    bool ok() const { return !path_.empty(); }
+    // Shell text that moves the shell into the group before the command runs.
+    std::string Join() const { return "echo $$ > " + path_ + "/cgroup.procs;"; }
+
+private:
+    std::string path_;
+};
+
+// Under a 2 GB group (a container, a job scheduler's allocation) the budget is half of it:
+// every file gets its line, a picture beyond the budget fails with the group's limit, and
+// nothing is killed.
+TEST(MemoryLimitTest, AMemoryGroupsLimitBoundsTheBudget) {
+    MemoryGroup group;
+    if (!group.ok()) {
+        GTEST_SKIP() << "no memory control group can be made here (/sys/fs/cgroup read-only)";
+    }
+    TempFolder dir;
+    ToolRun made = test::RunShellCommand(
+        dir.path(), test::ShellWords({"python3", SCALINDO_MAKE_BOMBS, dir.path()}));
+    ASSERT_EQ(made.status, 0) << made.err;
+    MakePicture(dir / "wide.png", 8000, 7000, "xc:white");  // about 1.0 GB to convert
+    MakePicture(dir / "small.png", 640, 480);
+    std::vector<std::string> arguments = {"-j", "1",       "-f", "jpg",
+                                          "-r", "800x600", "-o", dir / "out"};
+    const std::vector<std::string> names = {"sides.heic", "sides.avif", "zeros.png", "dots.gif",
+                                            "strips.tif", "zeros.tif",  "wide.png",  "small.png"};
+    for (const auto& name : names)
+        arguments.push_back(dir / name);
+    ToolRun run = RunBatch(dir.path(), arguments, group.Join());
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    for (const auto& name : names) {
+        const bool fits = name == "small.png";
+        EXPECT_NE(run.out.find((fits ? "converted " : "failed ") + dir / name), std::string::npos)
+            << name << "\n"
+            << run.out;
+    }
+    EXPECT_NE(run.out.find("failed " + dir / "wide.png" +
+                           ": the picture needs about 1.0 GB of memory to convert; the limit is "
+                           "1.0 GB"),
+              std::string::npos)
+        << run.out;
+}
+
 // A picture whose pixels do not fit in the budget fails before it is decoded, whichever way the
 // budget was lowered; a JPEG that its decoder shrinks on the way in is judged at that size.
 TEST(MemoryLimitTest, APictureBeyondTheBudgetFailsWithWhatItNeeds) {
