@@ -17,6 +17,7 @@
 #include "engine/MagickPreload.h"
 #include "engine/OutputFormats.h"
 #include "engine/OutputPath.h"
+#include "engine/PictureLimits.h"
 #include "engine/StagingFolder.h"
 #include "engine/ValidateConvert.h"
 #include "filelist/PictureTypes.h"
@@ -395,6 +396,7 @@ int Convert(const CliOptions& options, const ProjectConfig& config,
     for (const auto& input : inputs)
         paths.push_back(input.path);
     ToolObserver observer(options, inputs, terminal, report);
+    LowerPictureLimits(BudgetRequest{options.memoryLimit, options.diskLimit});
     BatchOptions batchOptions;
     batchOptions.jobs = options.jobs;  // 0: one per core
     batchOptions.picture = options.convert;

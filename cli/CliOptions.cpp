@@ -345,6 +345,12 @@ bool Parser::ApplyValueOption(const std::string& option, const std::string& valu
             return Fail("--jobs wants a number from 1 to 256, not '" + value + "'");
         }
         options_.jobs = static_cast<unsigned>(jobs);
+    } else if (option == "--memory-limit" || option == "--disk-limit") {
+        const std::optional<uint64_t> bytes = ParseByteSize(value);
+        if (!bytes) {
+            return Fail(option + " wants a size such as 512M or 2G, not '" + value + "'");
+        }
+        (option == "--memory-limit" ? options_.memoryLimit : options_.diskLimit) = bytes;
     } else if (option == "--quality") {
         int32_t quality = 0;
         if (!ParseInt(value, quality) || quality < kMinQuality || quality > kMaxQuality) {

@@ -2,11 +2,14 @@
 // starts as the defaults, so "-s a.bsx -f png" loads a.bsx and then changes its format.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/Shard.h"
 #include "engine/ConvertOptions.h"
+#include "engine/MemoryBudget.h"
 #include "engine/ProjectConfig.h"
 #include "engine/StoredOptions.h"
 
@@ -26,6 +29,9 @@ struct CliOptions {
     bool recursive = false;
     bool keepTree = false;  // outputs keep the input's folder below the walked folder
     unsigned jobs = 0;      // 0: one per core
+    // --memory-limit and --disk-limit: lower the budget of MemoryBudget.h; none: unchanged.
+    std::optional<uint64_t> memoryLimit;
+    std::optional<uint64_t> diskLimit;
     bool quiet = false;
     bool verbose = false;   // each file's line gives the decoder and the time taken
     std::string filesFrom;  // a list of inputs, "-" for standard input; empty: none

@@ -58,6 +58,12 @@ const std::vector<OptionSpec>& OptionTable() {
          "take the pictures inside folder arguments (not those of the output folder)"},
         {"--keep-tree", 0, nullptr, "with -R: recreate each picture's folder in the output folder"},
         {"--jobs", 'j', "N", "files converted at once (default: one per core)"},
+        {"--memory-limit", 0, "SIZE",
+         "memory for the pictures in flight, such as 2G (default: half of the memory the system "
+         "or the control group allows); a picture that needs more fails"},
+        {"--disk-limit", 0, "SIZE",
+         "disk for pictures that do not fit in memory (default: half of the temporary folder's "
+         "free space)"},
         {"--quiet", 'q', nullptr, "print only failures"},
         {"--verbose", 'v', nullptr, "add the decoder and the time taken to each file's line"},
         {"--files-from", 0, "FILE",

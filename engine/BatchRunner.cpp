@@ -10,6 +10,7 @@
 #include "engine/Magick.h"
 #include "engine/MagickPreload.h"
 #include "engine/OutputPath.h"
+#include "engine/PictureLimits.h"
 #include "platform/FileSystem.h"
 
 namespace scalindo {
@@ -31,6 +32,15 @@ void Count(BatchReport& report, int index, const std::string& path, const Conver
             break;
     }
 }
+
+// Splits the memory budget among the pictures converted at once for as long as a batch runs.
+class MemoryShare {
+public:
+    explicit MemoryShare(unsigned jobs) { ShareMemoryAmong(jobs); }
+    ~MemoryShare() { ShareMemoryAmong(1); }
+    MemoryShare(const MemoryShare&) = delete;
+    MemoryShare& operator=(const MemoryShare&) = delete;
+};
 
 unsigned DefaultJobs() {
     unsigned cores = std::thread::hardware_concurrency();
@@ -332,6 +342,7 @@ BatchReport BatchRunner::Run() {
     unsigned jobs = options_.jobs != 0 ? options_.jobs : DefaultJobs();
     size_t workerCount = std::min<size_t>(jobs, files_.size());
     ThreadLimit limit(workerCount > 1);
+    MemoryShare share(static_cast<unsigned>(workerCount));
     StartWorkers(workerCount);
     int started = 0;
     bool stoppedEarly = false;

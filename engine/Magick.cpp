@@ -15,10 +15,15 @@
 #include "engine/FrameCount.h"
 #include "engine/PictureLimits.h"
 #include "platform/FileSystem.h"
+#include "platform/LockedFolder.h"
 
 namespace scalindo {
 namespace {
 
+// The private folder's name in the temporary folder: a run holds its lock until it ends, so the
+// next start removes the folders of runs that were killed.
+constexpr char kPrivatePrefix[] = "scalindo-run-";
+std::unique_ptr<platform::LockedFolder> g_privateLock;
 std::string g_privateFolder;
 std::atomic<unsigned long> g_nameCounter{0};
 
@@ -85,7 +90,9 @@ void KeepDamage(const ExceptionType severity, const char* reason, const char* de
 }
 
 std::string MakePrivateFolder() {
-    return platform::MakeTempFolder(platform::TempRoot(), "scalindo-");
+    platform::RemoveStaleLockedFolders(platform::TempRoot(), kPrivatePrefix);
+    g_privateLock = std::make_unique<platform::LockedFolder>(platform::TempRoot(), kPrivatePrefix);
+    return g_privateLock->path();
 }
 
 // Adds the program's policy to the system's: ImageMagick reads every policy.xml on its
@@ -139,6 +146,7 @@ MagickRuntime::~MagickRuntime() {
         platform::RemoveTree(g_privateFolder);
     }
     g_privateFolder.clear();
+    g_privateLock.reset();
 }
 
 const std::string& MagickRuntime::PrivateFolder() {
@@ -308,14 +316,29 @@ ImagePtr ReadFrames(const InputFile& file, const std::string& coder, const OpenR
     return image;
 }
 
-ImagePtr OpenRaw(const InputFile& file, OpenMode mode, OpenReport* report) {
+// Whether the frames a read decodes fit in a picture's share of the memory budget.
+Status CheckMemoryFor(Image* frames, const std::string& coder, const OpenRequest& request) {
+    Image* rest = request.mode == OpenMode::ReadFirstFrame ? frames->next : nullptr;
+    frames->next = request.mode == OpenMode::ReadFirstFrame ? nullptr : frames->next;
+    Status status = CheckMemoryNeed(frames, coder, request.hintWidth, request.hintHeight);
+    if (rest != nullptr) {
+        frames->next = rest;
+    }
+    return status;
+}
+
+ImagePtr OpenRaw(const InputFile& file, const OpenRequest& request, OpenReport* report) {
     if (report != nullptr) {
         report->coder = "RAW";
     }
     Status why;
     ImagePtr size = OpenCameraRaw(file, true, &why);
+    const OpenMode mode = request.mode;
     if (size) {
         why = CheckDeclaredSize(size.get(), file.size(), "RAW");
+    }
+    if (why.ok() && size && mode != OpenMode::Ping) {
+        why = CheckMemoryFor(size.get(), "RAW", OpenRequest{mode, 0, 0});
     }
     if (!why.ok() || mode == OpenMode::Ping) {
         SetReason(report, why.message());
@@ -346,7 +369,7 @@ ImagePtr OpenPicture(const InputFile& file, const OpenRequest& request, OpenRepo
         return nullptr;
     }
     if (coder == "RAW" || (file.content().tiffContainer && IsCameraRaw(file))) {
-        return OpenRaw(file, request.mode, report);
+        return OpenRaw(file, request, report);
     }
     // Endless frames are counted without ImageMagick, which would make a record per frame.
     const uint64_t frameCount =
@@ -368,6 +391,10 @@ ImagePtr OpenPicture(const InputFile& file, const OpenRequest& request, OpenRepo
     }
     if (request.mode == OpenMode::Ping) {
         return frames;
+    }
+    if (Status refusal = CheckMemoryFor(frames.get(), coder, request); !refusal.ok()) {
+        SetReason(report, refusal.message());
+        return nullptr;
     }
     frames.reset();
     return ReadFrames(file, coder, request, report);

@@ -3,11 +3,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
+
+#include "platform/FileSystem.h"
 
 namespace scalindo {
 namespace {
-
-constexpr uint64_t kGiB = uint64_t{1} << 30;
 
 // The coders the program reads and writes: the picture types of its file list and of its
 // output formats, with the other names ImageMagick gives the same coders (an output keeps the
@@ -29,24 +32,108 @@ std::string Times(uint64_t columns, uint64_t rows) {
     return std::to_string(columns) + " \xC3\x97 " + std::to_string(rows);
 }
 
-// How many pixels a file of this type can hold per byte at most. A JPEG of one flat colour
-// still needs about a byte per 256 pixels; lossless coders of one-bit pictures (PNG, TIFF
-// fax) reach a few thousand.
-uint64_t MaxPixelsPerByte(const std::string& coder) {
-    return coder == "JPEG" ? 1024 : 65536;
+// The bits a frame's pixels take before compression: its depth times its channels (one
+// for an index into a palette).
+uint64_t RawBitsPerPixel(const Image* frame) {
+    const uint64_t depth = std::clamp<uint64_t>(frame->depth, 1, 16);
+    if (frame->storage_class == PseudoClass) {
+        return std::min<uint64_t>(depth, 8);
+    }
+    uint64_t channels = frame->colorspace == GRAYColorspace   ? 1
+                        : frame->colorspace == CMYKColorspace ? 4
+                                                              : 3;
+    return depth * (channels + (frame->matte != MagickFalse ? 1 : 0));
+}
+
+// The most pixels a file of `fileSize` bytes of this type can hold, judged from how far its
+// compression can go. Deflate (PNG, TIFF) reaches 1,032:1 only on runs of one byte value;
+// pictures worth keeping above kCheapDecodeArea (scans, maps, panoramas, screenshots of
+// text) stay well below 100:1 and mostly blank drawings below 250:1, so 256:1 is the limit.
+// LZW's dictionary grows one string a code, so one colour reaches about 1,300 pixels a byte;
+// an intra-coded HEVC or AV1 picture still spends bits on every 64-pixel block and on every
+// tile of a grid, so 4,096 pixels a byte; a flat JPEG needs a byte per 256 pixels or so.
+// Uncompressed TIFF strips hold every pixel, so the bytes must be there.
+uint64_t MostPixelsIn(const Image* first, uint64_t fileSize, const std::string& coder) {
+    auto raw = [&](uint64_t ratio) { return fileSize * ratio * 8 / RawBitsPerPixel(first); };
+    if (coder == "JPEG")
+        return fileSize * 1024;
+    if (coder == "PNG")
+        return raw(256);
+    if (coder == "GIF")
+        return fileSize * 2048;
+    if (coder == "HEIC" || coder == "AVIF")
+        return fileSize * 4096;
+    if (coder == "TIFF") {
+        switch (first->compression) {
+            case NoCompression:
+                return raw(1);
+            case RLECompression:
+                return raw(64);  // PackBits: 128 bytes from every 2
+            case ZipCompression:
+            case LZWCompression:
+            case LZMACompression:
+            case ZstdCompression:
+            case WebPCompression:
+                return raw(256);
+            case JPEGCompression:
+                return fileSize * 1024;
+            default:
+                break;  // fax codings: a blank row takes a bit
+        }
+    }
+    // Lossless coders of one-bit pictures (TIFF fax) reach a few thousand.
+    return fileSize * 65536;
+}
+
+std::mutex g_limitsMutex;
+MagickBudget g_limits;
+std::atomic<unsigned> g_sharingJobs{1};
+
+// The budget as ImageMagick's resource limits (process-wide: the jobs share them).
+void SetBudgetLimits(const MagickBudget& budget) {
+    SetMagickResourceLimit(MemoryResource, budget.memory);
+    SetMagickResourceLimit(MapResource, budget.map);
+    SetMagickResourceLimit(DiskResource, budget.disk);
+    std::lock_guard<std::mutex> lock(g_limitsMutex);
+    g_limits = budget;
+}
+
+// Bytes per pixel of what decoders hold besides ImageMagick's pixels: libheif's and libwebp's
+// decoded planes, OpenJPEG's 32-bit samples, LibRaw's four 16-bit channels.
+uint64_t DecoderBytesPerPixel(const std::string& coder) {
+    if (coder == "HEIC" || coder == "AVIF")
+        return 6;
+    if (coder == "WEBP")
+        return 4;
+    if (coder == "JP2" || coder == "J2K")
+        return 16;
+    if (coder == "RAW")
+        return 8;
+    return 0;
+}
+
+// The pixels a JPEG decoder makes when told to aim at the hint: ImageMagick asks for 1/N of
+// the size (N the whole ratio to the hint), which the decoder rounds up to a multiple of 1/8.
+uint64_t JpegDecodedArea(const Image* frame, uint64_t hintColumns, uint64_t hintRows) {
+    const uint64_t columns = frame->columns, rows = frame->rows;
+    if (hintColumns == 0 || hintRows == 0) {
+        return columns * rows;
+    }
+    const uint64_t ratio =
+        std::clamp<uint64_t>(std::min(columns / hintColumns, rows / hintRows), 1, 8);
+    const uint64_t eighths = (8 + ratio - 1) / ratio;
+    return ((columns * eighths + 7) / 8) * ((rows * eighths + 7) / 8);
 }
 
 }  // namespace
 
+MagickBudget MagickBudgetFrom(const MemoryBudget& budget) {
+    return MagickBudget{budget.memory, budget.memory, budget.disk};
+}
+
 MagickBudget BudgetForThisMachine() {
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    uint64_t physical = pages > 0 && pageSize > 0 ? uint64_t(pages) * uint64_t(pageSize) : 0;
-    MagickBudget budget;
-    budget.memory = std::max<uint64_t>(physical / 3, kGiB);
-    budget.map = budget.memory;
-    budget.disk = 4 * budget.memory;
-    return budget;
+    const BudgetRequest request = RequestFromEnvironment(std::getenv);
+    return MagickBudgetFrom(ComputeBudget(ReadSystemResources(platform::TempRoot()), request));
 }
 
 std::string ProgramPolicy(const MagickBudget& budget, const std::string& privateFolder) {
@@ -81,9 +168,66 @@ void ApplyPictureLimits(const MagickBudget& budget) {
     SetMagickResourceLimit(AreaResource, kMaxPictureArea);
     // One more than allowed, so that the frame count is refused with its own reason.
     SetMagickResourceLimit(ListLengthResource, kMaxPictureFrames + 1);
-    SetMagickResourceLimit(MemoryResource, budget.memory);
-    SetMagickResourceLimit(MapResource, budget.map);
-    SetMagickResourceLimit(DiskResource, budget.disk);
+    SetBudgetLimits(budget);
+}
+
+MagickBudget CurrentPictureLimits() {
+    std::lock_guard<std::mutex> lock(g_limitsMutex);
+    return g_limits;
+}
+
+void LowerPictureLimits(const BudgetRequest& request) {
+    MagickBudget budget = CurrentPictureLimits();
+    if (request.memory) {
+        budget.memory = std::min(budget.memory, *request.memory);
+        budget.map = std::min(budget.map, *request.memory);
+    }
+    if (request.disk) {
+        budget.disk = std::min(budget.disk, *request.disk);
+    }
+    SetBudgetLimits(budget);
+}
+
+void ShareMemoryAmong(unsigned jobs) {
+    g_sharingJobs = std::max(jobs, 1u);
+}
+
+uint64_t MemoryPerPicture() {
+    return CurrentPictureLimits().memory / g_sharingJobs;
+}
+
+uint64_t MemoryNeeded(const Image* frames, const std::string& coder, uint64_t hintColumns,
+                      uint64_t hintRows) {
+    uint64_t bytes = 0;
+    for (const Image* frame = frames; frame != nullptr; frame = frame->next) {
+        // A JPEG has no canvas beyond its pixels (its page is its full size, even shrunk).
+        const bool jpeg = coder == "JPEG";
+        const uint64_t canvas = jpeg ? 0 : uint64_t{frame->page.width} * frame->page.height;
+        const uint64_t area = jpeg ? JpegDecodedArea(frame, hintColumns, hintRows)
+                                   : uint64_t{frame->columns} * frame->rows;
+        // ImageMagick's 16-bit pixels (8 bytes, 10 with a palette index or black channel),
+        // twice: the decoded frame and a resize's intermediate.
+        const uint64_t pixelBytes = 2 * 10 + DecoderBytesPerPixel(coder);
+        bytes += std::max(area, std::min(canvas, kMaxPictureArea)) * pixelBytes;
+    }
+    return bytes;
+}
+
+Status CheckMemoryNeed(const Image* frames, const std::string& coder, uint64_t hintColumns,
+                       uint64_t hintRows) {
+    const uint64_t needed = MemoryNeeded(frames, coder, hintColumns, hintRows);
+    const uint64_t limit = MemoryPerPicture();
+    if (needed <= limit) {
+        return Status::Ok();
+    }
+    const unsigned jobs = g_sharingJobs;
+    std::string text = "the picture needs about " + ByteSizeText(needed) +
+                       " of memory to convert; the limit is " + ByteSizeText(limit);
+    if (jobs > 1) {
+        text += " (" + ByteSizeText(CurrentPictureLimits().memory) + " shared by " +
+                std::to_string(jobs) + " pictures at once)";
+    }
+    return Status::Error(text);
 }
 
 std::string TooManyFramesText() {
@@ -109,11 +253,14 @@ Status CheckDeclaredSize(const Image* frames, uint64_t fileSize, const std::stri
         const uint64_t canvas = uint64_t{frame->page.width} * frame->page.height;
         declared += std::max(columns * rows, std::min(canvas, kMaxPictureArea));
     }
-    if (declared > kCheapDecodeArea && declared / MaxPixelsPerByte(coder) > fileSize) {
-        return Status::Error(
-            "the picture declares " + Times(frames->columns, frames->rows) + " pixels" +
-            (count > 1 ? " in " + std::to_string(count) + " frames" : "") + " in only " +
-            std::to_string(fileSize) + " bytes: it is damaged or made to exhaust memory");
+    if (declared > kCheapDecodeArea && declared > MostPixelsIn(frames, fileSize, coder)) {
+        return Status::Error("the picture declares " +
+                             Times(std::max<uint64_t>(frames->columns, frames->page.width),
+                                   std::max<uint64_t>(frames->rows, frames->page.height)) +
+                             " pixels" +
+                             (count > 1 ? " in " + std::to_string(count) + " frames" : "") +
+                             " in only " + std::to_string(fileSize) +
+                             " bytes: it is damaged or made to exhaust memory");
     }
     return Status::Ok();
 }

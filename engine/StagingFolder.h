@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/LockedFolder.h"
+
 namespace scalindo {
 
 class StagingFolder {
@@ -16,15 +18,13 @@ public:
     StagingFolder(const StagingFolder&) = delete;
     StagingFolder& operator=(const StagingFolder&) = delete;
 
-    bool ok() const { return !path_.empty(); }
+    bool ok() const { return folder_.ok(); }
     // The errno value of the failure when !ok().
-    int error() const { return error_; }
-    const std::string& path() const { return path_; }
+    int error() const { return folder_.error(); }
+    const std::string& path() const { return folder_.path(); }
 
 private:
-    std::string path_;
-    int lockFd_ = -1;
-    int error_ = 0;
+    platform::LockedFolder folder_;
 };
 
 // ".scalindo-" followed by exactly six letters or digits: the names StagingFolder makes.

@@ -141,7 +141,12 @@ TEST(ReadLimits, BigPicturesPeopleHaveAreConverted) {
     for (const auto& c : cases) {
         const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
         const std::string drawn = MakePrivateName("big", PathExtension(c.name));
-        test::RunMagick({"convert", "-size", size, "xc:teal", "-compress", "Zip", drawn});
+        // Texture as a photograph or a scan has (one flat colour over so many pixels compresses
+        // beyond what a picture people keep does, and is refused as made to exhaust memory).
+        const std::string small =
+            std::to_string(c.width / 20) + "x" + std::to_string(c.height / 20);
+        test::RunMagick({"convert", "-seed", "1", "-size", small, "plasma:", "-resize", size + "!",
+                         "-compress", "Zip", drawn});
         ASSERT_EQ(std::rename(drawn.c_str(), (dir / c.name).c_str()), 0);
         config.bResize = c.resize ? 1 : 0;
         ConvertResult result = ConvertFile(dir / c.name, config, observer, 0);
