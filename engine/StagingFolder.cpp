@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cerrno>
 
+#include "engine/StagingRegistry.h"
 #include "platform/FileSystem.h"
 
 namespace scalindo {
@@ -36,13 +37,17 @@ StagingFolder::StagingFolder(const std::string& parent) {
     // unlocked then); the folder is gone afterwards, so make another.
     constexpr int kAttempts = 8;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        std::string pattern = platform::MakeTempFolder(parent, kPrefix);
-        if (pattern.empty()) {
+        std::string pattern = MakeRegisteredFolder([&] {
+            std::string made = platform::MakeTempFolder(parent, kPrefix);
             error_ = errno;
+            return made;
+        });
+        if (pattern.empty()) {
             return;
         }
         int fd = OpenFolder(pattern);
         if (fd < 0) {
+            ForgetRegisteredFolder(pattern);
             continue;
         }
         // Where the file system has no locks the folder stays unlocked; a clean-up cannot
@@ -54,6 +59,7 @@ StagingFolder::StagingFolder(const std::string& parent) {
             return;
         }
         close(fd);
+        ForgetRegisteredFolder(pattern);
     }
     error_ = EAGAIN;
 }
@@ -61,6 +67,7 @@ StagingFolder::StagingFolder(const std::string& parent) {
 StagingFolder::~StagingFolder() {
     if (!path_.empty()) {
         platform::RemoveTree(path_);
+        ForgetRegisteredFolder(path_);
     }
     if (lockFd_ >= 0) {
         close(lockFd_);
