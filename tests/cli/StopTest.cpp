@@ -105,7 +105,10 @@ TEST_F(StopTest, CtrlCWithManyJobsSoonAfterStartEndsWith130) {
         tool.Signal(SIGINT);
         ASSERT_TRUE(tool.Ended(60s)) << "the tool hangs after Ctrl-C";
         EXPECT_EQ(tool.status(), 130) << tool.Err();
-        EXPECT_NE(tool.Out().find(" not started (stopped)\n"), std::string::npos) << tool.Out();
+        // A stop that came before the batch started ends the run at once, with no summary.
+        EXPECT_TRUE(tool.Out().empty() ||
+                    tool.Out().find(" not started (stopped)\n") != std::string::npos)
+            << tool.Out();
         EXPECT_TRUE(NamesStartingWith(dir / "out", ".scalindo-").empty());
         EXPECT_TRUE(platform::ListFolder(dir / "tmp").empty());
     }
