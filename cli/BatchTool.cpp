@@ -9,8 +9,10 @@
 
 #include "cli/CliOptions.h"
 #include "cli/InputList.h"
+#include "cli/PrintableText.h"
 #include "cli/RunReport.h"
 #include "cli/Shard.h"
+#include "cli/StopSignals.h"
 #include "engine/AsciiText.h"
 #include "engine/BatchRunner.h"
 #include "engine/Magick.h"
@@ -43,6 +45,12 @@ void SetCurrentRunner(BatchRunner* runner) {
     if (runner != nullptr && g_stopRequested) {
         runner->RequestStop();
     }
+}
+
+// A line of the tool's own on standard error: "scalindo-batch: " and the text, its names
+// escaped for the terminal.
+void Complain(std::ostream& err, const std::string& text) {
+    err << "scalindo-batch: " << Printable(text) << "\n";
 }
 
 struct Input {
@@ -136,16 +144,14 @@ void TakeSelectedFormat(ProjectConfig& config) {
 class ToolValidation : public ValidateConvertFrontEnd {
 public:
     ToolValidation(std::ostream& err, bool dryRun) : err_(err), dryRun_(dryRun) {}
-    void ShowMessage(const ConvertMessage& message) override {
-        err_ << "scalindo-batch: " << message.text << "\n";
-    }
+    void ShowMessage(const ConvertMessage& message) override { Complain(err_, message.text); }
     FolderAnswer AskYesNo(const ConvertMessage&) override { return FolderAnswer::Yes; }
     void FocusControl(ConvertControl) override {}
     void ShowOutputFolder(const std::string&) override {}
     void AddOutputFolder(const std::string&) override {}
     bool MakeFolder(const std::string& folder) override {
-        err_ << "scalindo-batch: " << (dryRun_ ? "would create" : "creating") << " the folder "
-             << folder << "\n";
+        Complain(err_,
+                 (dryRun_ ? "would create" : "creating") + std::string(" the folder ") + folder);
         return dryRun_ || ValidateConvertFrontEnd::MakeFolder(folder);
     }
 
@@ -208,7 +214,8 @@ private:
     void Print(int index, const ConvertResult& result) {
         if (showProgress_)
             terminal_.err << "\r\033[K";
-        const std::string& shown = inputs_[static_cast<size_t>(index)].shown;
+        const std::string shown = Printable(inputs_[static_cast<size_t>(index)].shown);
+        const std::string output = Printable(result.outputPath);
         if (report_.IsOpen()) {
             AddToReport(static_cast<size_t>(index), result);
         }
@@ -219,23 +226,21 @@ private:
                 else
                     ++withWarnings;
                 if (!options_.quiet) {
-                    terminal_.out << "converted " << shown << " -> " << result.outputPath
-                                  << Details(result);
+                    terminal_.out << "converted " << shown << " -> " << output << Details(result);
                     if (!result.warning.empty())
-                        terminal_.out << " (warning: " << result.warning << ")";
+                        terminal_.out << " (warning: " << Printable(result.warning) << ")";
                     terminal_.out << "\n";
                 }
                 break;
             case ConvertOutcome::Skipped:
                 ++skipped;
                 if (!options_.quiet)
-                    terminal_.out << "skipped " << shown << " -> " << result.outputPath
-                                  << " (exists)\n";
+                    terminal_.out << "skipped " << shown << " -> " << output << " (exists)\n";
                 break;
             default:
                 ++failed;
-                terminal_.out << "failed " << shown << Details(result) << ": " << result.reason
-                              << "\n";
+                terminal_.out << "failed " << shown << Details(result) << ": "
+                              << Printable(result.reason) << "\n";
         }
         terminal_.out << std::flush;
         if (!terminal_.out)
@@ -255,13 +260,13 @@ private:
             DescribeResult(inputs_[index].path, result, clock_.MillisecondsSince(index));
         if (Status added = report_.Add(entry); !added.ok()) {
             if (!reportIncomplete)  // once: the same words for every later file say nothing new
-                terminal_.err << "scalindo-batch: " << added.message() << "\n";
+                Complain(terminal_.err, added.message());
             reportIncomplete = true;
         }
     }
     OverwriteValue Ask(const std::string& outputPath) {
         for (;;) {
-            terminal_.err << "\r\033[K\"" << outputPath
+            terminal_.err << "\r\033[K\"" << Printable(outputPath)
                           << "\" exists. Overwrite? [y]es, [n]o, [c]ancel, n[o] to all, "
                              "y[e]s to all: "
                           << std::flush;
@@ -322,12 +327,17 @@ int DryRun(const CliOptions& options, const ProjectConfig& config, const std::ve
     const ConvertOptions& convertOptions = options.convert;
     int failed = 0;
     auto outputs = PlanOutputs(options, config, inputs);
+    FinishFilesOnStop();  // the lines printed so far stay whole
     for (size_t i = 0; i < inputs.size(); ++i) {
+        if (g_stopRequested) {
+            return kExitStopped;
+        }
         const Input& input = inputs[i];
         ConvertPlan plan;
         if (Status planned = PlanConversion(input.path, config, plan, convertOptions);
             !planned.ok()) {
-            terminal.out << "failed " << input.shown << ": " << planned.message() << "\n";
+            terminal.out << "failed " << Printable(input.shown) << ": "
+                         << Printable(planned.message()) << "\n";
             ++failed;
             continue;
         }
@@ -343,7 +353,7 @@ int DryRun(const CliOptions& options, const ProjectConfig& config, const std::ve
 
 // A failure before any file is converted: its words, and the exit status of a misuse.
 int StopBeforeStart(Terminal& terminal, const Status& failure) {
-    terminal.err << "scalindo-batch: " << failure.message() << "\n";
+    Complain(terminal.err, failure.message());
     return kExitUsage;
 }
 
@@ -378,16 +388,36 @@ void KeepShard(const CliOptions& options, const ShardChoice& choice, const Proje
     inputs = std::move(kept);
 }
 
+// The files the run reads its options and inputs from, beside the inputs themselves.
+std::vector<std::string> FilesOfTheRun(const CliOptions& options) {
+    std::vector<std::string> files = options.settingsFiles;
+    if (!options.saveSettingsPath.empty())
+        files.push_back(WithSettingsExtension(options.saveSettingsPath));
+    return files;
+}
+
 // "--report *.jpg" makes the first picture the report, and opening the report empties it: a
-// report never goes over an existing picture, nor over an input (a picture under any name).
-Status CheckReportPath(const std::string& reportPath, const PathList& inputs) {
+// report never goes over an input (a picture under any name), the list, a settings file of the
+// run (the same file by any name), an existing picture, nor any file that is not a report.
+Status CheckReportPath(const CliOptions& options, const PathList& inputs) {
+    const std::string& reportPath = options.reportPath;
     bool overPicture = platform::PathExists(reportPath) && IsPictureFileName(reportPath);
     for (const auto& input : inputs)
         overPicture = overPicture || platform::SameFile(reportPath, input);
     if (overPicture) {
         return Status::Error("--report " + reportPath + " would write over a picture");
     }
-    return Status::Ok();
+    if (options.filesFrom != "-" && platform::SameFile(reportPath, options.filesFrom)) {
+        return Status::Error("--report " + reportPath +
+                             " would write over the list of inputs (--files-from)");
+    }
+    for (const auto& settings : FilesOfTheRun(options)) {
+        if (platform::SameFile(reportPath, settings)) {
+            return Status::Error("--report " + reportPath +
+                                 " would write over a settings file of this run");
+        }
+    }
+    return CheckReportTarget(reportPath);
 }
 
 int Convert(const CliOptions& options, const ProjectConfig& config,
@@ -407,6 +437,7 @@ int Convert(const CliOptions& options, const ProjectConfig& config,
     BatchRunner runner(config, paths, observer, std::move(batchOptions));
     if (options.overwrite == OverwriteMode::No)
         runner.Answers() = OverwriteNoToAll;
+    FinishFilesOnStop();
     SetCurrentRunner(&runner);
     runner.Run();
     SetCurrentRunner(nullptr);
@@ -440,6 +471,14 @@ void RequestStop() {
 }
 
 std::string ShellQuote(const std::string& word) {
+    // A control character stays out of the terminal: the shell's $'...' takes the same escapes.
+    if (HasUnprintable(word)) {
+        std::string quoted = "$'";
+        for (char c : Printable(word)) {
+            quoted += c == '\'' ? std::string("\\'") : std::string(1, c);
+        }
+        return quoted + "'";
+    }
     const std::string safe =
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_@%+=:,./-";
     if (!word.empty() && word.find_first_not_of(safe) == std::string::npos) {
@@ -456,7 +495,7 @@ int RunBatchTool(const std::vector<std::string>& arguments, Terminal& terminal) 
     CliOptions options;
     ParseResult parsed = ParseCommandLine(arguments, options);
     if (parsed.status != ParseStatus::Ok) {
-        terminal.err << "scalindo-batch: " << parsed.message << "\n";
+        Complain(terminal.err, parsed.message);
         if (parsed.status == ParseStatus::UsageError)
             terminal.err << "Try 'scalindo-batch --help'.\n";
         return kExitUsage;
@@ -487,6 +526,7 @@ int RunBatchTool(const std::vector<std::string>& arguments, Terminal& terminal) 
         std::string path = WithSettingsExtension(options.saveSettingsPath);
         ProjectConfig saved = record.config;  // the rule may change what it asks; the run keeps it
         const StoredOptions stored = OptionsToStore(options, saved);
+        StopsWait wait;  // a settings file is written whole
         if (Status written = SaveCurrentToFile(saved, stored, path); !written.ok()) {
             return StopBeforeStart(terminal, written);
         }
@@ -500,7 +540,7 @@ int RunBatchTool(const std::vector<std::string>& arguments, Terminal& terminal) 
         return StopBeforeStart(terminal, expanded);
     }
     for (const auto& skipped : skippedFolders)
-        terminal.out << "skipped folder " << skipped << "\n";
+        terminal.out << "skipped folder " << Printable(skipped) << "\n";
     for (const auto& input : inputs)
         record.files.push_back(input.path);
     ToolValidation validation(terminal.err, options.dryRun);
@@ -516,9 +556,10 @@ int RunBatchTool(const std::vector<std::string>& arguments, Terminal& terminal) 
     } else {
         RunReport report;
         if (!options.reportPath.empty()) {
-            if (Status checked = CheckReportPath(options.reportPath, record.files); !checked.ok()) {
+            if (Status checked = CheckReportPath(options, record.files); !checked.ok()) {
                 return StopBeforeStart(terminal, checked);
             }
+            terminal.out << std::flush;  // a stop while a pipe waits for its reader ends at once
             if (Status opened = report.Open(options.reportPath); !opened.ok()) {
                 return StopBeforeStart(terminal, opened);
             }

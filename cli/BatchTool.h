@@ -25,7 +25,8 @@ int RunBatchTool(const std::vector<std::string>& arguments, Terminal& terminal);
 // Asks for a stop: no new file starts, the files being converted finish (Ctrl-C). Any thread.
 void RequestStop();
 
-// One word of a command line, quoted for a POSIX shell when it needs it.
+// One word of a command line, quoted for a POSIX shell when it needs it; a word with control
+// characters as $'...' with the escapes of Printable.
 std::string ShellQuote(const std::string& word);
 
 }  // namespace scalindo::cli

@@ -169,6 +169,13 @@ bool LoadProfileRecord(ProjectConfig& config, StoredOptions& stored, std::string
         refusal = "cannot read the stored options";
         return false;
     }
+    // Entries there but no first one that reads as a record's bytes (missing, or a list or a
+    // number): the window starts from the defaults, which the user did not ask for here.
+    if (!profile.ReadBinary(kProfileSection, ProfileEntryName(0)) &&
+        profile.HasEntries(kProfileSection)) {
+        refusal = "the stored options were not used: the first stored record cannot be read";
+        return false;
+    }
     // A first entry there but damaged: the window starts from the defaults, which the user did
     // not ask for here.
     if (records.damagedEntry() == 0u) {
@@ -292,6 +299,7 @@ bool Parser::ApplyValueOption(const std::string& option, const std::string& valu
         }
         c = loaded;
         TakeStoredOptions(options_, stored);
+        options_.settingsFiles.push_back(value);
     } else if (option == "--format") {
         int index = FormatIndex(value);
         if (index < 0) {

@@ -24,7 +24,8 @@ struct CliOptions {
     std::vector<std::string> keptOptionLines;
     std::vector<std::string> inputs;  // FILE arguments as typed
     OverwriteMode overwrite = OverwriteMode::FromRecord;
-    std::string saveSettingsPath;  // empty: do not save
+    std::string saveSettingsPath;            // empty: do not save
+    std::vector<std::string> settingsFiles;  // the settings files loaded, as typed
     bool dryRun = false;
     bool recursive = false;
     bool keepTree = false;  // outputs keep the input's folder below the walked folder

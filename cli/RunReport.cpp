@@ -1,6 +1,8 @@
 #include "cli/RunReport.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -11,6 +13,9 @@
 
 namespace scalindo::cli {
 namespace {
+
+// How every line of a report begins (see ReportLine).
+constexpr char kLineStart[] = "{\"input\":";
 
 void AppendEscape(std::string& out, unsigned code) {
     static const char hex[] = "0123456789abcdef";
@@ -107,7 +112,7 @@ std::string ReportLine(const ReportEntry& entry) {
     for (const auto& output : entry.outputs)
         outputs += (outputs.size() > 1 ? "," : "") + JsonString(output);
     outputs += "]";
-    return "{\"input\":" + JsonString(entry.input) + ",\"outputs\":" + outputs +
+    return kLineStart + JsonString(entry.input) + ",\"outputs\":" + outputs +
            ",\"outcome\":" + JsonString(entry.outcome) + ",\"reason\":" + JsonString(entry.reason) +
            ",\"warning\":" + JsonString(entry.warning) +
            ",\"input_bytes\":" + Number(entry.inputBytes) +
@@ -115,6 +120,29 @@ std::string ReportLine(const ReportEntry& entry) {
            ",\"output_bytes\":" + Number(entry.outputBytes) +
            ",\"output_pixels\":" + Pixels(entry.outputPixels) +
            ",\"ms\":" + std::to_string(entry.milliseconds) + "}";
+}
+
+bool IsReportLine(const std::string& line) {
+    return line.rfind(kLineStart, 0) == 0;
+}
+
+Status CheckReportTarget(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return Status::Ok();  // new, or refused later by the open with its reason
+    }
+    struct stat status {};
+    std::string start(sizeof kLineStart - 1, '\0');
+    ssize_t length = 0;
+    const bool plain = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    if (plain && status.st_size > 0) {
+        length = ::pread(fd, start.data(), start.size(), 0);
+    }
+    ::close(fd);
+    if (!plain || status.st_size == 0 || (length > 0 && IsReportLine(start))) {
+        return Status::Ok();
+    }
+    return Status::Error("--report " + path + " would write over a file that is not a report");
 }
 
 ReportEntry DescribeResult(const std::string& inputPath, const ConvertResult& result,

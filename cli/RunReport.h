@@ -44,6 +44,14 @@ std::string JsonString(const std::string& bytes);
 // One line of the report, without the newline.
 std::string ReportLine(const ReportEntry& entry);
 
+// True when `line` begins as every line of a report does: an earlier report may be replaced.
+bool IsReportLine(const std::string& line);
+
+// Why no report may be written at `path`: an existing plain file that is not empty and whose
+// first line is no report line. Ok for a new or empty file, an earlier report, and what is
+// not a plain file (a pipe, a terminal, /dev/null), which is never read here.
+Status CheckReportTarget(const std::string& path);
+
 // The entry for a finished file: reads the sizes of the input and the outputs on disk.
 ReportEntry DescribeResult(const std::string& inputPath, const ConvertResult& result,
                            int64_t milliseconds);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/OutputPath.h"
 
@@ -16,18 +17,36 @@ bool ParseWhole(const std::string& text, long long& value) {
 
 const int kMostShards = 1000000;
 
+// Schedulers number their tasks from 0 (or 1) in a signed 32-bit integer. A value outside
+// 0..INT_MAX is refused as read, so the arithmetic on two of them cannot overflow.
+constexpr long long kLargestTaskNumber = std::numeric_limits<int32_t>::max();
+
 // One scheduler's way of telling a task its place.
 struct EnvSource {
     bool (*read)(const EnvLookup& env, long long& index, std::string& source, std::string& error);
 };
 
-bool ReadNumber(const EnvLookup& env, const char* name, long long& value, std::string& error) {
+bool IsWholeNumberText(const std::string& text) {
+    const size_t digits = !text.empty() && text[0] == '-' ? 1 : 0;
+    return text.size() > digits &&
+           text.find_first_not_of("0123456789", digits) == std::string::npos;
+}
+
+// Reads `name` as a whole number from `lowest` to INT_MAX; false with `error` set when it is
+// no such number, false with `error` empty when it is not set.
+bool ReadNumber(const EnvLookup& env, const char* name, long long lowest, long long& value,
+                std::string& error) {
     auto text = env(name);
     if (!text) {
         return false;
     }
-    if (!ParseWhole(*text, value)) {
+    if (!IsWholeNumberText(*text)) {
         error = std::string(name) + " is not a number: '" + *text + "'";
+        return false;
+    }
+    if (!ParseWhole(*text, value) || value < lowest || value > kLargestTaskNumber) {
+        error = std::string(name) + " is out of range: '" + *text + "' (from " +
+                std::to_string(lowest) + " to " + std::to_string(kLargestTaskNumber) + ")";
         return false;
     }
     return true;
@@ -35,26 +54,31 @@ bool ReadNumber(const EnvLookup& env, const char* name, long long& value, std::s
 
 bool FromSlurm(const EnvLookup& env, long long& index, std::string& source, std::string& error) {
     long long id = 0, min = 0, step = 1;
-    if (!ReadNumber(env, "SLURM_ARRAY_TASK_ID", id, error)) {
+    if (!ReadNumber(env, "SLURM_ARRAY_TASK_ID", 0, id, error)) {
         return false;
     }
-    if (!ReadNumber(env, "SLURM_ARRAY_TASK_MIN", min, error)) {
+    if (!ReadNumber(env, "SLURM_ARRAY_TASK_MIN", 0, min, error)) {
         if (error.empty()) {
             error = "SLURM_ARRAY_TASK_ID is set without SLURM_ARRAY_TASK_MIN";
         }
         return false;
     }
+    if (min > id) {
+        error = "SLURM_ARRAY_TASK_ID " + std::to_string(id) + " is below SLURM_ARRAY_TASK_MIN " +
+                std::to_string(min);
+        return false;
+    }
     source = "SLURM_ARRAY_TASK_ID=" + std::to_string(id) +
              " SLURM_ARRAY_TASK_MIN=" + std::to_string(min);
     if (env("SLURM_ARRAY_TASK_STEP")) {
-        if (!ReadNumber(env, "SLURM_ARRAY_TASK_STEP", step, error)) {
+        if (!ReadNumber(env, "SLURM_ARRAY_TASK_STEP", 1, step, error)) {
             return false;
         }
         if (step != 1) {
             source += " SLURM_ARRAY_TASK_STEP=" + std::to_string(step);
         }
     }
-    if (step < 1 || (id - min) % step != 0) {
+    if ((id - min) % step != 0) {
         error = "the array task " + std::to_string(id) + " is not on the array's steps";
         return false;
     }
@@ -65,7 +89,7 @@ bool FromSlurm(const EnvLookup& env, long long& index, std::string& source, std:
 bool FromKubernetes(const EnvLookup& env, long long& index, std::string& source,
                     std::string& error) {
     long long completion = 0;
-    if (!ReadNumber(env, "JOB_COMPLETION_INDEX", completion, error)) {
+    if (!ReadNumber(env, "JOB_COMPLETION_INDEX", 0, completion, error)) {
         return false;
     }
     source = "JOB_COMPLETION_INDEX=" + std::to_string(completion);
@@ -74,7 +98,7 @@ bool FromKubernetes(const EnvLookup& env, long long& index, std::string& source,
 }
 
 bool FromParallel(const EnvLookup& env, long long& index, std::string& source, std::string& error) {
-    if (!ReadNumber(env, "PARALLEL_SEQ", index, error)) {
+    if (!ReadNumber(env, "PARALLEL_SEQ", 0, index, error)) {
         return false;
     }
     source = "PARALLEL_SEQ=" + std::to_string(index);
@@ -135,7 +159,7 @@ Status ResolveShard(const ShardSpec& spec, const EnvLookup& env, ShardChoice& ch
         }
         if (source.read == FromSlurm) {
             long long tasks = 0;
-            if (ReadNumber(env, "SLURM_ARRAY_TASK_COUNT", tasks, error) && tasks != spec.count) {
+            if (ReadNumber(env, "SLURM_ARRAY_TASK_COUNT", 0, tasks, error) && tasks != spec.count) {
                 return Status::Error("the job array has " + std::to_string(tasks) +
                                      " tasks, --shard auto/" + std::to_string(spec.count) +
                                      " expects " + std::to_string(spec.count));

@@ -36,7 +36,8 @@ struct ShardChoice {
 // Settles an auto index from the environment: Slurm's job array first
 // (SLURM_ARRAY_TASK_ID - SLURM_ARRAY_TASK_MIN, over SLURM_ARRAY_TASK_STEP), then Kubernetes'
 // JOB_COMPLETION_INDEX (from 0), then GNU parallel's PARALLEL_SEQ (from 1). Fails with a
-// message when none is set, or the index falls outside 1..N.
+// message when none is set, a number is outside 0..INT_MAX (a step below 1), the task is
+// below the array's first, or the index falls outside 1..N.
 Status ResolveShard(const ShardSpec& spec, const EnvLookup& env, ShardChoice& choice);
 
 // FNV-1a, 64 bits, over the bytes: the same on every machine, compiler and run.

@@ -3,14 +3,10 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstring>
-#include <set>
 #include <thread>
 
 #include "engine/Magick.h"
-#include "engine/StagingFolder.h"
-#include "platform/FileSystem.h"
+#include "engine/StagingRegistry.h"
 
 namespace scalindo::cli {
 namespace {
@@ -24,46 +20,33 @@ sigset_t StopSignalSet() {
     return set;
 }
 
-std::string LinkTarget(const std::string& path) {
-    char target[4096];
-    ssize_t length = readlink(path.c_str(), target, sizeof target - 1);
-    return length > 0 ? std::string(target, static_cast<size_t>(length)) : std::string();
-}
+std::mutex g_phaseLock;
+bool g_finishFiles = false;  // guarded by g_phaseLock: the batch has started
 
-bool IsStagingFolderPath(const std::string& path) {
-    return !path.empty() && path[0] == '/' && IsStagingName(platform::FileNameOf(path));
-}
-
-// The staging folders this process uses: each is held open (for its lock) while it exists,
-// and reached through a link in the private folder while ImageMagick writes in it.
-std::set<std::string> StagingFoldersInUse(const std::string& privateFolder) {
-    std::set<std::string> folders;
-    for (const auto& name : platform::ListFolder("/proc/self/fd")) {
-        std::string target = LinkTarget("/proc/self/fd/" + name);
-        if (IsStagingFolderPath(target)) {
-            folders.insert(target);
-        }
-    }
-    if (!privateFolder.empty()) {
-        for (const auto& name : platform::ListFolder(privateFolder)) {
-            std::string target = LinkTarget(privateFolder + "/" + name);
-            if (IsStagingFolderPath(target)) {
-                folders.insert(target);
-            }
-        }
-    }
-    return folders;
+[[noreturn]] void EndNow() {
+    RemoveTemporaryFiles();
+    _exit(130);
 }
 
 }  // namespace
 
+void FinishFilesOnStop() {
+    std::lock_guard<std::mutex> lock(g_phaseLock);
+    g_finishFiles = true;
+}
+
+StopsWait::StopsWait() : lock_(g_phaseLock) {}
+StopsWait::~StopsWait() = default;
+
+void HoldStopsToTheEnd() {
+    g_phaseLock.lock();  // never let go; the signal thread waits on it until the process ends
+}
+
 void RemoveTemporaryFiles() {
+    RemoveRegisteredFoldersForExit();
     const std::string& folder = MagickRuntime::PrivateFolder();
-    for (const auto& staging : StagingFoldersInUse(folder)) {
-        platform::RemoveTree(staging);
-    }
     if (!folder.empty()) {
-        platform::RemoveTree(folder);
+        RemoveUntilGone(folder);
     }
 }
 
@@ -76,17 +59,16 @@ void WatchStopSignals(std::function<void()> onFirstSignal) {
             if (sigwait(&set, &signal) != 0) {
                 continue;
             }
-            if (++received == 1) {
+            // Held to the end when the process ends: nothing the lock guards starts meanwhile.
+            std::unique_lock<std::mutex> lock(g_phaseLock);
+            if (++received == 1 && g_finishFiles) {
+                lock.unlock();
                 onFirstSignal();
                 continue;
             }
-            // Files in flight go on until the process ends. Without the private folder a new
-            // staging folder loses its link at once and its owner removes it; the pause lets
-            // that happen, the second pass takes what was made meanwhile.
-            RemoveTemporaryFiles();
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            RemoveTemporaryFiles();
-            _exit(130);
+            // Files in flight go on until the process ends; their staging folders go first,
+            // and no new one is made after that.
+            EndNow();
         }
     }).detach();
 }

@@ -2,16 +2,32 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <memory>
 
 #include "cli/BatchTool.h"
 #include "cli/StopSignals.h"
 #include "engine/Magick.h"
 
+namespace {
+
+// The private folder is made and removed while stop signals wait, so that a signal ending the
+// process at once always knows it.
+std::unique_ptr<scalindo::MagickRuntime> StartMagick(const char* programPath) {
+    scalindo::cli::StopsWait wait;
+    return std::make_unique<scalindo::MagickRuntime>(programPath);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     scalindo::cli::WatchStopSignals([] { scalindo::cli::RequestStop(); });
-    scalindo::MagickRuntime magick(argv[0]);
+    auto magick = StartMagick(argv[0]);
     std::vector<std::string> arguments(argv + 1, argv + argc);
     scalindo::cli::Terminal terminal{std::cin, std::cout, std::cerr, isatty(0) != 0,
                                      isatty(2) != 0};
-    return scalindo::cli::RunBatchTool(arguments, terminal);
+    const int status = scalindo::cli::RunBatchTool(arguments, terminal);
+    std::cout.flush();
+    scalindo::cli::HoldStopsToTheEnd();
+    magick.reset();
+    return status;
 }

@@ -8,6 +8,7 @@
 #include "engine/Overwrite.h"
 #include "engine/PicturePipeline.h"
 #include "engine/StagedOutput.h"
+#include "engine/TargetLimits.h"
 #include "platform/FileSystem.h"
 
 namespace scalindo {
@@ -64,10 +65,29 @@ std::vector<std::string> ConvertArguments(const ConvertPlan& plan) {
 
 namespace {
 
+// Every frame's target within what the program makes, checked before anything is decoded.
+Status CheckFrameTargets(const Image* pinged, const PictureSteps& steps) {
+    size_t n = 0;
+    for (const Image* frame = pinged; frame != nullptr; frame = GetNextImageInList(frame), ++n) {
+        const FrameStep& step = steps.Frame(n);
+        Size stored{static_cast<int32_t>(frame->columns), static_cast<int32_t>(frame->rows)};
+        if (steps.coalesce && pinged->page.width > 0 && pinged->page.height > 0) {
+            stored = {static_cast<int32_t>(pinged->page.width),
+                      static_cast<int32_t>(pinged->page.height)};
+        }
+        Size upright = SwapsSides(step.orientation) ? Size{stored.cy, stored.cx} : stored;
+        if (Status checked = CheckTargetSize(upright, step.target.size); !checked.ok()) {
+            return checked;
+        }
+    }
+    return Status::Ok();
+}
+
 // Planning and writing read the one open input: what the ping saw is what gets converted, and
 // a file swapped under its name in between cannot matter.
+// `targets` says whether the sizes planned may be made (the picture itself was readable).
 Status PlanFromInput(const InputFile& input, const ProjectConfig& config, ConvertPlan& plan,
-                     const ConvertOptions& options) {
+                     const ConvertOptions& options, Status* targets) {
     OpenReport report;
     ImagePtr image = OpenPicture(input, OpenRequest{OpenMode::Ping, 0, 0}, &report);
     if (!image) {
@@ -80,6 +100,7 @@ Status PlanFromInput(const InputFile& input, const ProjectConfig& config, Conver
     Size stored{static_cast<int32_t>(image->columns), static_cast<int32_t>(image->rows)};
     plan.original = SwapsSides(first.orientation) ? Size{stored.cy, stored.cx} : stored;
     plan.target = first.target;
+    *targets = CheckFrameTargets(image.get(), plan.steps);
     return Status::Ok();
 }
 
@@ -134,7 +155,9 @@ Status WriteFromInput(const InputFile& input, const ConvertPlan& plan, bool keep
 
 Status PlanConversion(const std::string& inputPath, const ProjectConfig& config, ConvertPlan& plan,
                       const ConvertOptions& options) {
-    return PlanFromInput(InputFile(inputPath), config, plan, options);
+    Status targets;
+    Status planned = PlanFromInput(InputFile(inputPath), config, plan, options, &targets);
+    return planned.ok() ? targets : planned;
 }
 
 Status WriteOutput(const ConvertPlan& plan) {
@@ -171,9 +194,15 @@ ConvertResult ConvertFileTo(const std::string& inputPath, const std::string& out
     result.outputPath = outputPath;
     InputFile input(inputPath);
     ConvertPlan plan;
-    if (Status planned = PlanFromInput(input, config, plan, options); !planned.ok()) {
+    Status targets;
+    if (Status planned = PlanFromInput(input, config, plan, options, &targets); !planned.ok()) {
         result.outcome = ConvertOutcome::NotAnImage;
         result.reason = planned.message();
+        return result;
+    }
+    if (!targets.ok()) {
+        result.outcome = ConvertOutcome::Failed;
+        result.reason = targets.message();
         return result;
     }
     plan.outputPath = outputPath;

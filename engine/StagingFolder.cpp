@@ -1,5 +1,6 @@
 #include "engine/StagingFolder.h"
 
+#include "engine/StagingRegistry.h"
 #include "platform/FileSystem.h"
 
 namespace scalindo {
@@ -9,11 +10,19 @@ constexpr char kPrefix[] = ".scalindo-";
 
 }  // namespace
 
-StagingFolder::StagingFolder(const std::string& parent) : folder_(parent, kPrefix) {}
+StagingFolder::StagingFolder(const std::string& parent) {
+    // Made under the registry's lock, so that a second stop signal finds this folder even
+    // before its lock is taken.
+    MakeRegisteredFolder([&] {
+        folder_.emplace(parent, kPrefix);
+        return folder_->ok() ? folder_->path() : std::string();
+    });
+}
 
 StagingFolder::~StagingFolder() {
-    if (folder_.ok()) {
-        platform::RemoveTree(folder_.path());
+    if (ok()) {
+        platform::RemoveTree(path());
+        ForgetRegisteredFolder(path());
     }
 }
 

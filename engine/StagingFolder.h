@@ -3,6 +3,8 @@
 // folder that a killed run left behind from one that another run is writing in.
 #pragma once
 
+#include <cerrno>
+#include <optional>
 #include <string>
 
 #include "platform/LockedFolder.h"
@@ -18,13 +20,13 @@ public:
     StagingFolder(const StagingFolder&) = delete;
     StagingFolder& operator=(const StagingFolder&) = delete;
 
-    bool ok() const { return folder_.ok(); }
+    bool ok() const { return folder_ && folder_->ok(); }
     // The errno value of the failure when !ok().
-    int error() const { return folder_.error(); }
-    const std::string& path() const { return folder_.path(); }
+    int error() const { return folder_ ? folder_->error() : EAGAIN; }
+    const std::string& path() const { return folder_->path(); }
 
 private:
-    platform::LockedFolder folder_;
+    std::optional<platform::LockedFolder> folder_;  // made under the staging registry's lock
 };
 
 // ".scalindo-" followed by exactly six letters or digits: the names StagingFolder makes.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/TargetLimits.h"
 #include "platform/FileSystem.h"
 #include "resources/Strings.h"
 
@@ -75,6 +76,11 @@ bool CheckSizes(const ProjectConfig& config, ValidateConvertFrontEnd& frontEnd) 
         if (!std::isfinite(config.fScale) || !(config.fScale > 0)) {
             return Refuse(frontEnd, Warning(IDS_BAD_PERCENT), ConvertControl::Percentage);
         }
+    }
+    if (std::string beyond = ResizeBeyondLimitsText(config); !beyond.empty()) {
+        const bool byFactor = config.nResizeMode == kResizePercent;
+        return Refuse(frontEnd, {0, beyond, MessageKind::Warning},
+                      byFactor ? ConvertControl::Percentage : ConvertControl::NewWidth);
     }
     return true;
 }

@@ -40,6 +40,13 @@ std::optional<ProfileBytes> QSettingsProfileStore::ReadBinary(const std::string&
     return ProfileBytes(bytes.begin(), bytes.end());
 }
 
+bool QSettingsProfileStore::HasEntries(const std::string& section) {
+    settings_.beginGroup(QString::fromStdString(section));
+    const bool any = !settings_.childKeys().isEmpty();
+    settings_.endGroup();
+    return any;
+}
+
 void QSettingsProfileStore::WriteBinary(const std::string& section, const std::string& entry,
                                         const ProfileBytes& bytes) {
     const QByteArray value(reinterpret_cast<const char*>(bytes.data()),

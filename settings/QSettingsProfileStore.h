@@ -28,6 +28,8 @@ public:
     void WriteBinary(const std::string& section, const std::string& entry,
                      const ProfileBytes& bytes) override;
 
+    // Whether the section holds any entry, readable or not.
+    bool HasEntries(const std::string& section);
     // Where the profile is kept.
     QString fileName() const { return settings_.fileName(); }
     // Whether the profile could be read (a file that is missing reads as empty, without error).

@@ -201,6 +201,74 @@ TEST(ShardTest, AutoTakesTheIndexFromTheSchedulersEnvironment) {
     EXPECT_EQ(choice.index, 2);
 }
 
+// Numbers a scheduler never gives are refused as read, with the variable that held them:
+// none of them reaches the arithmetic, where two could overflow.
+TEST(ShardTest, SchedulerNumbersOutsideTheirRangeAreRefused) {
+    const struct {
+        const char* id;
+        const char* min;
+        const char* message;  // empty: accepted as index 1 of 3
+    } cases[] = {
+        {"2147483647", "2147483647", ""},
+        {"2147483647", "0", "shard 2147483648 from SLURM_ARRAY_TASK_ID=2147483647"},
+        {"2147483648", "2147483648",
+         "SLURM_ARRAY_TASK_ID is out of range: '2147483648' (from 0 to 2147483647)"},
+        {"9223372036854775807", "-1", "SLURM_ARRAY_TASK_ID is out of range: '9223372036854775807'"},
+        {"99999999999999999999999", "0",
+         "SLURM_ARRAY_TASK_ID is out of range: '99999999999999999999999'"},
+        {"3", "-9223372036854775808",
+         "SLURM_ARRAY_TASK_MIN is out of range: '-9223372036854775808' (from 0 to 2147483647)"},
+        {"-1", "-2", "SLURM_ARRAY_TASK_ID is out of range: '-1'"},
+        {"1", "5", "SLURM_ARRAY_TASK_ID 1 is below SLURM_ARRAY_TASK_MIN 5"},
+        {"0", "2147483647", "SLURM_ARRAY_TASK_ID 0 is below SLURM_ARRAY_TASK_MIN 2147483647"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " " + c.min);
+        EnvLookup env = [&](const std::string& key) -> std::optional<std::string> {
+            if (key == "SLURM_ARRAY_TASK_ID")
+                return c.id;
+            if (key == "SLURM_ARRAY_TASK_MIN")
+                return c.min;
+            return std::nullopt;
+        };
+        ShardChoice choice;
+        const Status resolved = ResolveShard({0, 3}, env, choice);
+        if (*c.message == '\0') {
+            EXPECT_TRUE(resolved.ok()) << resolved.message();
+            EXPECT_EQ(choice.index, 1);
+        } else {
+            EXPECT_FALSE(resolved.ok());
+            EXPECT_NE(resolved.message().find(c.message), std::string::npos) << resolved.message();
+        }
+    }
+    // The other variables keep to the same range.
+    const std::map<std::string, std::string> others[] = {
+        {{"SLURM_ARRAY_TASK_ID", "4"},
+         {"SLURM_ARRAY_TASK_MIN", "1"},
+         {"SLURM_ARRAY_TASK_STEP", "9223372036854775807"}},
+        {{"SLURM_ARRAY_TASK_ID", "4"},
+         {"SLURM_ARRAY_TASK_MIN", "1"},
+         {"SLURM_ARRAY_TASK_STEP", "0"}},
+        {{"JOB_COMPLETION_INDEX", "9223372036854775807"}},
+        {{"JOB_COMPLETION_INDEX", "-1"}},
+        {{"PARALLEL_SEQ", "-9223372036854775808"}},
+        {{"PARALLEL_SEQ", "2147483648"}},
+    };
+    for (const auto& variables : others) {
+        const std::string name = variables.rbegin()->first;
+        SCOPED_TRACE(name + "=" + variables.rbegin()->second);
+        EnvLookup env = [&](const std::string& key) -> std::optional<std::string> {
+            auto found = variables.find(key);
+            return found == variables.end() ? std::nullopt : std::optional(found->second);
+        };
+        ShardChoice choice;
+        const Status resolved = ResolveShard({0, 3}, env, choice);
+        EXPECT_FALSE(resolved.ok());
+        EXPECT_EQ(resolved.message().rfind(name + " is out of range: '", 0), 0u)
+            << resolved.message();
+    }
+}
+
 TEST(InputListTest, NamesAreTakenLiterallyInBothForms) {
     const std::vector<std::string> names = {
         "plain.jpg",

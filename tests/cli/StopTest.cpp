@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -104,7 +105,10 @@ TEST_F(StopTest, CtrlCWithManyJobsSoonAfterStartEndsWith130) {
         tool.Signal(SIGINT);
         ASSERT_TRUE(tool.Ended(60s)) << "the tool hangs after Ctrl-C";
         EXPECT_EQ(tool.status(), 130) << tool.Err();
-        EXPECT_NE(tool.Out().find(" not started (stopped)\n"), std::string::npos) << tool.Out();
+        // A stop that came before the batch started ends the run at once, with no summary.
+        EXPECT_TRUE(tool.Out().empty() ||
+                    tool.Out().find(" not started (stopped)\n") != std::string::npos)
+            << tool.Out();
         EXPECT_TRUE(NamesStartingWith(dir / "out", ".scalindo-").empty());
         EXPECT_TRUE(platform::ListFolder(dir / "tmp").empty());
     }
@@ -139,6 +143,65 @@ TEST_F(StopTest, StopSignalsDuringAFileLeaveNoTemporaryFiles) {
             30s));
         for (int signal : c.signals)
             tool.Signal(signal);
+        ASSERT_TRUE(tool.Ended(60s));
+        EXPECT_EQ(tool.status(), 130) << tool.Err();
+        EXPECT_EQ(NamesStartingWith(dir / "out", ".scalindo-"), std::vector<std::string>{});
+        EXPECT_EQ(platform::ListFolder(dir / "tmp"), std::vector<std::string>{});
+    }
+}
+
+// Before the batch nothing needs finishing: a stop while the list or the report waits on a
+// pipe that nobody opens, or while an endless list is read, ends the run at once.
+TEST_F(StopTest, StopBeforeTheBatchEndsAtOnce) {
+    auto inputs = MakeCorpus(1, 30, 20);
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        int signal;
+    } cases[] = {
+        {"a list from a pipe nobody writes", {"--files-from", "fifo"}, SIGINT},
+        {"an endless list", {"--files-from", "/dev/zero", "-0"}, SIGINT},
+        {"a report to a pipe nobody reads", {"--report", "fifo", inputs[0]}, SIGINT},
+        {"a report to a pipe, SIGTERM", {"--report", "fifo", inputs[0]}, SIGTERM},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> arguments = {"-o", "out", "--overwrite", "yes"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        auto running = StartTool(dir.path(), dir / "tmp", arguments);
+        ToolProcess& tool = *running;
+        ASSERT_TRUE(WaitFor([&] { return WatchesSignals(tool); }, 10s));
+        // Let it reach the wait (it never ends on its own); a stop before that ends it too.
+        std::this_thread::sleep_for(200ms);
+        tool.Signal(c.signal);
+        ASSERT_TRUE(tool.Ended(30s)) << "the stop waits for the list or the report";
+        EXPECT_EQ(tool.status(), 130) << tool.Err();
+        EXPECT_EQ(platform::ListFolder(dir / "tmp"), std::vector<std::string>{});
+        EXPECT_FALSE(test::PathExistsForTest(dir / "out/p0.jpg"));
+    }
+}
+
+// A second Ctrl-C with many jobs: every staging folder in flight goes, also those made a
+// moment before the signal came.
+TEST_F(StopTest, SecondCtrlCWithManyJobsLeavesNoStagingFolder) {
+    auto inputs = MakeCorpus(200, 400, 300);
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        platform::RemoveTree(dir / "out");
+        auto running = StartTool(
+            dir.path(), dir / "tmp",
+            Arguments({"-j", "64", "--overwrite", "yes", "-f", "png", "--no-resize", "-o", "out"},
+                      inputs));
+        ToolProcess& tool = *running;
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                return platform::IsDirectory(dir / "out") &&
+                       NamesStartingWith(dir / "out", ".scalindo-").size() >= 8;
+            },
+            60s));
+        tool.Signal(SIGINT);
+        tool.Signal(SIGINT);
         ASSERT_TRUE(tool.Ended(60s));
         EXPECT_EQ(tool.status(), 130) << tool.Err();
         EXPECT_EQ(NamesStartingWith(dir / "out", ".scalindo-"), std::vector<std::string>{});

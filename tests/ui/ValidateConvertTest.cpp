@@ -198,6 +198,58 @@ TEST(ValidateConvertTest, RefusalsComeInOrderAndFocusTheirControl) {
     }
 }
 
+// The window asks the same of its sizes as the tool: a factor or a box that every picture it
+// reaches would take beyond the pixel limits is refused with the sizes, at its control.
+TEST(ValidateConvertTest, ResizeNoPictureSurvivesIsRefusedAtItsControl) {
+    test::TempFolder temp;
+    const std::string folder = temp.path();
+    const struct {
+        const char* name;
+        void (*adjust)(ProjectConfig&);
+        const char* refusal;  // empty: passes
+        const char* control;
+    } cases[] = {
+        {"factor 16000", [](ProjectConfig& c) { c.nResizeMode = kResizePercent, c.fScale = 16000; },
+         "", ""},
+        {"factor 16001", [](ProjectConfig& c) { c.nResizeMode = kResizePercent, c.fScale = 16001; },
+         "the factor 16001 makes every picture larger than 256 megapixels; the largest factor is "
+         "16000",
+         "focus Percentage"},
+        {"the field's largest factor",
+         [](ProjectConfig& c) { c.nResizeMode = kResizePercent, c.fScale = 99999; },
+         "the factor 99999 makes every picture larger than 256 megapixels; the largest factor is "
+         "16000",
+         "focus Percentage"},
+        {"box beyond the side limit, enlarging",
+         [](ProjectConfig& c) { c.nWidth = 100000, c.nHeight = 75000, c.bNoEnlarge = 0; },
+         "the target 100000 \xC3\x97 75000 is larger than the limit of 65500 pixels a side",
+         "focus NewWidth"},
+        {"box beyond the side limit, never enlarging: it only shrinks",
+         [](ProjectConfig& c) { c.nWidth = 100000, c.nHeight = 75000, c.bNoEnlarge = 1; }, "", ""},
+        {"one side beyond, keeping the aspect",
+         [](ProjectConfig& c) { c.nWidth = 800, c.nHeight = 100000, c.bNoEnlarge = 0; }, "", ""},
+        {"one side beyond, stretched",
+         [](ProjectConfig& c) { c.nWidth = 800, c.nHeight = 100000, c.bKeepAspect = 0; },
+         "the target 800 \xC3\x97 100000 is larger than the limit of 65500 pixels a side",
+         "focus NewWidth"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectRecord record = RecordFor(folder);
+        c.adjust(record.config);
+        RecordingFrontEnd frontEnd;
+        const bool passes = *c.refusal == '\0';
+        EXPECT_EQ(ValidateConvert(record, frontEnd), passes);
+        if (passes) {
+            EXPECT_EQ(frontEnd.log, Log{"add " + folder});
+        } else {
+            EXPECT_EQ(frontEnd.log, (Log{"add " + folder, "message 0", c.control}));
+            ASSERT_EQ(frontEnd.messages.size(), 1u);
+            EXPECT_EQ(frontEnd.messages[0].text, c.refusal);
+        }
+    }
+}
+
 TEST(ValidateConvertTest, MessagesUseTheStringTableTexts) {
     ProjectRecord record = RecordFor("");
     RecordingFrontEnd frontEnd;
