@@ -24,8 +24,9 @@ struct CliOptions {
     std::string saveSettingsPath;  // empty: do not save
     bool dryRun = false;
     bool recursive = false;
-    bool keepTree = false;  // outputs keep the input's folder below the walked folder
-    unsigned jobs = 0;      // 0: one per core
+    bool followLinks = false;  // -R also follows the links inside the walked folders
+    bool keepTree = false;     // outputs keep the input's folder below the walked folder
+    unsigned jobs = 0;         // 0: one per core
     bool quiet = false;
     bool verbose = false;   // each file's line gives the decoder and the time taken
     std::string filesFrom;  // a list of inputs, "-" for standard input; empty: none
