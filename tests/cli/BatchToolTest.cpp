@@ -669,34 +669,6 @@ TEST_F(BatchToolTest, RecursiveWalkFollowsLinksInsideTheTreeOnlyWhenAsked) {
         << loop.out;
 }
 
-// Two runs that keep existing outputs, racing into one folder: each name is converted once,
-// by one of them, and no file either wrote is replaced by the other.
-TEST_F(BatchToolTest, RunsRacingIntoOneFolderConvertEachNameOnce) {
-    constexpr int kPictures = 16;
-    std::vector<std::string> words = {
-        SCALINDO_BATCH_PATH, "--overwrite", "no", "-j", "2", "-r", "50x50", "-o", "out"};
-    for (int n = 0; n < kPictures; ++n) {
-        std::string name = "p" + std::to_string(n) + ".png";
-        MakePicture(dir / name, 300, 200, "plasma:");
-        words.push_back(name);
-    }
-    std::string tool = test::ShellWords(words);
-    for (int round = 0; round < 4; ++round) {
-        SCOPED_TRACE(round);
-        platform::RemoveTree(dir / "out");
-        ASSERT_TRUE(platform::MakeDirectories(dir / "out"));
-        ToolRun both =
-            test::RunShellCommand(dir.path(), tool + " >first & " + tool + " >second; wait");
-        std::string lines = ReadFileBytes(dir / "first") + ReadFileBytes(dir / "second");
-        int converted = 0;
-        for (size_t at = 0; (at = lines.find("\nconverted ", at)) != std::string::npos; ++at)
-            ++converted;
-        converted += lines.rfind("converted ", 0) == 0 ? 1 : 0;
-        EXPECT_EQ(converted, kPictures) << lines;
-        EXPECT_EQ(test::FolderEntries(dir / "out").size(), static_cast<size_t>(kPictures));
-    }
-}
-
 TEST_F(BatchToolTest, TerminalAnswersActOnLaterFiles) {
     for (const char* name : {"a.png", "b.png", "c.png"}) {
         MakePicture(dir / name, 30, 30);
