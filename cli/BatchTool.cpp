@@ -24,6 +24,7 @@
 #include "engine/ValidateConvert.h"
 #include "filelist/PictureTypes.h"
 #include "platform/FileSystem.h"
+#include "platform/TreeWalk.h"
 #include "resources/Version.h"
 #include "settings/SettingsFile.h"
 
@@ -67,46 +68,42 @@ std::string Absolute(const std::string& path) {
                : fs::path(platform::AbsolutePath(path)).lexically_normal().string();
 }
 
+// What a walk leaves out and says so: folders that cannot be read ("tree/locked: Permission
+// denied") and links inside the tree, which are not followed without --follow-links.
+struct WalkSkips {
+    std::vector<std::string> folders;
+    std::vector<std::string> links;
+};
+
 // The pictures below one folder, sorted by path. A subfolder that cannot be read is reported
-// in `skipped` with its reason, and the walk goes on; the program's own staging folders
+// in `skips` with its reason, and the walk goes on; the program's own staging folders
 // (".scalindo-XXXXXX", half-written outputs if a run was killed) are never entered, nor is
 // the output folder ("-R photos -o photos/small" run twice must not convert its own outputs).
-void WalkFolder(const fs::path& folder, const std::string& outputFolder,
-                std::vector<std::string>& found, std::vector<std::string>& skipped) {
-    std::error_code code;
-    fs::directory_iterator it(folder, code), end;
-    std::vector<fs::path> subfolders;
-    for (; !code && it != end; it.increment(code)) {
-        std::error_code kind;
-        const fs::path& path = it->path();
-        if (it->is_symlink(kind)) {
-            if (it->is_regular_file(kind) && IsPictureFileName(path.string()))
-                found.push_back(path.string());
-        } else if (it->is_directory(kind)) {
-            if (!IsStagingName(path.filename().string()) &&
-                !(!outputFolder.empty() && platform::SameFile(path.string(), outputFolder)))
-                subfolders.push_back(path);
-        } else if (it->is_regular_file(kind) && IsPictureFileName(path.string())) {
-            found.push_back(path.string());
-        }
-    }
-    if (code) {
-        skipped.push_back(folder.string() + ": " + code.message());
-    }
-    for (const auto& subfolder : subfolders) {
-        WalkFolder(subfolder, outputFolder, found, skipped);
-    }
-}
-
-Status AddFolder(const std::string& folder, const std::string& outputFolder,
-                 std::vector<Input>& inputs, std::vector<std::string>& skipped) {
-    std::error_code code;
-    fs::directory_iterator top(folder, code);
-    if (code) {
-        return Status::Error("cannot read the folder " + folder + ": " + code.message());
-    }
+// A link inside the tree may be another user's, leading to a file only this user may read:
+// it is taken only with `followLinks`, as find -L would.
+Status AddFolder(const std::string& folder, const std::string& outputFolder, bool followLinks,
+                 std::vector<Input>& inputs, WalkSkips& skips) {
     std::vector<std::string> found;
-    WalkFolder(folder, outputFolder, found, skipped);
+    platform::TreeWalkCalls calls;
+    calls.enterFolder = [&](const std::string& path) {
+        return !IsStagingName(platform::FileNameOf(path)) &&
+               !(!outputFolder.empty() && platform::SameFile(path, outputFolder));
+    };
+    calls.file = [&](const std::string& path) {
+        if (IsPictureFileName(path))
+            found.push_back(path);
+    };
+    calls.link = [&](const std::string& path, bool toFolder) {
+        if (toFolder || IsPictureFileName(path))
+            skips.links.push_back(path);
+    };
+    calls.unreadable = [&](const std::string& path, int error) {
+        skips.folders.push_back(path + ": " + platform::ErrnoText(error));
+    };
+    if (int error = platform::WalkTree(folder, followLinks, calls); error != 0) {
+        return Status::Error("cannot read the folder " + folder + ": " +
+                             platform::ErrnoText(error));
+    }
     std::sort(found.begin(), found.end());
     for (const auto& path : found) {
         std::string subtree = fs::path(path).parent_path().lexically_relative(folder).string();
@@ -115,8 +112,7 @@ Status AddFolder(const std::string& folder, const std::string& outputFolder,
     return Status::Ok();
 }
 
-Status ExpandInputs(const CliOptions& options, std::vector<Input>& inputs,
-                    std::vector<std::string>& skipped) {
+Status ExpandInputs(const CliOptions& options, std::vector<Input>& inputs, WalkSkips& skips) {
     const ProjectConfig& config = options.config;
     const std::string outputFolder = config.bChangeFolder ? FieldText(config.szOutputFolder) : "";
     for (const auto& argument : options.inputs) {
@@ -125,10 +121,14 @@ Status ExpandInputs(const CliOptions& options, std::vector<Input>& inputs,
         } else if (!options.recursive) {
             return Status::Error(argument +
                                  " is a folder (use --recursive to take the pictures inside)");
-        } else if (Status added = AddFolder(argument, outputFolder, inputs, skipped); !added.ok()) {
+        } else if (Status added =
+                       AddFolder(argument, outputFolder, options.followLinks, inputs, skips);
+                   !added.ok()) {
             return added;
         }
     }
+    std::sort(skips.folders.begin(), skips.folders.end());
+    std::sort(skips.links.begin(), skips.links.end());
     return Status::Ok();
 }
 
@@ -535,12 +535,14 @@ int RunBatchTool(const std::vector<std::string>& arguments, Terminal& terminal) 
         }
     }
     std::vector<Input> inputs;
-    std::vector<std::string> skippedFolders;
-    if (Status expanded = ExpandInputs(options, inputs, skippedFolders); !expanded.ok()) {
+    WalkSkips skips;
+    if (Status expanded = ExpandInputs(options, inputs, skips); !expanded.ok()) {
         return StopBeforeStart(terminal, expanded);
     }
-    for (const auto& skipped : skippedFolders)
+    for (const auto& skipped : skips.folders)
         terminal.out << "skipped folder " << Printable(skipped) << "\n";
+    for (const auto& link : skips.links)
+        terminal.out << "skipped " << Printable(link) << ": a symbolic link\n";
     for (const auto& input : inputs)
         record.files.push_back(input.path);
     ToolValidation validation(terminal.err, options.dryRun);
@@ -567,7 +569,7 @@ int RunBatchTool(const std::vector<std::string>& arguments, Terminal& terminal) 
         status = Convert(options, record.config, inputs, terminal, report);
     }
     // The pictures of a folder that could not be read were not converted.
-    return status == kExitOk && !skippedFolders.empty() ? kExitSomeFailed : status;
+    return status == kExitOk && !skips.folders.empty() ? kExitSomeFailed : status;
 }
 
 }  // namespace scalindo::cli

@@ -278,6 +278,7 @@ void Parser::ApplyFlag(const std::string& option) {
         {"--no-auto-orient", [](CliOptions& o, ProjectConfig&) { o.convert.autoOrient = false; }},
         {"--recursive", [](CliOptions& o, ProjectConfig&) { o.recursive = true; }},
         {"--keep-tree", [](CliOptions& o, ProjectConfig&) { o.keepTree = true; }},
+        {"--follow-links", [](CliOptions& o, ProjectConfig&) { o.followLinks = true; }},
         {"--quiet", [](CliOptions& o, ProjectConfig&) { o.quiet = true; }},
         {"--verbose", [](CliOptions& o, ProjectConfig&) { o.verbose = true; }},
         {"--null", [](CliOptions& o, ProjectConfig&) { o.filesFromNul = true; }},

@@ -28,8 +28,9 @@ struct CliOptions {
     std::vector<std::string> settingsFiles;  // the settings files loaded, as typed
     bool dryRun = false;
     bool recursive = false;
-    bool keepTree = false;  // outputs keep the input's folder below the walked folder
-    unsigned jobs = 0;      // 0: one per core
+    bool followLinks = false;  // -R also follows the links inside the walked folders
+    bool keepTree = false;     // outputs keep the input's folder below the walked folder
+    unsigned jobs = 0;         // 0: one per core
     // --memory-limit and --disk-limit: lower the budget of MemoryBudget.h; none: unchanged.
     std::optional<uint64_t> memoryLimit;
     std::optional<uint64_t> diskLimit;

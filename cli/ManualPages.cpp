@@ -53,6 +53,12 @@ never enlarging, asking before overwriting), so \fB\-s web.bsx \-f png\fR loads 
 and then changes its format.
 Each file gives one line (\fBconverted\fR \fISRC\fR \-> \fIDST\fR, \fBskipped\fR or
 \fBfailed\fR with the reason) and a summary ends the run.
+With \fB\-R\fR, symbolic links met inside the folders are not followed (\fBskipped\fR
+\fIPATH\fR\fB: a symbolic link\fR) unless \fB\-L\fR is given; links named on the command
+line or in a list are followed.
+An output name that is a symbolic link is written through, but not another user's link in a
+sticky folder that everyone may write in (such as /tmp), as the kernel's rule for protected
+links decides.
 A damaged input (a file cut short) is converted as far as it can be decoded: its line ends with
 \fB(warning: the picture is damaged: \fR...\fB)\fR and the summary counts it apart
 (\fIN\fR \fBwith warnings\fR).

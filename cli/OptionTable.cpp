@@ -57,6 +57,8 @@ const std::vector<OptionSpec>& OptionTable() {
         {"--recursive", 'R', nullptr,
          "take the pictures inside folder arguments (not those of the output folder)"},
         {"--keep-tree", 0, nullptr, "with -R: recreate each picture's folder in the output folder"},
+        {"--follow-links", 'L', nullptr,
+         "with -R: follow the links inside folders too (without it they are skipped)"},
         {"--jobs", 'j', "N", "files converted at once (default: one per core)"},
         {"--memory-limit", 0, "SIZE",
          "memory for the pictures in flight, such as 2G (default: half of the memory the system "

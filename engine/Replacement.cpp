@@ -88,10 +88,16 @@ Replacement::~Replacement() {
 }
 
 Status Replacement::Prepare(const std::string& stagingParent) {
-    target_ = platform::FollowLinks(name_);
-    if (target_.empty()) {
-        return Status::Error("cannot write " + Quoted(name_) + ": " + FailureText(errno));
+    if (onlyNew_) {
+        target_ = name_;  // whatever is at the name, a link too, is kept
+        taken_ = platform::PathExists(name_);
+        return taken_ ? Status::Ok() : PrepareMove(stagingParent);
     }
+    platform::LinkEnd end = platform::FollowLinks(name_);
+    if (end.path.empty()) {
+        return Status::Error("cannot write " + Quoted(name_) + ": " + end.refusal);
+    }
+    target_ = end.path;
     exists_ = stat(target_.c_str(), &old_) == 0;
     if (!exists_ && errno != ENOENT) {
         return Status::Error("cannot write " + Quoted(target_) + ": " + FailureText(errno));
@@ -109,6 +115,10 @@ Status Replacement::Prepare(const std::string& stagingParent) {
             return Status::Error("cannot replace " + Quoted(target_) + ": " + FailureText(errno));
         }
     }
+    return PrepareMove(stagingParent);
+}
+
+Status Replacement::PrepareMove(const std::string& stagingParent) {
     std::string folder = platform::FolderOf(target_);
     if (platform::SameFile(folder, stagingParent)) {
         return PrepareRename(staged_);
@@ -182,8 +192,19 @@ Status Replacement::PrepareInPlace() {
 }
 
 Status Replacement::Finish() {
+    if (taken_) {
+        return Status::Ok();
+    }
     if (inPlaceFd_ >= 0) {
         return WriteInPlace();
+    }
+    if (onlyNew_) {
+        int error = platform::MoveWithoutReplacing(renameFrom_, target_);
+        taken_ = error == EEXIST;
+        if (error != 0 && !taken_) {
+            return Status::Error("cannot write " + Quoted(target_) + ": " + FailureText(error));
+        }
+        return Status::Ok();
     }
     if (std::rename(renameFrom_.c_str(), target_.c_str()) != 0) {
         return Status::Error("cannot replace " + Quoted(target_) + ": " + FailureText(errno));

@@ -30,9 +30,17 @@ public:
     Status Prepare(const std::string& stagingParent);
     Status Finish();
 
+    // With `onlyNew` on, the file only takes a name that is free: a link at the name is not
+    // followed, and a name that is taken by the time of the move (another run wrote it
+    // meanwhile) is left as it is and reported by taken(). Off by default.
+    void OnlyNew(bool onlyNew) { onlyNew_ = onlyNew; }
+    // After Prepare or Finish: the name was taken, so nothing was moved.
+    bool taken() const { return taken_; }
+
     const std::string& name() const { return name_; }
 
 private:
+    Status PrepareMove(const std::string& stagingParent);
     Status PrepareRename(const std::string& from);
     Status PrepareInPlace();
     Status WriteInPlace();
@@ -45,6 +53,8 @@ private:
     std::unique_ptr<StagingFolder> beside_;  // a copy in the target's folder
     std::string renameFrom_;
     int inPlaceFd_ = -1;  // the open target when it is written in place
+    bool onlyNew_ = false;
+    bool taken_ = false;
 };
 
 // A system error as the user reads it: "permission denied", "No space left on device", ...

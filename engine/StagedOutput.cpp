@@ -48,11 +48,13 @@ void RemoveStaleStagingOnce(const std::string& folder) {
 }  // namespace
 
 StagedOutput::StagedOutput(const std::string& finalPath) : finalPath_(finalPath) {
-    std::string target = platform::FollowLinks(finalPath);
-    if (target.empty()) {
-        status_ = Status::Error("cannot write \"" + finalPath + "\": " + FailureText(errno));
+    // A link another user planted is refused here, before anything is made beside its target.
+    platform::LinkEnd end = platform::FollowLinks(finalPath);
+    if (end.path.empty()) {
+        status_ = Status::Error("cannot write \"" + finalPath + "\": " + end.refusal);
         return;
     }
+    const std::string& target = end.path;
     std::string folder = platform::AbsolutePath(platform::FolderOf(target));
     RemoveStaleStagingOnce(folder);
     home_ = std::make_unique<StagingFolder>(folder);
@@ -145,20 +147,21 @@ Status StagedOutput::Commit() {
     // leaves all of them as they were.
     std::vector<std::unique_ptr<Replacement>> moves;
     for (const auto& file : staged) {
-        if (keepExisting_ && platform::PathExists(file.target)) {
-            skipped_.push_back(file.target);
-            continue;
-        }
         moves.push_back(std::make_unique<Replacement>(file.file, file.target));
+        moves.back()->OnlyNew(keepExisting_);
         if (Status prepared = moves.back()->Prepare(stagingParent); !prepared.ok()) {
             return prepared;
         }
     }
+    if (targetsChecked_) {
+        targetsChecked_();
+    }
+    // Keeping what exists holds until the last move: a name taken after the check is kept.
     for (const auto& move : moves) {
         if (Status moved = move->Finish(); !moved.ok()) {
             return moved;
         }
-        committed_.push_back(move->name());
+        (move->taken() ? skipped_ : committed_).push_back(move->name());
     }
     return Status::Ok();
 }

@@ -13,6 +13,7 @@
 // look at PlannedTargets() and set KeepExistingTargets(), and call Commit().
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,7 +51,11 @@ public:
     std::vector<std::string> PlannedTargets() const;
     // With `keep` on, Commit leaves every planned target that exists (a file, folder or link
     // of that name) as it is and lists it in skipped(); the others are written. Off by default.
+    // The check and the move are one step: a name taken after the check is kept all the same.
     void KeepExistingTargets(bool keep) { keepExisting_ = keep; }
+    // Called by Commit after every target was checked, before the first move (a test takes a
+    // name there, as another run could).
+    void OnTargetsChecked(std::function<void()> call) { targetsChecked_ = std::move(call); }
 
     // Moves what was written onto the final names. Every target is checked first (read-only,
     // not writable by this user, not a plain file, folder not writable and no file to write
@@ -77,6 +82,7 @@ private:
     std::string magickPath_;
     Status status_;
     bool keepExisting_ = false;
+    std::function<void()> targetsChecked_;
     std::vector<std::string> committed_;
     std::vector<std::string> skipped_;
 };

@@ -1,10 +1,10 @@
 #include "filelist/PictureTypes.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <set>
 
 #include "engine/AsciiText.h"
+#include "platform/TreeWalk.h"
 #include "resources/Strings.h"
 
 namespace scalindo {
@@ -57,20 +57,18 @@ bool IsPictureFileName(const std::string& path) {
 
 std::vector<std::string> PicturesInFolder(const std::string& folder,
                                           const std::atomic<bool>* cancel) {
-    namespace fs = std::filesystem;
+    auto cancelled = [cancel] { return cancel != nullptr && cancel->load(); };
     std::vector<std::string> found;
-    std::error_code code;
-    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied,
-                                        code);
-    for (const fs::recursive_directory_iterator end; !code && it != end; it.increment(code)) {
-        if (cancel != nullptr && cancel->load()) {
-            break;
+    // Links inside the folder are not followed: one another user placed there may lead to a
+    // picture only this user may read.
+    platform::TreeWalkCalls calls;
+    calls.enterFolder = [&](const std::string&) { return !cancelled(); };
+    calls.file = [&](const std::string& path) {
+        if (!cancelled() && IsPictureFileName(path)) {
+            found.push_back(path);
         }
-        std::error_code kind;
-        if (it->is_regular_file(kind) && IsPictureFileName(it->path().string())) {
-            found.push_back(it->path().string());
-        }
-    }
+    };
+    platform::WalkTree(folder, false, calls);
     std::sort(found.begin(), found.end());
     return found;
 }

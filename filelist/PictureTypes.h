@@ -21,7 +21,8 @@ bool HasPictureExtension(const std::string& path);
 bool IsPictureFileName(const std::string& path);
 
 // The plain files with a picture file name (IsPictureFileName) anywhere under `folder`, sorted by
-// path (bytes). Links to folders are not followed; folders that cannot be read are passed over.
+// path (bytes). Links inside it, to files or folders, are not followed; folders that cannot be
+// read are passed over.
 // Stops early, with what it found, once `cancel` is set.
 std::vector<std::string> PicturesInFolder(const std::string& folder,
                                           const std::atomic<bool>* cancel = nullptr);

@@ -22,6 +22,8 @@ bool SetMode(const std::string& path, mode_t mode) {
 
 }  // namespace
 
+const char* const kForeignLinkText = "a symbolic link owned by another user in a shared folder";
+
 std::optional<FileStatus> ReadFileStatus(const std::string& path) {
     struct stat info {};
     if (stat(path.c_str(), &info) != 0) {
@@ -117,21 +119,6 @@ std::vector<std::string> ListFolder(const std::string& path) {
     return names;
 }
 
-void RemoveTree(const std::string& path) {
-    struct stat info {};
-    if (lstat(path.c_str(), &info) != 0) {
-        return;
-    }
-    if (S_ISDIR(info.st_mode)) {
-        for (const auto& name : ListFolder(path)) {
-            RemoveTree(path + "/" + name);
-        }
-        rmdir(path.c_str());
-    } else {
-        unlink(path.c_str());
-    }
-}
-
 std::string FolderOf(const std::string& path) {
     size_t slash = path.rfind('/');
     if (slash == std::string::npos) {
@@ -149,24 +136,45 @@ std::string AbsolutePath(const std::string& path) {
     return !path.empty() && path[0] == '/' ? path : CurrentFolder() + "/" + path;
 }
 
-std::string FollowLinks(const std::string& path) {
+namespace {
+
+// The kernel's rule for protected links: a link in a sticky folder that everyone may write
+// in (/tmp) is followed only when it belongs to the follower or to the folder's owner, so
+// another user cannot plant one there that leads elsewhere.
+bool MayFollowLink(const std::string& link, const struct stat& linkInfo) {
+    struct stat folder {};
+    if (linkInfo.st_uid == geteuid()) {
+        return true;
+    }
+    if (stat(FolderOf(link).c_str(), &folder) != 0) {
+        return false;
+    }
+    constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+    return (folder.st_mode & kShared) != kShared || folder.st_uid == linkInfo.st_uid;
+}
+
+}  // namespace
+
+LinkEnd FollowLinks(const std::string& path) {
     constexpr int kMaxLinks = 40;  // the kernel's own bound on a chain
     std::string current = path;
     for (int hop = 0; hop < kMaxLinks; ++hop) {
         struct stat info {};
         if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-            return current;
+            return {current, {}};
+        }
+        if (!MayFollowLink(current, info)) {
+            return {{}, kForeignLinkText};
         }
         std::string target(PATH_MAX, '\0');
         ssize_t length = readlink(current.c_str(), target.data(), target.size());
         if (length <= 0) {
-            return current;
+            return {current, {}};
         }
         target.resize(static_cast<size_t>(length));
         current = target[0] == '/' ? target : FolderOf(current) + "/" + target;
     }
-    errno = ELOOP;
-    return {};
+    return {{}, ErrnoText(ELOOP)};
 }
 
 bool SameFile(const std::string& a, const std::string& b) {

@@ -40,8 +40,13 @@ std::string HomeFolder();
 std::string CurrentFolder();
 // Names of the entries of a folder (no "." or ".."); empty when it cannot be read.
 std::vector<std::string> ListFolder(const std::string& path);
-// Removes a folder and everything in it (links are removed, never followed).
+// Removes a folder and everything in it (links are removed, never followed), each entry
+// through its open folder: a folder swapped for a link meanwhile loses the link alone.
 void RemoveTree(const std::string& path);
+// Moves `from` onto the name `to` only while no file, folder or link has that name, in one
+// step (or, where the file system cannot, without ever replacing one): 0, EEXIST when the
+// name is taken, or the errno value of another failure.
+int MoveWithoutReplacing(const std::string& from, const std::string& to);
 
 // The folder part of a path: "." for a bare name, "/" for a name at the root.
 std::string FolderOf(const std::string& path);
@@ -49,10 +54,18 @@ std::string FolderOf(const std::string& path);
 std::string FileNameOf(const std::string& path);
 // `path` from the current folder when it is relative; unchanged ("." and ".." kept) otherwise.
 std::string AbsolutePath(const std::string& path);
+// Why FollowLinks stopped at a link that the kernel's protected-links rule would not follow.
+extern const char* const kForeignLinkText;
+struct LinkEnd {
+    std::string path;     // where a write lands; empty when the chain may not be followed
+    std::string refusal;  // why not: kForeignLinkText, or the text of ELOOP
+};
 // The path a write to `path` reaches: a symbolic link at that name, or a chain of them, is
 // followed to its end, which need not exist yet (a dangling link names the file to make).
-// `path` itself when it is no link; empty, with errno ELOOP, when the chain never ends.
-std::string FollowLinks(const std::string& path);
+// `path` itself when it is no link. A link is followed only where the kernel's rule for
+// protected links would: it belongs to this user or to its folder's owner, or its folder is
+// not sticky and writable by everyone. Refused too: a chain that never ends.
+LinkEnd FollowLinks(const std::string& path);
 // Both paths name the same existing file or folder (links followed).
 bool SameFile(const std::string& a, const std::string& b);
 std::string ErrnoText(int error);

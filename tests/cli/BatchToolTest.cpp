@@ -590,6 +590,85 @@ TEST_F(BatchToolTest, RecursiveWalkSkipsStagingAndUnreadableFoldersAndGoesOn) {
                            (dir / "tree/a.png") + " /o/a.jpg\n");
 }
 
+// Another user's link in a folder like /tmp would make the superuser write wherever it leads;
+// the tool follows it only where the kernel's rule for protected links would.
+TEST_F(BatchToolTest, LinkPlantedInASharedFolderIsNotWrittenThrough) {
+    ASSERT_EQ(chmod(dir.path().c_str(), 0711), 0);  // the other user reaches the folders inside
+    ASSERT_TRUE(platform::MakeDirectories(dir / "private"));
+    ASSERT_TRUE(platform::MakeDirectories(dir / "shared"));
+    ASSERT_EQ(chmod((dir / "shared").c_str(), 01777), 0);
+    test::WriteFileBytes(dir / "private/x.jpg", "secret");
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png"})
+        MakePicture(dir / name, 40, 20);
+    std::string why;
+    // Theirs: one to a file that exists, one to a file it would make; ours: followed.
+    if (!test::PlantLinkAsOtherUser(dir / "private/x.jpg", dir / "shared/a.jpg", &why) ||
+        !test::PlantLinkAsOtherUser(dir / "private/new.jpg", dir / "shared/b.jpg", &why))
+        GTEST_SKIP() << why;
+    ASSERT_EQ(symlink((dir / "private/own.jpg").c_str(), (dir / "shared/c.jpg").c_str()), 0);
+    ToolRun run = RunTool(dir.path(), {"--overwrite", "yes", "-j", "2", "-o", "shared", "a.png",
+                                       "b.png", "c.png", "d.png"});
+    EXPECT_EQ(run.status, 1) << run.err;
+    for (const char* name : {"a", "b"}) {
+        std::string line = std::string("failed ") + name + ".png: cannot write \"" + dir.path() +
+                           "/shared/" + name +
+                           ".jpg\": a symbolic link owned by another user in a shared folder\n";
+        EXPECT_NE(run.out.find(line), std::string::npos) << run.out;
+    }
+    EXPECT_NE(run.out.find("2 converted, 0 skipped, 2 failed"), std::string::npos) << run.out;
+    EXPECT_EQ(ReadFileBytes(dir / "private/x.jpg"), "secret");
+    EXPECT_EQ(test::FolderEntries(dir / "private"), (std::vector<std::string>{"own.jpg", "x.jpg"}));
+    EXPECT_EQ(PingSize(dir / "private/own.jpg"), (Size{40, 20}));
+    EXPECT_EQ(PingSize(dir / "shared/d.jpg"), (Size{40, 20}));
+}
+
+// -R walks as find -P does: a link inside the tree (another user may have put it there, to a
+// picture only this user may read) is reported and left alone; -L follows links inside the
+// tree; a link the user names, on the command line or in a list, is followed.
+TEST_F(BatchToolTest, RecursiveWalkFollowsLinksInsideTheTreeOnlyWhenAsked) {
+    ASSERT_TRUE(platform::MakeDirectories(dir / "tree"));
+    ASSERT_TRUE(platform::MakeDirectories(dir / "private"));
+    ASSERT_TRUE(platform::MakeDirectories(dir / "other"));
+    MakePicture(dir / "tree/a.png", 10, 10);
+    MakePicture(dir / "private/s.png", 10, 10);
+    ASSERT_EQ(chmod((dir / "private/s.png").c_str(), 0600), 0);
+    MakePicture(dir / "other/c.png", 10, 10);
+    ASSERT_EQ(symlink("../private/s.png", (dir / "tree/s.png").c_str()), 0);
+    ASSERT_EQ(symlink("../other", (dir / "tree/more").c_str()), 0);
+    ASSERT_EQ(symlink("../private/s.png", (dir / "tree/notes.txt").c_str()), 0);  // no picture
+    test::WriteFileBytes(dir / "list", "tree/s.png\n");
+    const std::string skippedLinks =
+        "skipped tree/more: a symbolic link\nskipped tree/s.png: a symbolic link\n";
+    const struct {
+        std::vector<std::string> arguments;
+        std::vector<std::string> outputs;
+        bool linksSkipped;
+    } cases[] = {
+        {{"-R", "tree"}, {"a.jpg"}, true},
+        {{"-R", "-L", "tree"}, {"a.jpg", "c.jpg", "s.jpg"}, false},
+        {{"--recursive", "--follow-links", "tree"}, {"a.jpg", "c.jpg", "s.jpg"}, false},
+        {{"tree/s.png"}, {"s.jpg"}, false},
+        {{"--files-from", "list"}, {"s.jpg"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(test::ShellWords(c.arguments));
+        platform::RemoveTree(dir / "out");
+        std::vector<std::string> arguments = {"-o", "out"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        ToolRun run = RunTool(dir.path(), arguments);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out.rfind(skippedLinks, 0) == 0, c.linksSkipped) << run.out;
+        EXPECT_EQ(test::FolderEntries(dir / "out"), c.outputs);
+    }
+    // Followed links can lead back up the tree: the walk says so and ends.
+    ASSERT_EQ(symlink("../tree", (dir / "other/up").c_str()), 0);
+    ToolRun loop = RunTool(dir.path(), {"-n", "-R", "-L", "-o", "/o", "tree"});
+    EXPECT_EQ(loop.status, 1);
+    EXPECT_NE(loop.out.find("skipped folder tree/more/up: Too many levels of symbolic links\n"),
+              std::string::npos)
+        << loop.out;
+}
+
 TEST_F(BatchToolTest, TerminalAnswersActOnLaterFiles) {
     for (const char* name : {"a.png", "b.png", "c.png"}) {
         MakePicture(dir / name, 30, 30);

@@ -270,7 +270,7 @@ TEST_F(BatchRunnerTest, ReplacingNeverFollowsALinkOntoAnInput) {
             << report.failures[1].reason;
         EXPECT_EQ(test::ReadFileBytes(files[0]), input0);
         EXPECT_EQ(test::ReadFileBytes(files[2]), input2);
-        EXPECT_EQ(platform::FollowLinks(OutputOf(1)), files[2]);
+        EXPECT_EQ(platform::FollowLinks(OutputOf(1)).path, files[2]);
         EXPECT_TRUE(Replaced(2));
     }
 }

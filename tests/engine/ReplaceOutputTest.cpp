@@ -32,7 +32,7 @@ using test::ReadFileBytes;
 using test::TempFolder;
 using test::WriteFileBytes;
 
-constexpr uid_t kOtherUser = 65534;  // nobody
+using test::kOtherUser;
 
 struct Outcome {
     bool ok = false;
@@ -204,6 +204,93 @@ TEST_F(ReplaceOutputTest, ReplacedFileKeepsItsOwnerWhereAllowed) {
     EXPECT_EQ(ReadFileBytes(path), "new");
     EXPECT_EQ(StatOf(path).st_uid, kOtherUser);
     EXPECT_EQ(StatOf(path).st_gid, kOtherUser);
+}
+
+// A link at an output name in a folder like /tmp is followed only where the kernel's rule for
+// protected links would follow it: else another user could make the superuser write anywhere.
+TEST_F(ReplaceOutputTest, LinkInASharedFolderIsFollowedOnlyAsTheKernelWould) {
+    ASSERT_EQ(chmod(out.path().c_str(), 0711), 0);  // the other user reaches the folders inside
+    const struct {
+        const char* name;
+        mode_t mode;          // of the folder the link is in
+        bool folderIsTheirs;  // the folder belongs to the link's owner
+        bool linkIsTheirs;    // else this user's
+        bool followed;
+    } cases[] = {
+        {"sticky shared folder, their link", 01777, false, true, false},
+        {"sticky shared folder, own link", 01777, false, false, true},
+        {"shared folder without sticky bit, their link", 0777, false, true, true},
+        {"sticky shared folder of theirs, their link", 01777, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string shared = out / "shared";
+        const std::string secret = elsewhere / "secret.jpg";
+        platform::RemoveTree(shared);
+        WriteFileBytes(secret, "secret");
+        ASSERT_EQ(mkdir(shared.c_str(), 0700), 0);
+        ASSERT_EQ(chmod(shared.c_str(), c.mode), 0);
+        ASSERT_EQ(chown(shared.c_str(), c.folderIsTheirs ? kOtherUser : geteuid(), 0), 0);
+        for (const char* name : {"a.jpg", "b-1.jpg"}) {
+            std::string link = shared + "/" + name, why;
+            if (!c.linkIsTheirs) {
+                ASSERT_EQ(symlink(secret.c_str(), link.c_str()), 0);
+            } else if (!test::PlantLinkAsOtherUser(secret, link, &why)) {
+                GTEST_SKIP() << why;
+            }
+        }
+        // The output itself, and a frame file of a picture written one file per frame.
+        for (int frames : {0, 2}) {
+            Outcome outcome = Replace(shared + (frames == 0 ? "/a.jpg" : "/b.jpg"), frames);
+            EXPECT_EQ(outcome.ok, c.followed) << OutcomeText(outcome);
+            EXPECT_EQ(ReadFileBytes(secret) == "secret", !c.followed);
+            if (!c.followed) {
+                EXPECT_TRUE(Contains(outcome.reason,
+                                     "a symbolic link owned by another user in a "
+                                     "shared folder"))
+                    << outcome.reason;
+            }
+            WriteFileBytes(secret, "secret");
+        }
+        EXPECT_EQ(FolderEntries(elsewhere.path()), std::vector<std::string>{"secret.jpg"});
+        EXPECT_EQ(FolderEntries(shared).size(), c.followed ? 3u : 2u) << "a.jpg, b-1.jpg, b-0.jpg";
+    }
+}
+
+// With existing files kept, the check and the move are one step: a file that another run
+// writes under the name after the check is kept, and that name counts as skipped.
+TEST_F(ReplaceOutputTest, NameTakenAfterTheCheckIsKept) {
+    const struct {
+        const char* taken;  // the name another writer takes after the check
+        int frames;
+        std::vector<std::string> committed;
+    } cases[] = {
+        {"a.jpg", 0, {}},
+        {"six-1.jpg", 3, {out / "six-0.jpg", out / "six-2.jpg"}},
+        {"six-0.jpg", 1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.taken);
+        std::string finalPath = out / (c.frames == 0 ? "a.jpg" : "six.jpg");
+        StagedOutput output(finalPath);
+        ASSERT_TRUE(output.status().ok()) << output.status().message();
+        for (int n = 0; n < c.frames; ++n) {
+            WriteFileBytes(FramePath(output.magickPath(), n), "new " + std::to_string(n));
+        }
+        if (c.frames == 0) {
+            WriteFileBytes(output.magickPath(), "new");
+        }
+        output.KeepExistingTargets(true);
+        output.OnTargetsChecked([&] { WriteFileBytes(out / c.taken, "theirs"); });
+        Status committed = output.Commit();
+        ASSERT_TRUE(committed.ok()) << committed.message();
+        EXPECT_EQ(ReadFileBytes(out / c.taken), "theirs");
+        EXPECT_EQ(output.skipped(), std::vector<std::string>{out / c.taken});
+        EXPECT_EQ(output.committed(), c.committed);
+        for (const auto& name : FolderEntries(out.path())) {
+            std::remove((out / name).c_str());
+        }
+    }
 }
 
 TEST_F(ReplaceOutputTest, LinkAtTheOutputNameIsFollowed) {

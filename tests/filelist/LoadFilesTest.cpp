@@ -142,6 +142,24 @@ TEST_F(LoadFilesTest, AFolderStandsForThePicturesAnywhereInsideIt) {
                      "progress 2 " + tree + "/sub/x.jpg", "done 3"}));
 }
 
+// As -R does: a link inside a dropped folder may be another user's, to a picture only this
+// user may read; it is not taken. A link dropped by itself is the user's own choice.
+TEST_F(LoadFilesTest, LinksInsideADroppedFolderAreNotFollowed) {
+    const std::string tree = folder_ / "tree";
+    ASSERT_TRUE(platform::MakeDirectories(tree));
+    ASSERT_TRUE(platform::MakeDirectories(folder_ / "private"));
+    test::MakePicture(tree + "/a.png", 3, 3);
+    test::MakePicture(folder_ / "private/s.png", 3, 3);
+    ASSERT_EQ(symlink((folder_ / "private/s.png").c_str(), (tree + "/s.png").c_str()), 0);
+    ASSERT_EQ(symlink((folder_ / "private").c_str(), (tree + "/more").c_str()), 0);
+    Recorder recorder;
+    LoadFilesThread(Param({tree}), recorder, cancel_);
+    EXPECT_EQ(recorder.calls, (Paths{"count 1", "progress 0 " + tree + "/a.png", "done 1"}));
+    Recorder alone;
+    LoadFilesThread(Param({tree + "/s.png"}), alone, cancel_);
+    EXPECT_EQ(alone.calls, (Paths{"count 1", "progress 0 " + tree + "/s.png", "done 1"}));
+}
+
 TEST_F(LoadFilesTest, EverythingListedReportsZeroAndAnEmptyResultAtOnce) {
     Recorder recorder;
     LoadFilesThread(Param({a_, b_}, {a_, b_}), recorder, cancel_);

@@ -1,6 +1,7 @@
 #include "support/Fixtures.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -119,6 +120,26 @@ ProjectConfig ConfigWriting(const std::string& ext, const std::string& folder) {
     }
     SetFieldText(config.szOutputFolder, folder);
     return config;
+}
+
+bool PlantLinkAsOtherUser(const std::string& target, const std::string& link, std::string* why) {
+    if (geteuid() != 0) {
+        *why = "only the superuser can act as another user";
+        return false;
+    }
+    pid_t child = fork();
+    if (child == 0) {
+        bool planted = setgid(kOtherUser) == 0 && setuid(kOtherUser) == 0 &&
+                       symlink(target.c_str(), link.c_str()) == 0;
+        _exit(planted ? 0 : 1);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        *why = "the other user could not make " + link;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace scalindo::test

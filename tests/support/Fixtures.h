@@ -50,4 +50,11 @@ void WriteFileBytes(const std::string& path, const std::string& bytes);
 std::vector<std::string> FolderEntries(const std::string& path);  // sorted
 bool PathExistsForTest(const std::string& path);
 
+// The user a test plays the other user of a shared machine with.
+constexpr unsigned kOtherUser = 65534;  // nobody
+// Makes the symbolic link `link` -> `target` as kOtherUser would: in a child process that has
+// given up the superuser's identity. False (with the reason in `why`) when this process may
+// not change user, or the other user may not make the link there.
+bool PlantLinkAsOtherUser(const std::string& target, const std::string& link, std::string* why);
+
 }  // namespace scalindo::test
