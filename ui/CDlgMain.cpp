@@ -142,6 +142,10 @@ void CDlgMain::LoadProfileConfig() {
     if (ProjectRecord* current = m_configs.Current()) {
         ExchangeConfig(ExchangeDirection::ToControls, *current);
     }
+    // What the profile could not give is said once, as the window starts.
+    if (const std::string problem = m_configs.LoadProblem(); !problem.empty()) {
+        ShowMessageBox(this, FromLocalPath(problem), QMessageBox::Warning);
+    }
 }
 
 void CDlgMain::SaveProfileConfig() {
