@@ -10,6 +10,11 @@
 int main(int argc, char** argv) {
     scalindo::cli::WatchStopSignals([] { scalindo::cli::RequestStop(); });
     scalindo::MagickRuntime magick(argv[0]);
+    // Nothing is read or written under a policy that is not the program's.
+    if (!magick.status().ok()) {
+        std::cerr << "scalindo-batch: " << magick.status().message() << "\n";
+        return 2;
+    }
     std::vector<std::string> arguments(argv + 1, argv + argc);
     scalindo::cli::Terminal terminal{std::cin, std::cout, std::cerr, isatty(0) != 0,
                                      isatty(2) != 0};
