@@ -438,6 +438,34 @@ TEST_F(BatchToolTest, CraftedSettingsFileWritesOnlyTheTableName) {
 
 // The stored options the window keeps: one naming an unknown format is refused, not replaced
 // by the defaults, because the user asked for those options.
+// A stored record saved with "skip" whose options block is damaged: the tool refuses it with
+// the reason rather than run with what the block no longer says.
+TEST_F(BatchToolTest, ProfileWithDamagedOptionsIsRefused) {
+    const std::string config = dir / "config";
+    MakePicture(dir / "a.png", 20, 10);
+    {
+        QSettingsProfileStore profile(
+            QString::fromStdString(config + "/Vandrel Scalndo 1.1/Scalindo.conf"));
+        ProjectConfig stored = DefaultConfig();
+        StoredOptions options;
+        SetExistsRule(stored, options, ExistsRule::Skip);
+        ConfigBytes bytes = ToBytes(RecordToStore(stored, options));
+        std::string block = OptionsBlockBytes(stored, options);
+        block.replace(block.find("=skip"), 5, "=sk1p");
+        ProfileBytes entry(bytes.begin(), bytes.end());
+        entry.insert(entry.end(), block.begin(), block.end());
+        profile.WriteBinary(kProfileSection, "item_0000", entry);
+    }
+    ToolRun run = RunTool(dir.path(), {"-n", "--profile", "-o", "o", "a.png"},
+                          "XDG_CONFIG_HOME=" + cli::ShellQuote(config));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              "scalindo-batch: the stored options were not used: the first stored record's "
+              "options are damaged: the line \"when-file-exists=sk1p\" holds a value this "
+              "version cannot read\n");
+    EXPECT_EQ(run.out, "");
+}
+
 TEST_F(BatchToolTest, ProfileNamingAnUnknownFormatIsRefused) {
     const std::string config = dir / "config";
     const std::string environment = "XDG_CONFIG_HOME=" + cli::ShellQuote(config);
