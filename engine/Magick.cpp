@@ -113,8 +113,9 @@ Status MakePrivateFolder(std::string& folder) {
 
 // Adds the program's policy to the system's: ImageMagick reads every policy.xml on its
 // configuration path, the folder named by MAGICK_CONFIGURE_PATH first, so the program's
-// resource values (maximums: the first one read counts) are the ones in force, and its coder
-// rules come before the system's refusals, which can only refuse more.
+// resource values (maximums: the first one read counts) are the ones in force. Files read
+// later (the user's, the system's) could loosen its coder rules: EnforceProgramRights adds
+// them again after all of them.
 Status StartWithPolicy(const char* programPath, const MagickBudget& budget) {
     std::string policyPath = g_privateFolder + "/policy.xml";
     std::ofstream policyFile(policyPath);

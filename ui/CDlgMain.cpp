@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "ui/AppMessageBox.h"
 #include "ui/Artwork.h"
 #include "ui/CDlgAbout.h"
 #include "ui/CDlgConvert.h"
