@@ -49,7 +49,7 @@ protected:
         test::MakePicture(dir / "work/x.gif", 16, 16);
         const std::string gif = test::ReadFileBytes(dir / "work/x.gif");
         for (const char* name : {"x.mpg", "x.mp4", "x.pdf", "x.ps", "x.eps", "x.svg", "x.txt"}) {
-            WriteFileBytes(dir / "work" / name, gif);
+            WriteFileBytes(dir / ("work/" + std::string(name)), gif);
         }
     }
 
