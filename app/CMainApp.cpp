@@ -2,9 +2,12 @@
 
 #include <QStyleFactory>
 
+#include <iostream>
+
 #include "engine/Magick.h"
 #include "resources/Strings.h"
 #include "settings/QSettingsProfileStore.h"
+#include "ui/AppMessageBox.h"
 #include "ui/Artwork.h"
 #include "ui/CDlgMain.h"
 
@@ -25,6 +28,14 @@ int CMainApp::run() {
     // ImageMagick lives exactly as long as the main dialog: every ping, preview and
     // conversion happens inside its run.
     MagickRuntime magick(m_programPath);
+    // Nothing is read or written under a policy that is not the program's: said on the
+    // terminal that started the window too.
+    if (!magick.status().ok()) {
+        std::cerr << "scalindo: " << magick.status().message() << "\n";
+        ui::ShowMessageBox(nullptr, QString::fromStdString(magick.status().message()),
+                           QMessageBox::Critical);
+        return 2;
+    }
     QSettingsProfileStore profile;
     {
         ui::CDlgMain dialog(profile);

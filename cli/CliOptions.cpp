@@ -187,6 +187,14 @@ bool LoadProfileRecord(ProjectConfig& config, StoredOptions& stored, std::string
         refusal = "the stored options were not used: " + records.refusedEntry()->reason;
         return false;
     }
+    // The rule for taken names may be in the lost block: never run on without it unsaid.
+    if (records.damagedOptions() && records.damagedOptions()->position == 0) {
+        refusal =
+            "the stored options were not used: the first stored record's options are "
+            "damaged: " +
+            records.damagedOptions()->reason;
+        return false;
+    }
     config = records.Current()->config;
     stored = records.Current()->options;
     return true;

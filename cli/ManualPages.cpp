@@ -78,6 +78,11 @@ bad usage, or options refused (for example a settings file that cannot be read)
 .B 130
 the run was stopped before every file had started (Ctrl\-C, SIGTERM, SIGHUP, SIGPIPE, or
 its standard output closed, as by \fB| head \-1\fR)
+.SH ENVIRONMENT
+.TP
+.B TMPDIR
+where the program makes its private temporary folder (\fI/tmp\fR when unset); when no folder
+can be made there, the program exits with status 2 and says why, writing nothing elsewhere
 .SH FILES
 .TP
 .I ~/.config/Vandrel Scalndo 1.1/Scalindo.conf
@@ -103,6 +108,10 @@ a picture is read only by the decoder of the format its content shows, never one
 name, and only for the picture formats the program lists;
 no outside program is ever started (ImageMagick's delegates and its script, text and network
 coders are refused);
+ImageMagick's own policy files (\fI~/.config/ImageMagick/policy.xml\fR, those on
+\fBMAGICK_CONFIGURE_PATH\fR) cannot loosen these refusals: the program adds them after every
+policy file and checks them at start, and exits with status 2 and the reason when a policy file
+allows what it refuses;
 ImageMagick only sees file names the program made;
 an output is written under a temporary name and moved onto its final name only after the write
 succeeded, so a failed conversion never damages an existing file.
@@ -120,6 +129,11 @@ dropping files and folders on the window), the selected one is previewed, and an
 an output folder and a resize rule are chosen; Convert then converts the whole list under a
 progress dialog.
 The options are kept between sessions, and can be saved to and loaded from settings files.
+.SH ENVIRONMENT
+.TP
+.B TMPDIR
+where the program makes its private temporary folder (\fI/tmp\fR when unset); when no folder
+can be made there, the program exits with status 2 and says why, writing nothing elsewhere
 .SH FILES
 .TP
 .I ~/.config/Vandrel Scalndo 1.1/Scalindo.conf

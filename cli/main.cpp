@@ -22,6 +22,11 @@ std::unique_ptr<scalindo::MagickRuntime> StartMagick(const char* programPath) {
 int main(int argc, char** argv) {
     scalindo::cli::WatchStopSignals([] { scalindo::cli::RequestStop(); });
     auto magick = StartMagick(argv[0]);
+    // Nothing is read or written under a policy that is not the program's.
+    if (!magick->status().ok()) {
+        std::cerr << "scalindo-batch: " << magick->status().message() << "\n";
+        return 2;
+    }
     std::vector<std::string> arguments(argv + 1, argv + argc);
     scalindo::cli::Terminal terminal{std::cin, std::cout, std::cerr, isatty(0) != 0,
                                      isatty(2) != 0};

@@ -13,6 +13,7 @@
 
 #include "engine/CameraRaw.h"
 #include "engine/FrameCount.h"
+#include "engine/MagickPolicy.h"
 #include "engine/PictureLimits.h"
 #include "platform/FileSystem.h"
 #include "platform/LockedFolder.h"
@@ -89,19 +90,52 @@ void KeepDamage(const ExceptionType severity, const char* reason, const char* de
     }
 }
 
-std::string MakePrivateFolder() {
-    platform::RemoveStaleLockedFolders(platform::TempRoot(), kPrivatePrefix);
-    g_privateLock = std::make_unique<platform::LockedFolder>(platform::TempRoot(), kPrivatePrefix);
-    return g_privateLock->path();
+// The folder the private folder is made in: TMPDIR when set, else /tmp. An unusable TMPDIR is
+// never replaced by another folder: the user chose where temporary files go.
+Status TemporaryRoot(std::string& root) {
+    const char* tmp = std::getenv("TMPDIR");
+    root = tmp != nullptr && tmp[0] != '\0' ? tmp : "/tmp";
+    if (root[0] != '/') {
+        return Status::Error("cannot start: TMPDIR (\"" + root +
+                             "\") is not an absolute path, and temporary files go nowhere else");
+    }
+    return Status::Ok();
+}
+
+// The private folder (mode 0700) for links, staging names, the policy and ImageMagick's
+// temporary files. Without it nothing starts: the policy is never written to, nor read from,
+// any other folder (an empty name would put it in the current folder or at "/").
+Status MakePrivateFolder(std::string& folder) {
+    std::string root;
+    if (Status usable = TemporaryRoot(root); !usable.ok()) {
+        return usable;
+    }
+    // Folders that killed runs left (nobody holds their lock) are reclaimed first.
+    platform::RemoveStaleLockedFolders(root, kPrivatePrefix);
+    g_privateLock = std::make_unique<platform::LockedFolder>(root, kPrivatePrefix);
+    if (!g_privateLock->ok()) {
+        return Status::Error("cannot start: no private temporary folder can be made in \"" + root +
+                             "\" (TMPDIR): " + platform::ErrnoText(g_privateLock->error()));
+    }
+    folder = g_privateLock->path();
+    return Status::Ok();
 }
 
 // Adds the program's policy to the system's: ImageMagick reads every policy.xml on its
 // configuration path, the folder named by MAGICK_CONFIGURE_PATH first, so the program's
-// resource values (maximums: the first one read counts) are the ones in force, and its coder
-// rules come before the system's refusals, which can only refuse more.
-void StartWithPolicy(const char* programPath, const MagickBudget& budget) {
+// resource values (maximums: the first one read counts) are the ones in force. Files read
+// later (the user's, the system's) could loosen its coder rules: EnforceProgramRights adds
+// them again after all of them.
+Status StartWithPolicy(const char* programPath, const MagickBudget& budget) {
     std::string policyPath = g_privateFolder + "/policy.xml";
-    { std::ofstream(policyPath) << ProgramPolicy(budget, g_privateFolder); }
+    std::ofstream policyFile(policyPath);
+    policyFile << ProgramPolicy(budget, g_privateFolder);
+    policyFile.close();
+    if (!policyFile) {
+        unlink(policyPath.c_str());
+        return Status::Error("cannot start: the program's policy cannot be written to \"" +
+                             policyPath + "\"");
+    }
     const char* old = std::getenv("MAGICK_CONFIGURE_PATH");
     std::string previous = old != nullptr ? old : "";
     std::string withOurs = g_privateFolder + (previous.empty() ? "" : ":" + previous);
@@ -120,6 +154,7 @@ void StartWithPolicy(const char* programPath, const MagickBudget& budget) {
     ExceptionPtr exception = NewException();
     SetImageRegistry(StringRegistryType, "temporary-path", g_privateFolder.c_str(),
                      exception.get());
+    return Status::Ok();
 }
 
 std::string ExceptionText(const ExceptionInfo* exception) {
@@ -132,16 +167,26 @@ std::string ExceptionText(const ExceptionInfo* exception) {
 }  // namespace
 
 MagickRuntime::MagickRuntime(const char* programPath) {
-    g_privateFolder = MakePrivateFolder();
+    status_ = MakePrivateFolder(g_privateFolder);
+    if (!status_.ok()) {
+        return;
+    }
     const MagickBudget budget = BudgetForThisMachine();
-    StartWithPolicy(programPath, budget);
+    status_ = StartWithPolicy(programPath, budget);
+    if (!status_.ok()) {
+        return;
+    }
+    started_ = true;
+    status_ = EnforceProgramRights();
     ApplyPictureLimits(budget);
     SetErrorHandler(KeepError);
     SetWarningHandler(KeepDamage);
 }
 
 MagickRuntime::~MagickRuntime() {
-    MagickCoreTerminus();
+    if (started_) {
+        MagickCoreTerminus();
+    }
     if (!g_privateFolder.empty()) {
         platform::RemoveTree(g_privateFolder);
     }

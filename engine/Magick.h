@@ -49,10 +49,19 @@ public:
     MagickRuntime(const MagickRuntime&) = delete;
     MagickRuntime& operator=(const MagickRuntime&) = delete;
 
+    // Ok when ImageMagick runs under the program's policy; else why the program must not
+    // run (no private folder can be made, or a policy file loosens the program's refusals).
+    // A front end that gets an error stops before it reads or writes any picture.
+    const Status& status() const { return status_; }
+
     // The private folder (mode 0700) for links and staging names.
     static const std::string& PrivateFolder();
     // Lets ImageMagick use at most `threads` threads inside one picture.
     static void LimitThreads(unsigned threads);
+
+private:
+    Status status_;
+    bool started_ = false;  // ImageMagick was started (and is shut down at the end)
 };
 
 // A unique name inside the private folder: prefix + number + ".ext" (or no extension).

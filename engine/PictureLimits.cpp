@@ -9,19 +9,12 @@
 
 #include "platform/FileSystem.h"
 
+#include "engine/MagickPolicy.h"
+
 namespace scalindo {
 namespace {
 
-// The coders the program reads and writes: the picture types of its file list and of its
-// output formats, with the other names ImageMagick gives the same coders (an output keeps the
-// extension it is written under, so "jpe", "pgm" or "icon" name a coder too).
-constexpr const char* kPictureCoders =
-    "{BMP,BMP2,BMP3,GIF,GIF87,JPEG,JPG,JPE,PNG,PNG8,PNG24,PNG32,PNG48,PNG64,PNG00,MNG,JNG,"
-    "ICO,ICON,CUR,TIFF,TIF,TIFF64,TGA,ICB,VDA,VST,PCX,WBMP,JP2,J2K,J2C,JPC,JPT,PGX,PNM,PGM,"
-    "PPM,PBM,PAM,SUN,RAS,WEBP,HEIC,HEIF,AVIF}";
-// Read only: metafiles (no writer exists), and canvases made from their own name (a colour,
-// a gradient), which read no file; the preview lays transparency over a grey canvas.
-constexpr const char* kReadOnlyCoders = "{WMF,XC,CANVAS,GRADIENT,PATTERN,PLASMA}";
+constexpr uint64_t kGiB = uint64_t{1} << 30;
 
 std::string Limit(const char* name, uint64_t value) {
     return "  <policy domain=\"resource\" name=\"" + std::string(name) + "\" value=\"" +
@@ -137,17 +130,10 @@ MagickBudget BudgetForThisMachine() {
 }
 
 std::string ProgramPolicy(const MagickBudget& budget, const std::string& privateFolder) {
-    // ImageMagick applies the last rule that matches a coder, so the refusal of every coder
-    // comes first and the allowed ones after it. Resource values are maximums: the first
-    // policy file read (this one) sets them.
+    // The rights rules come again after every policy file is read (EnforceProgramRights).
+    // Resource values are maximums: the first policy file read (this one) sets them.
     std::string policy = "<policymap>\n";
-    policy += "  <policy domain=\"coder\" rights=\"none\" pattern=\"*\"/>\n";
-    policy += "  <policy domain=\"coder\" rights=\"read|write\" pattern=\"" +
-              std::string(kPictureCoders) + "\"/>\n";
-    policy += "  <policy domain=\"coder\" rights=\"read\" pattern=\"" +
-              std::string(kReadOnlyCoders) + "\"/>\n";
-    policy += "  <policy domain=\"delegate\" rights=\"none\" pattern=\"*\"/>\n";
-    policy += "  <policy domain=\"path\" rights=\"none\" pattern=\"@*\"/>\n";
+    policy += ProgramRightsRules();
     policy += Limit("width", kMaxPictureSide);
     policy += Limit("height", kMaxPictureSide);
     policy += Limit("area", kMaxPictureArea);

@@ -1,6 +1,7 @@
 #include "engine/StoredOptions.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/ProjectConfig.h"
@@ -71,25 +72,99 @@ bool IsStorableColour(const std::string& text) {
     return text.size() <= kMaxColourText && IsPlainText(text) && IsKnownColor(text);
 }
 
-// Applies one "key=value" line; false when the key is not one of ours.
-bool ApplyKnownLine(const std::string& key, const std::string& value, StoredOptions& options) {
+enum class LineUse { Applied, Unknown, Unreadable };
+
+// Applies one "key=value" line: Unknown when the key is not one of ours, Unreadable when its
+// value is none this version reads.
+LineUse ApplyKnownLine(const std::string& key, const std::string& value, StoredOptions& options) {
     ConvertOptions& picture = options.picture;
+    bool read = false;
     if (key == kQualityKey) {
-        ParseQuality(value, picture.quality);
+        read = ParseQuality(value, picture.quality);
     } else if (key == kStripKey) {
-        ParseYesNo(value, picture.strip);
+        read = ParseYesNo(value, picture.strip);
     } else if (key == kBackgroundKey) {
-        if (IsStorableColour(value)) {
+        read = IsStorableColour(value);
+        if (read) {
             picture.background = value;
         }
     } else if (key == kSrgbKey) {
-        ParseYesNo(value, picture.toSrgb);
+        read = ParseYesNo(value, picture.toSrgb);
     } else if (key == kExistsKey) {
-        ParseExistsRule(value, options.exists);
+        read = ParseExistsRule(value, options.exists);
     } else {
-        return false;
+        return LineUse::Unknown;
     }
-    return true;
+    return read ? LineUse::Applied : LineUse::Unreadable;
+}
+
+// A line as the reason shows it: control characters as "\xNN", so it stays on one line.
+std::string ShownLine(const std::string& line) {
+    std::string shown;
+    for (char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            shown += escaped;
+        } else {
+            shown += c;
+        }
+    }
+    return "\"" + shown + "\"";
+}
+
+// Why the block's bytes are no text of lines ("" when they are).
+std::string TextDamage(const uint8_t* data, size_t size) {
+    if (!StartsWithOptionsBlock(data, size)) {
+        return "they do not start with \"SCX1\"";
+    }
+    if (size > kMaxOptionsBlockSize) {
+        return "they are longer than " + std::to_string(kMaxOptionsBlockSize) + " bytes";
+    }
+    const uint8_t* text = data + sizeof kOptionsBlockMagic;
+    const size_t length = size - sizeof kOptionsBlockMagic;
+    if (std::memchr(text, '\0', length) != nullptr) {
+        return "they hold a NUL byte";
+    }
+    if (!IsUtf8(text, length)) {
+        return "they are not UTF-8 text";
+    }
+    return {};
+}
+
+// Reads the lines after the magic into `read`; why a line cannot be read ("" when all can).
+// The last line may lack its newline: an editor that drops it damages nothing.
+std::string ReadLines(const std::string& text, StoredOptions& read) {
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();  // edited on a system that ends lines so
+        }
+        if (line.empty()) {
+            continue;
+        }
+        const size_t equals = line.find('=');
+        if (equals == std::string::npos || equals == 0) {
+            return "the line " + ShownLine(line) + " is no setting";
+        }
+        switch (ApplyKnownLine(line.substr(0, equals), line.substr(equals + 1), read)) {
+            case LineUse::Applied:
+                break;
+            case LineUse::Unknown:
+                read.unknownLines.push_back(std::move(line));
+                break;
+            case LineUse::Unreadable:
+                return "the line " + ShownLine(line) + " holds a value this version cannot read";
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -145,38 +220,45 @@ bool StartsWithOptionsBlock(const uint8_t* data, size_t size) {
            std::memcmp(data, kOptionsBlockMagic, sizeof kOptionsBlockMagic) == 0;
 }
 
-bool ReadOptionsBlock(const uint8_t* data, size_t size, StoredOptions& options) {
+bool ReadOptionsBlock(const uint8_t* data, size_t size, StoredOptions& options,
+                      std::string* damage) {
     options = StoredOptions();
-    if (!StartsWithOptionsBlock(data, size) || size > kMaxOptionsBlockSize) {
+    if (size == 0) {
         return false;
     }
-    const uint8_t* text = data + sizeof kOptionsBlockMagic;
-    const size_t length = size - sizeof kOptionsBlockMagic;
-    // A block cut short ends inside a line; a damaged one is no text at all.
-    if ((length > 0 && text[length - 1] != '\n') || std::memchr(text, '\0', length) != nullptr ||
-        !IsUtf8(text, length)) {
-        return false;
-    }
+    std::string why = TextDamage(data, size);
     StoredOptions read;
-    size_t start = 0;
-    while (start < length) {
-        const size_t end =
-            static_cast<const uint8_t*>(std::memchr(text + start, '\n', length - start)) - text;
-        std::string line(reinterpret_cast<const char*>(text + start), end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();  // edited on a system that ends lines so
+    if (why.empty()) {
+        const size_t magic = sizeof kOptionsBlockMagic;
+        why =
+            ReadLines(std::string(reinterpret_cast<const char*>(data) + magic, size - magic), read);
+    }
+    if (!why.empty()) {
+        if (damage != nullptr) {
+            *damage = why;
         }
-        const size_t equals = line.find('=');
-        if (equals == std::string::npos || equals == 0) {
-            continue;  // not a setting: dropped
-        }
-        if (!ApplyKnownLine(line.substr(0, equals), line.substr(equals + 1), read)) {
-            read.unknownLines.push_back(std::move(line));
-        }
+        return false;
     }
     options = std::move(read);
     return true;
+}
+
+bool IsRuleOnlyTheBlockHolds(ExistsRule rule) {
+    return rule == ExistsRule::Skip || rule == ExistsRule::Number;
+}
+
+ProjectConfig RecordToStore(const ProjectConfig& config, const StoredOptions& options) {
+    ProjectConfig stored = config;
+    if (IsRuleOnlyTheBlockHolds(ExistsRuleOf(config, options))) {
+        stored.bAskOverwrite = 1;
+    }
+    return stored;
+}
+
+void TakeStoredRule(ProjectConfig& config, const StoredOptions& options) {
+    if (IsRuleOnlyTheBlockHolds(options.exists)) {
+        config.bAskOverwrite = 0;
+    }
 }
 
 bool NeedsOptionsBlock(const ProjectConfig& config, const StoredOptions& options) {
@@ -185,7 +267,7 @@ bool NeedsOptionsBlock(const ProjectConfig& config, const StoredOptions& options
     const ExistsRule rule = ExistsRuleOf(config, options);
     return picture.quality != defaults.quality || picture.strip != defaults.strip ||
            picture.background != defaults.background || picture.toSrgb != defaults.toSrgb ||
-           rule == ExistsRule::Skip || rule == ExistsRule::Number || !options.unknownLines.empty();
+           IsRuleOnlyTheBlockHolds(rule) || !options.unknownLines.empty();
 }
 
 }  // namespace scalindo

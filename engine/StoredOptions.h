@@ -52,11 +52,23 @@ const char* ExistsRuleName(ExistsRule rule);
 std::string OptionsBlockBytes(const ProjectConfig& config, const StoredOptions& options);
 // True when `data` starts with the block's magic.
 bool StartsWithOptionsBlock(const uint8_t* data, size_t size);
-// Reads the block from the bytes that follow the record. The defaults when there is no block,
-// or when it is damaged (longer than kMaxOptionsBlockSize, not UTF-8, holding a NUL or cut
-// inside a line): false then. A value that cannot be read leaves its option at the default;
-// an unknown key is kept. Never changes the record.
-bool ReadOptionsBlock(const uint8_t* data, size_t size, StoredOptions& options);
+// Reads the block from the bytes that follow the record. The defaults, and false, when there
+// is no block or when it is damaged: not "SCX1" first, longer than kMaxOptionsBlockSize, not
+// UTF-8, holding a NUL, a line that is no "key=value", or a known key whose value this version
+// cannot read; `damage` (when given) then says why, in words that follow "the options after
+// the record are damaged: ". The last line may lack its newline; an unknown key is kept.
+// Never changes the record.
+bool ReadOptionsBlock(const uint8_t* data, size_t size, StoredOptions& options,
+                      std::string* damage = nullptr);
+
+// Skip and Number live in the block alone.
+bool IsRuleOnlyTheBlockHolds(ExistsRule rule);
+// The record as stored before its block: a rule of Skip or Number stores "ask", so that a
+// reader that misses the block (an earlier version, or a block lost) asks instead of replacing.
+ProjectConfig RecordToStore(const ProjectConfig& config, const StoredOptions& options);
+// Undoes RecordToStore on a record read back with its block: the block's Skip or Number is the
+// rule in force again.
+void TakeStoredRule(ProjectConfig& config, const StoredOptions& options);
 
 // True when the options differ from the defaults of a record without a block, so a record
 // stored without them would lose something.

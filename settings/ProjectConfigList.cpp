@@ -28,6 +28,7 @@ bool IsRecordEntry(const ProfileBytes& entry) {
 void ProjectConfigList::LoadFromProfile(ProfileStore& profile) {
     refused_.reset();
     damaged_.reset();
+    damagedOptions_.reset();
     for (size_t position = 0;; ++position) {
         std::optional<ProfileBytes> stored =
             profile.ReadBinary(kProfileSection, ProfileEntryName(position));
@@ -43,8 +44,13 @@ void ProjectConfigList::LoadFromProfile(ProfileStore& profile) {
         ProjectRecord record{};
         ReadBytes(record.config, stored->data(), stored->size());
         record.config.pFiles = 0;
-        ReadOptionsBlock(stored->data() + kConfigSize, stored->size() - kConfigSize,
-                         record.options);
+        std::string damage;
+        if (ReadOptionsBlock(stored->data() + kConfigSize, stored->size() - kConfigSize,
+                             record.options, &damage)) {
+            TakeStoredRule(record.config, record.options);
+        } else if (!damage.empty() && !damagedOptions_) {
+            damagedOptions_ = RefusedEntry{position, damage};
+        }
         // Only a format of the table ever names an output; a record naming another one is
         // treated like a damaged entry.
         if (FindOutputFormat(record.config.nFormat) == nullptr) {
@@ -62,7 +68,7 @@ void ProjectConfigList::LoadFromProfile(ProfileStore& profile) {
 void ProjectConfigList::SaveToProfile(ProfileStore& profile) const {
     for (size_t position = 0; position < records_.size(); ++position) {
         const ProjectRecord& record = records_[position];
-        const ConfigBytes bytes = ToBytes(record.config);
+        const ConfigBytes bytes = ToBytes(RecordToStore(record.config, record.options));
         ProfileBytes entry(bytes.begin(), bytes.end());
         // Without options to keep, the entry stays one record long, as earlier versions want it.
         if (NeedsOptionsBlock(record.config, record.options)) {
@@ -104,12 +110,31 @@ Status ProjectConfigList::SaveCurrentToFile(const std::string& path) const {
     return scalindo::SaveCurrentToFile(current->config, current->options, path);
 }
 
-Status ProjectConfigList::LoadCurrentFromFile(const std::string& path) {
+Status ProjectConfigList::LoadCurrentFromFile(const std::string& path, std::string& blockDamage) {
     ProjectRecord* current = Current();
     if (current == nullptr) {
         return Status::Error(FormatStringText(IDS_LOAD_FAILED, path));
     }
-    return scalindo::LoadCurrentFromFile(current->config, current->options, path);
+    return scalindo::LoadCurrentFromFile(current->config, current->options, path, blockDamage);
+}
+
+std::string ProjectConfigList::LoadProblem() const {
+    // Records are counted from 1 for the user.
+    if (damaged_) {
+        return "The stored options could not all be read: record " + std::to_string(*damaged_ + 1) +
+               " is damaged, so it and the records after it were not loaded.";
+    }
+    if (refused_) {
+        return "The stored options could not all be read: record " +
+               std::to_string(refused_->position + 1) + " was not loaded: " + refused_->reason +
+               ".";
+    }
+    if (damagedOptions_) {
+        return "The stored options of record " + std::to_string(damagedOptions_->position + 1) +
+               " are damaged: " + damagedOptions_->reason +
+               ". The defaults are used for those options.";
+    }
+    return {};
 }
 
 }  // namespace scalindo

@@ -37,9 +37,15 @@ public:
     // The entry at which the last load stopped because it was there but held no record (a
     // damaged entry); nothing when loading stopped for another reason.
     std::optional<size_t> damagedEntry() const { return damaged_; }
+    // The first loaded entry whose options block is there but damaged (its record was taken,
+    // with the default options), with why; nothing when every block could be read.
+    const std::optional<RefusedEntry>& damagedOptions() const { return damagedOptions_; }
+    // The words that tell the user what the last load could not take: the first damaged or
+    // refused entry, else the first damaged options block; "" when everything was read.
+    std::string LoadProblem() const;
     // Writes each record as item_NNNN by position, with its options block when its options
-    // are not the defaults; entries beyond the list are left alone. Best effort, like every
-    // profile write.
+    // are not the defaults (a record whose rule is Skip or Number then stores "ask"); entries
+    // beyond the list are left alone. Best effort, like every profile write.
     void SaveToProfile(ProfileStore& profile) const;
 
     // The current record, or nullptr before loading (and after Clear).
@@ -58,13 +64,16 @@ public:
     // The settings-file operations on the current record and its options, with the free
     // functions' messages; they fail, with the same messages, when there is no current record.
     Status SaveCurrentToFile(const std::string& path) const;
-    Status LoadCurrentFromFile(const std::string& path);
+    // A damaged options block loads the record with the default options; `blockDamage` then
+    // says so.
+    Status LoadCurrentFromFile(const std::string& path, std::string& blockDamage);
 
 private:
     std::vector<ProjectRecord> records_;
     std::optional<size_t> current_;
     std::optional<RefusedEntry> refused_;
     std::optional<size_t> damaged_;
+    std::optional<RefusedEntry> damagedOptions_;
 };
 
 }  // namespace scalindo

@@ -115,20 +115,27 @@ Status SaveCurrentToFile(const ProjectConfig& current, const std::string& path) 
 
 Status SaveCurrentToFile(const ProjectConfig& current, const StoredOptions& options,
                          const std::string& path) {
-    return SaveBytes(current, RecordText(current) + OptionsBlockBytes(current, options), path);
+    return SaveBytes(
+        current, RecordText(RecordToStore(current, options)) + OptionsBlockBytes(current, options),
+        path);
 }
 
 std::string UnknownFormatFileText(const std::string& path, int32_t nFormat) {
     return "The settings file \"" + path + "\" was not loaded: " + UnknownFormatText(nFormat) + ".";
 }
 
-Status LoadCurrentFromFile(ProjectConfig& current, const std::string& path) {
-    StoredOptions ignored;
-    return LoadCurrentFromFile(current, ignored, path);
+namespace {
+
+// What a load does with the options block: ignore it (a reader of the record alone), refuse
+// the file when it is damaged, or take the defaults for it and say why.
+enum class BlockUse { Ignore, RefuseDamage, DefaultOnDamage };
+
+std::string DamagedBlockText(const std::string& damage) {
+    return "its options after the record are damaged: " + damage;
 }
 
-Status LoadCurrentFromFile(ProjectConfig& current, StoredOptions& options,
-                           const std::string& path) {
+Status LoadFile(ProjectConfig& current, StoredOptions& options, const std::string& path,
+                BlockUse use, std::string* blockDamage) {
     const Status cannotLoad = Status::Error(FormatStringText(IDS_LOAD_FAILED, path));
     if (path.empty() || current.dwMagic != kConfigMagic) {
         return cannotLoad;
@@ -162,12 +169,41 @@ Status LoadCurrentFromFile(ProjectConfig& current, StoredOptions& options,
     loaded.pFiles = current.pFiles;
     const size_t size = static_cast<size_t>(count);
     StoredOptions read;
-    if (size > kConfigSize) {
-        ReadOptionsBlock(bytes.data() + kConfigSize, size - kConfigSize, read);
+    std::string damage;
+    if (use != BlockUse::Ignore && size > kConfigSize &&
+        ReadOptionsBlock(bytes.data() + kConfigSize, size - kConfigSize, read, &damage)) {
+        TakeStoredRule(loaded, read);
+    }
+    // Never dropped in silence: the rule for taken names may be in the lost block.
+    if (!damage.empty() && use == BlockUse::RefuseDamage) {
+        return Status::Error("The settings file \"" + path +
+                             "\" was not loaded: " + DamagedBlockText(damage) + ".");
+    }
+    if (!damage.empty() && blockDamage != nullptr) {
+        *blockDamage = "The settings file \"" + path + "\" was loaded, but " +
+                       DamagedBlockText(damage) + ". The defaults are used for those options.";
     }
     current = loaded;
     options = std::move(read);
     return Status::Ok();
+}
+
+}  // namespace
+
+Status LoadCurrentFromFile(ProjectConfig& current, const std::string& path) {
+    StoredOptions ignored;
+    return LoadFile(current, ignored, path, BlockUse::Ignore, nullptr);
+}
+
+Status LoadCurrentFromFile(ProjectConfig& current, StoredOptions& options,
+                           const std::string& path) {
+    return LoadFile(current, options, path, BlockUse::RefuseDamage, nullptr);
+}
+
+Status LoadCurrentFromFile(ProjectConfig& current, StoredOptions& options, const std::string& path,
+                           std::string& blockDamage) {
+    blockDamage.clear();
+    return LoadFile(current, options, path, BlockUse::DefaultOnDamage, &blockDamage);
 }
 
 std::string AddDefaultExtension(const std::string& path, const std::string& extension) {

@@ -22,17 +22,22 @@ Status SaveCurrentToFile(const ProjectConfig& current, const std::string& path);
 Status SaveCurrentToFile(const ProjectConfig& current, const StoredOptions& options,
                          const std::string& path);
 
-// Reads a settings file into `current`. A file of 2680 bytes or more replaces the whole
-// record; a shorter one only as many leading bytes as it holds. The magic is checked on a
-// scratch record before anything is copied, and the input-list slot is kept. Fails, changing
-// nothing, when the path is empty, either magic is wrong, the file cannot be read, or its
-// record names an output format the table does not hold. The message is the words to show:
-// the refusal naming the file and the format for the last case, the "cannot load" text
-// naming the file for the others.
+// Reads a settings file's record into `current`, ignoring what follows it (as an earlier
+// version does). A file of 2680 bytes or more replaces the whole record; a shorter one only as
+// many leading bytes as it holds. The magic is checked on a scratch record before anything is
+// copied, and the input-list slot is kept. Fails, changing nothing, when the path is empty,
+// either magic is wrong, the file cannot be read, or its record names an output format the
+// table does not hold. The message is the words to show: the refusal naming the file and the
+// format for the last case, the "cannot load" text naming the file for the others.
 Status LoadCurrentFromFile(ProjectConfig& current, const std::string& path);
-// The same, and the options block after the record goes to `options`: the defaults when the
-// file has none or a damaged one. Neither changes when the load fails.
+// The same, and the options block after the record goes to `options` (the defaults when the
+// file has none); a block's Skip or Number is the rule in force again (TakeStoredRule). A block
+// there but damaged refuses the file, saying why. Neither changes when the load fails.
 Status LoadCurrentFromFile(ProjectConfig& current, StoredOptions& options, const std::string& path);
+// The same, but a damaged block loads the record with the default options, and `blockDamage`
+// gets the words that say so ("" when the block was read or there was none).
+Status LoadCurrentFromFile(ProjectConfig& current, StoredOptions& options, const std::string& path,
+                           std::string& blockDamage);
 // The words shown when a settings file names an output format the table does not hold.
 std::string UnknownFormatFileText(const std::string& path, int32_t nFormat);
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "resources/Version.h"
+#include "ui/AppMessageBox.h"
 #include "ui/Artwork.h"
 #include "ui/CDlgAbout.h"
 #include "ui/CDlgConvert.h"
@@ -142,6 +143,10 @@ void CDlgMain::LoadProfileConfig() {
     m_configs.LoadFromProfile(m_profile);
     if (ProjectRecord* current = m_configs.Current()) {
         ExchangeConfig(ExchangeDirection::ToControls, *current);
+    }
+    // What the profile could not give is said once, as the window starts.
+    if (const std::string problem = m_configs.LoadProblem(); !problem.empty()) {
+        ShowMessageBox(this, FromLocalPath(problem), QMessageBox::Warning);
     }
 }
 

@@ -50,7 +50,14 @@ SettingsCommandResult LoadSettingFile(QWidget* window, ProjectConfigList& config
     if (!chosen) {
         return SettingsCommandResult::Cancelled;
     }
-    return Outcome(window, configs.LoadCurrentFromFile(*chosen));
+    std::string blockDamage;
+    const SettingsCommandResult result =
+        Outcome(window, configs.LoadCurrentFromFile(*chosen, blockDamage));
+    // The record is taken with the default options: said once, never in silence.
+    if (!blockDamage.empty()) {
+        ShowMessageBox(window, FromLocalPath(blockDamage), QMessageBox::Warning);
+    }
+    return result;
 }
 
 }  // namespace scalindo::ui

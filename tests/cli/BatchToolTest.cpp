@@ -236,6 +236,43 @@ TEST_F(BatchToolTest, StoredOptionsDriveTheToolAndComeBackByteForByte) {
     EXPECT_EQ(typedOptions.unknownLines, options.unknownLines);
 }
 
+// A settings file saved with "--overwrite no", then damaged: the tool keeps the existing
+// output (skipping, or asking, which without a terminal keeps it too) or refuses the file
+// with the reason (exit 2); it never replaces.
+TEST_F(BatchToolTest, DamagedSkipSettingsNeverReplace) {
+    MakePicture(dir / "a.png", 40, 20);
+    ToolRun saving =
+        RunTool(dir.path(), {"--no-resize", "--overwrite", "no", "--save-settings", "skip.bsx"});
+    ASSERT_EQ(saving.status, 0) << saving.err;
+    const std::string saved = ReadFileBytes(dir / "skip.bsx");
+    std::string mangled = saved;
+    mangled.replace(mangled.find("=skip"), 5, "=sk1p");
+    std::string magicBroken = saved;
+    magicBroken.replace(kConfigSize, 4, "SCX9");
+    const struct {
+        const char* name;
+        std::string file;
+        int status;
+        std::string said;
+    } cases[] = {
+        {"as saved", saved, 0, "0 converted, 1 skipped"},
+        {"the last byte dropped", saved.substr(0, saved.size() - 1), 0, "0 converted, 1 skipped"},
+        {"the block cut away", saved.substr(0, kConfigSize), 0, "1 existing outputs kept"},
+        {"a value mangled", mangled, 2,
+         "its options after the record are damaged: the line \"when-file-exists=sk1p\""},
+        {"the magic broken", magicBroken, 2, "do not start with \"SCX1\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::WriteFileBytes(dir / "case.bsx", c.file);
+        MakePicture(dir / "a.jpg", 4, 4, "xc:white");
+        ToolRun run = RunTool(dir.path(), {"-s", "case.bsx", "-o", ".", "a.png"});
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_NE((run.out + run.err).find(c.said), std::string::npos) << run.out << run.err;
+        EXPECT_EQ(PingSize(dir / "a.jpg"), (Size{4, 4}));
+    }
+}
+
 // Each rule for taken names, from a settings file, against an output already there.
 TEST_F(BatchToolTest, StoredRuleForTakenNamesIsFollowed) {
     MakePicture(dir / "a.png", 40, 20);
@@ -401,6 +438,34 @@ TEST_F(BatchToolTest, CraftedSettingsFileWritesOnlyTheTableName) {
 
 // The stored options the window keeps: one naming an unknown format is refused, not replaced
 // by the defaults, because the user asked for those options.
+// A stored record saved with "skip" whose options block is damaged: the tool refuses it with
+// the reason rather than run with what the block no longer says.
+TEST_F(BatchToolTest, ProfileWithDamagedOptionsIsRefused) {
+    const std::string config = dir / "config";
+    MakePicture(dir / "a.png", 20, 10);
+    {
+        QSettingsProfileStore profile(
+            QString::fromStdString(config + "/Vandrel Scalndo 1.1/Scalindo.conf"));
+        ProjectConfig stored = DefaultConfig();
+        StoredOptions options;
+        SetExistsRule(stored, options, ExistsRule::Skip);
+        ConfigBytes bytes = ToBytes(RecordToStore(stored, options));
+        std::string block = OptionsBlockBytes(stored, options);
+        block.replace(block.find("=skip"), 5, "=sk1p");
+        ProfileBytes entry(bytes.begin(), bytes.end());
+        entry.insert(entry.end(), block.begin(), block.end());
+        profile.WriteBinary(kProfileSection, "item_0000", entry);
+    }
+    ToolRun run = RunTool(dir.path(), {"-n", "--profile", "-o", "o", "a.png"},
+                          "XDG_CONFIG_HOME=" + cli::ShellQuote(config));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              "scalindo-batch: the stored options were not used: the first stored record's "
+              "options are damaged: the line \"when-file-exists=sk1p\" holds a value this "
+              "version cannot read\n");
+    EXPECT_EQ(run.out, "");
+}
+
 TEST_F(BatchToolTest, ProfileNamingAnUnknownFormatIsRefused) {
     const std::string config = dir / "config";
     const std::string environment = "XDG_CONFIG_HOME=" + cli::ShellQuote(config);

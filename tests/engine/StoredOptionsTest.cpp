@@ -41,6 +41,7 @@ struct ReadCase {
     std::string block;
     bool read;
     Expected options;
+    std::string damage = "";  // part of why a block there is not read
 };
 
 const std::string kFull =
@@ -52,47 +53,76 @@ const ReadCase kReadCases[] = {
     {"nothing after the record", "", false, {}},
     {"the magic alone", kMagic, true, {}},
     {"every option", kFull, true, {85, true, "#ff8800", true, ExistsRule::Skip}},
-    {"another magic", "SCX2" + kFull.substr(4), false, {}},
-    {"cut inside a line", kFull.substr(0, kFull.size() - 3), false, {}},
+    {"another magic", "SCX2" + kFull.substr(4), false, {}, "do not start with \"SCX1\""},
+    {"cut inside a value",
+     kFull.substr(0, kFull.size() - 3),
+     false,
+     {},
+     "the line \"when-file-exists=sk\" holds a value this version cannot read"},
+    {"the last line without its newline",
+     kFull.substr(0, kFull.size() - 1),
+     true,
+     {85, true, "#ff8800", true, ExistsRule::Skip}},
+    {"blank lines", kMagic + "\nquality=9\n\n", true, {9}},
     {"a NUL in a value",
      kMagic + std::string("quality=8\0"
                           "5\n",
                           12),
      false,
-     {}},
-    {"not UTF-8", kMagic + "quality=85\nnote=\xC3(\n", false, {}},
-    {"an overlong UTF-8 form", kMagic + "note=\xC0\xAF\n", false, {}},
+     {},
+     "NUL"},
+    {"not UTF-8", kMagic + "quality=85\nnote=\xC3(\n", false, {}, "not UTF-8"},
+    {"an overlong UTF-8 form", kMagic + "note=\xC0\xAF\n", false, {}, "not UTF-8"},
     {"UTF-8 kept as read",
      kMagic + "note=caf\xC3\xA9\n",
      true,
      {0, false, "white", false, ExistsRule::Ask, {"note=caf\xC3\xA9"}}},
-    {"longer than any block of ours", kMagic + std::string(kMaxOptionsBlockSize, '\n'), false, {}},
+    {"longer than any block of ours",
+     kMagic + std::string(kMaxOptionsBlockSize, '\n'),
+     false,
+     {},
+     "longer than 65536 bytes"},
     {"unknown keys are kept in order, known ones still read",
      kMagic + "z-later=1\nquality=40\nsharpen=0.5\nz-later=2\n",
      true,
      {40, false, "white", false, ExistsRule::Ask, {"z-later=1", "sharpen=0.5", "z-later=2"}}},
-    {"bad values fall back, good ones stay",
-     kMagic + "quality=101\nstrip-metadata=maybe\nbackground=no-such-colour\nconvert-to-srgb=yes\n"
-              "when-file-exists=always\n",
-     true,
-     {0, false, "white", true}},
-    {"quality below zero, quality with junk", kMagic + "quality=-1\nquality=5x\n", true, {}},
+    {"a value this version cannot read", kMagic + "quality=101\n", false, {}, "quality=101"},
+    {"a value this version cannot read, after good ones",
+     kMagic + "convert-to-srgb=yes\nwhen-file-exists=always\n",
+     false,
+     {},
+     "when-file-exists=always"},
+    {"a colour no one can read",
+     kMagic + "background=no-such-colour\n",
+     false,
+     {},
+     "background=no-such-colour"},
+    {"a yes-or-no that is neither", kMagic + "strip-metadata=maybe\n", false, {}, "maybe"},
+    {"quality below zero", kMagic + "quality=-1\n", false, {}, "quality=-1"},
+    {"quality with junk", kMagic + "quality=5x\n", false, {}, "quality=5x"},
     {"automatic quality, numbers for yes and no",
      kMagic + "quality=70\nquality=0\nstrip-metadata=1\nconvert-to-srgb=0\n",
      true,
      {0, true}},
-    {"a colour that would break its line is no colour",
+    {"a colour that would break its line is no colour, shown on one line",
      kMagic + "background=white\tred\n",
-     true,
-     {}},
+     false,
+     {},
+     "\"background=white\\x09red\""},
     {"lines ended by CR LF",
      kMagic + "quality=60\r\nwhen-file-exists=number\r\n",
      true,
      {60, false, "white", false, ExistsRule::Number}},
-    {"lines without a key or an equals sign are dropped",
-     kMagic + "\n=5\njunk\nquality=9\n",
-     true,
-     {9}},
+    {"a line without a key",
+     kMagic + "=5\nquality=9\n",
+     false,
+     {},
+     "the line \"=5\" is no setting"},
+    {"a line without an equals sign",
+     kMagic + "quality=9\njunk\n",
+     false,
+     {},
+     "the line \"junk\" is no setting"},
 };
 
 TEST(StoredOptions, ReadsEveryBlockCase) {
@@ -101,8 +131,13 @@ TEST(StoredOptions, ReadsEveryBlockCase) {
         StoredOptions options;
         options.picture.quality = 33;  // whatever was there before is never kept
         options.unknownLines = {"stale=1"};
-        EXPECT_EQ(Read(c.block, options), c.read);
+        std::string damage;
+        EXPECT_EQ(ReadOptionsBlock(reinterpret_cast<const uint8_t*>(c.block.data()), c.block.size(),
+                                   options, &damage),
+                  c.read);
         ExpectOptions(options, c.options);
+        EXPECT_EQ(damage.empty(), c.damage.empty()) << damage;
+        EXPECT_NE(damage.find(c.damage), std::string::npos) << damage;
     }
 }
 
@@ -138,6 +173,35 @@ TEST(StoredOptions, TheRecordDecidesWhetherToAsk) {
         SetExistsRule(config, options, rule);
         EXPECT_EQ(config.bAskOverwrite, rule == ExistsRule::Ask ? 1 : 0);
         EXPECT_EQ(ExistsRuleOf(config, options), rule);
+    }
+}
+
+// A rule only the block holds stores "ask" in the record: a reader that misses the block asks
+// (never replaces), and one that reads it has the rule back.
+TEST(StoredOptions, RulesOnlyTheBlockHoldsStoreAskInTheRecord) {
+    const struct {
+        ExistsRule rule;
+        int32_t storedAsk;
+        ExistsRule withoutBlock;
+    } cases[] = {
+        {ExistsRule::Ask, 1, ExistsRule::Ask},
+        {ExistsRule::Replace, 0, ExistsRule::Replace},
+        {ExistsRule::Skip, 1, ExistsRule::Ask},
+        {ExistsRule::Number, 1, ExistsRule::Ask},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ExistsRuleName(c.rule));
+        ProjectConfig config = DefaultConfig();
+        StoredOptions options;
+        SetExistsRule(config, options, c.rule);
+        ProjectConfig stored = RecordToStore(config, options);
+        EXPECT_EQ(stored.bAskOverwrite, c.storedAsk);
+        EXPECT_EQ(ExistsRuleOf(stored, StoredOptions()), c.withoutBlock);
+        StoredOptions read;
+        ASSERT_TRUE(Read(OptionsBlockBytes(config, options), read));
+        TakeStoredRule(stored, read);
+        EXPECT_EQ(ExistsRuleOf(stored, read), c.rule);
+        EXPECT_EQ(stored.bAskOverwrite, config.bAskOverwrite);
     }
 }
 

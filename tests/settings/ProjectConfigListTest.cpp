@@ -215,12 +215,13 @@ ProfileBytes Append(ProfileBytes entry, const std::string& tail) {
 }
 
 // An entry may carry the options block after its record; a damaged block loses only the
-// options, anything else after the record is not an entry of ours and stops the load.
+// options (and is reported), anything else after the record is not an entry of ours and
+// stops the load.
 TEST(ProjectConfigList, OptionsTravelAfterTheRecordInTheEntry) {
     const std::string block = "SCX1quality=80\nconvert-to-srgb=yes\nlater=kept\n";
     MemoryProfileStore profile;
     profile.WriteBinary(kProfileSection, "item_0000", Append(StoredRecord(101), block));
-    profile.WriteBinary(kProfileSection, "item_0001", Append(StoredRecord(102), "SCX1quality=8"));
+    profile.WriteBinary(kProfileSection, "item_0001", Append(StoredRecord(102), "SCX1quality=8x"));
     const ProfileBytes foreignTail = Append(StoredRecord(103), "not a block\n");
     profile.WriteBinary(kProfileSection, "item_0002", foreignTail);
     profile.WriteBinary(kProfileSection, "item_0003", StoredRecord(104));
@@ -234,6 +235,13 @@ TEST(ProjectConfigList, OptionsTravelAfterTheRecordInTheEntry) {
     EXPECT_EQ(options.unknownLines, std::vector<std::string>{"later=kept"});
     EXPECT_EQ(first.at(1).config.nWidth, 102);
     EXPECT_EQ(first.at(1).options.picture.quality, 0);
+    ASSERT_TRUE(first.damagedOptions());
+    EXPECT_EQ(first.damagedOptions()->position, 1u);
+    EXPECT_EQ(first.damagedOptions()->reason,
+              "the line \"quality=8x\" holds a value this version cannot read");
+    EXPECT_EQ(first.damagedEntry(), 2u);
+    EXPECT_NE(first.LoadProblem().find("record 3 is damaged"), std::string::npos)
+        << first.LoadProblem();
 
     // Saved: the block only where there are options to keep, the rest untouched.
     first.SaveToProfile(profile);
@@ -263,8 +271,12 @@ TEST(ProjectConfigList, TheRuleForTakenNamesIsStoredOnlyWhenTheRecordCannotSayIt
         SetExistsRule(first.Current()->config, first.Current()->options, rule);
         first.SaveToProfile(profile);
         const bool blockNeeded = rule == ExistsRule::Skip || rule == ExistsRule::Number;
-        EXPECT_EQ(profile.ReadBinary(kProfileSection, "item_0000")->size() > kConfigSize,
-                  blockNeeded);
+        const ProfileBytes entry = *profile.ReadBinary(kProfileSection, "item_0000");
+        EXPECT_EQ(entry.size() > kConfigSize, blockNeeded);
+        // A reader of the record alone asks where only the block says skip or number.
+        ProjectConfig recordOnly = DefaultConfig();
+        ReadBytes(recordOnly, entry.data(), kConfigSize);
+        EXPECT_EQ(recordOnly.bAskOverwrite, rule == ExistsRule::Replace ? 0 : 1);
         ProjectConfigList second;
         second.LoadFromProfile(profile);
         EXPECT_EQ(ExistsRuleOf(second.Current()->config, second.Current()->options), rule);
@@ -275,7 +287,8 @@ TEST(ProjectConfigList, BeforeLoadingThereIsNoCurrentRecord) {
     ProjectConfigList list;
     EXPECT_EQ(list.Current(), nullptr);
     EXPECT_FALSE(list.SaveCurrentToFile("/tmp/never-written.bsx").ok());
-    EXPECT_FALSE(list.LoadCurrentFromFile("/tmp/never-read.bsx").ok());
+    std::string damage;
+    EXPECT_FALSE(list.LoadCurrentFromFile("/tmp/never-read.bsx", damage).ok());
     MemoryProfileStore profile;
     list.SaveToProfile(profile);
     EXPECT_EQ(profile.writeCount(), 0);

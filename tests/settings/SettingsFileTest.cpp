@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <optional>
 
 #include "engine/OutputFormats.h"
 #include "engine/OutputPath.h"
@@ -393,7 +394,9 @@ TEST(SettingsFile, SaveThenLoadBringsTheSavedValuesBackAndKeepsTheInputList) {
     SetFieldText(current.config.szOutputFolder, "/changed");
     current.config.pFiles = 77;
     current.files.push_back("/in/b.png");
-    ASSERT_TRUE(list.LoadCurrentFromFile(path).ok());
+    std::string damage;
+    ASSERT_TRUE(list.LoadCurrentFromFile(path, damage).ok());
+    EXPECT_EQ(damage, "");
     EXPECT_EQ(current.config.nWidth, 1024);
     EXPECT_EQ(FieldText(current.config.szOutputFolder), "/saved/folder");
     EXPECT_EQ(current.config.pFiles, 77u);
@@ -410,7 +413,8 @@ TEST(SettingsFile, OptionsFollowTheRecordAndComeBackByteForByte) {
     SetExistsRule(config, options, ExistsRule::Number);
     ASSERT_TRUE(SaveCurrentToFile(config, options, folder / "first.bsx").ok());
     const std::string first = ReadFileBytes(folder / "first.bsx");
-    EXPECT_EQ(first, StoredBytes(config) + OptionsBlockBytes(config, options));
+    EXPECT_EQ(first,
+              StoredBytes(RecordToStore(config, options)) + OptionsBlockBytes(config, options));
 
     ProjectConfig loaded = DefaultConfig();
     StoredOptions loadedOptions;
@@ -420,33 +424,37 @@ TEST(SettingsFile, OptionsFollowTheRecordAndComeBackByteForByte) {
     ASSERT_TRUE(SaveCurrentToFile(loaded, loadedOptions, folder / "second.bsx").ok());
     EXPECT_EQ(ReadFileBytes(folder / "second.bsx"), first);
 
-    // A reader of the record alone takes the same record as from a file without options.
+    // A reader of the record alone takes the same record, but asks where the block numbers.
     ProjectConfig recordOnly = DefaultConfig();
     ASSERT_TRUE(LoadCurrentFromFile(recordOnly, folder / "first.bsx").ok());
-    EXPECT_EQ(ToBytes(recordOnly), ToBytes(loaded));
+    EXPECT_EQ(ToBytes(recordOnly), ToBytes(RecordToStore(loaded, loadedOptions)));
+    EXPECT_EQ(ExistsRuleOf(recordOnly, StoredOptions()), ExistsRule::Ask);
 }
 
 // Whatever follows the record, the record loads the same; the options are the file's or the
-// defaults, never those the window held before.
-TEST(SettingsFile, FilesWithoutAGoodBlockLoadWithDefaultOptions) {
+// defaults, never those the window held before. A block there but damaged is never taken in
+// silence: the tool's load refuses the file, the window's takes the defaults and says why.
+TEST(SettingsFile, FilesWithoutAGoodBlockLoadWithDefaultOptionsOrAreReported) {
     TempFolder folder;
     ProjectConfig config = CurrentRecord();
     config.bAskOverwrite = 0;  // so the block's rule is the one in force
-    const std::string record = StoredBytes(config);
+    const std::string record = StoredBytes(RecordToStore(config, ChosenOptions()));
     const std::string block = OptionsBlockBytes(config, ChosenOptions());
+    enum Outcome { Defaults, Read, Reported };
     const struct {
         const char* name;
         std::string file;
-        bool optionsRead;
+        Outcome outcome;
     } cases[] = {
-        {"no block", record, false},
-        {"a short file", record.substr(0, 1000), false},
-        {"other bytes after the record", record + "trailing bytes\n", false},
-        {"a block cut short", record + block.substr(0, block.size() - 4), false},
-        {"a block with a NUL", record + block + std::string(1, '\0') + "\n", false},
+        {"no block", record, Defaults},
+        {"a short file", record.substr(0, 1000), Defaults},
+        {"other bytes after the record", record + "trailing bytes\n", Reported},
+        {"a block cut inside a line", record + block.substr(0, block.size() - 4), Reported},
+        {"a block without its last newline", record + block.substr(0, block.size() - 1), Read},
+        {"a block with a NUL", record + block + std::string(1, '\0') + "\n", Reported},
         {"a block too long to be ours", record + block + std::string(kMaxOptionsBlockSize, '\n'),
-         false},
-        {"a good block", record + block, true},
+         Reported},
+        {"a good block", record + block, Read},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -454,9 +462,81 @@ TEST(SettingsFile, FilesWithoutAGoodBlockLoadWithDefaultOptions) {
         ProjectConfig loaded = CurrentRecord();
         StoredOptions options = ChosenOptions();
         options.picture.quality = 12;  // differs from the file's too
-        ASSERT_TRUE(LoadCurrentFromFile(loaded, options, folder / "case.bsx").ok());
-        EXPECT_EQ(RawBytes(loaded), AfterLoad(CurrentRecord(), c.file));
-        EXPECT_TRUE(SameOptions(options, c.optionsRead ? ChosenOptions() : StoredOptions()));
+        const Status tool = LoadCurrentFromFile(loaded, options, folder / "case.bsx");
+        EXPECT_EQ(tool.ok(), c.outcome != Reported) << tool.message();
+        if (c.outcome == Reported) {
+            EXPECT_NE(tool.message().find("was not loaded: its options after the record are "
+                                          "damaged: "),
+                      std::string::npos)
+                << tool.message();
+            EXPECT_EQ(RawBytes(loaded), RawBytes(CurrentRecord()));
+        }
+        std::string damage;
+        loaded = CurrentRecord();
+        ASSERT_TRUE(LoadCurrentFromFile(loaded, options, folder / "case.bsx", damage).ok());
+        EXPECT_EQ(damage.empty(), c.outcome != Reported) << damage;
+        ProjectConfig expected = CurrentRecord();
+        std::memcpy(&expected, AfterLoad(CurrentRecord(), c.file).data(), sizeof expected);
+        if (c.outcome == Read) {
+            TakeStoredRule(expected, ChosenOptions());
+        }
+        EXPECT_EQ(RawBytes(loaded), RawBytes(expected));
+        EXPECT_TRUE(SameOptions(options, c.outcome == Read ? ChosenOptions() : StoredOptions()));
+    }
+}
+
+// A file saved with "skip" for taken names, then damaged as files are: each loads with the
+// same rule, or falls back to asking, or is reported; none turns "skip" into "replace".
+TEST(SettingsFile, DamagedSkipFilesNeverReplace) {
+    TempFolder folder;
+    ProjectConfig config = CurrentRecord();
+    StoredOptions options;
+    SetExistsRule(config, options, ExistsRule::Skip);
+    ASSERT_TRUE(SaveCurrentToFile(config, options, folder / "skip.bsx").ok());
+    const std::string saved = ReadFileBytes(folder / "skip.bsx");
+    const auto replaced = [&saved](const std::string& from, const std::string& to) {
+        std::string file = saved;
+        file.replace(file.find(from), from.size(), to);
+        return file;
+    };
+    const std::optional<ExistsRule> reported;
+    const struct {
+        const char* name;
+        std::string file;
+        std::optional<ExistsRule> rule;  // none: reported
+    } cases[] = {
+        {"as saved", saved, ExistsRule::Skip},
+        {"the last byte dropped", saved.substr(0, saved.size() - 1), ExistsRule::Skip},
+        {"lines ended by CR LF", replaced("=skip\n", "=skip\r\n"), ExistsRule::Skip},
+        {"an unknown key added", saved + "later-option=1\n", ExistsRule::Skip},
+        {"the block cut away", saved.substr(0, kConfigSize), ExistsRule::Ask},
+        {"the rule's key mangled", replaced("when-file-exists", "when-file-exis7s"),
+         ExistsRule::Ask},
+        {"the rule's value mangled", replaced("=skip", "=sk1p"), reported},
+        {"a line cut in half", saved.substr(0, kConfigSize + 20), reported},
+        {"the block's magic broken", replaced("SCX1", "SCX9"), reported},
+        {"a NUL in the block", replaced("=skip", std::string("=sk\0p", 5)), reported},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFileBytes(folder / "case.bsx", c.file);
+        ProjectConfig loaded = DefaultConfig();
+        StoredOptions read;
+        const Status tool = LoadCurrentFromFile(loaded, read, folder / "case.bsx");
+        EXPECT_EQ(tool.ok(), c.rule.has_value()) << tool.message();
+        if (c.rule) {
+            EXPECT_EQ(ExistsRuleOf(loaded, read), *c.rule);
+        }
+        // The window's load: the record always, a damaged block's options as the defaults.
+        std::string damage;
+        loaded = DefaultConfig();
+        ASSERT_TRUE(LoadCurrentFromFile(loaded, read, folder / "case.bsx", damage).ok());
+        EXPECT_EQ(damage.empty(), c.rule.has_value()) << damage;
+        EXPECT_EQ(ExistsRuleOf(loaded, read), c.rule.value_or(ExistsRule::Ask));
+        // A reader of the record alone asks.
+        ProjectConfig recordOnly = DefaultConfig();
+        ASSERT_TRUE(LoadCurrentFromFile(recordOnly, folder / "case.bsx").ok());
+        EXPECT_EQ(ExistsRuleOf(recordOnly, StoredOptions()), ExistsRule::Ask);
     }
 }
 

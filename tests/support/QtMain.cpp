@@ -1,6 +1,8 @@
 // Entry point of tests that need Qt: a QApplication (offscreen in CTest) and ImageMagick.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <QApplication>
 
 #include "engine/Magick.h"
@@ -13,5 +15,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     scalindo::MagickRuntime magick(argv[0]);
+    if (!magick.status().ok()) {
+        std::fprintf(stderr, "%s\n", magick.status().message().c_str());
+        return 2;
+    }
     return RUN_ALL_TESTS();
 }

@@ -19,6 +19,7 @@
 #include "settings/ProjectConfigList.h"
 #include "settings/QSettingsProfileStore.h"
 #include "support/Fixtures.h"
+#include "tests/ui/ModalAnswer.h"
 #include "tests/ui/ShownText.h"
 #include "ui/Artwork.h"
 #include "ui/CDlgMain.h"
@@ -448,12 +449,73 @@ TEST(MainDialogProfile, StoredRecordNamingAnUnknownFormatGivesTheDefaults) {
     stored.nFormat = static_cast<int32_t>(OutputFormats().entries.size());
     std::memcpy(stored.outFormat.szExt, "show", 5);
     profile.WriteBinary(kProfileSection, "item_0000", StoredBytes(stored));
+    std::vector<std::string> said;
+    test::AnswerModal<QMessageBox>([&said](QMessageBox* box) {
+        said.push_back(box->text().toStdString());
+        box->accept();
+    });
     CDlgMain dialog(profile);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find("record 1 was not loaded: output format number"), std::string::npos)
+        << said[0];
     ProjectConfig expected = DefaultConfig();
     SetFieldText(expected.szName, "__sys__");
     EXPECT_TRUE(ToBytes(dialog.currentRecord()->config) == ToBytes(expected));
     EXPECT_EQ(dialog.pixelPanel()->widthField()->text(), QStringLiteral("640"));
     EXPECT_EQ(FindControl<QComboBox>(&dialog, ControlId::FormatBox)->currentIndex(), 0);
+}
+
+// What the profile could not give is said once as the window starts: a damaged options block
+// leaves its record with the default options (and its "skip" falls back to asking), a damaged
+// entry stops the loading there.
+TEST(MainDialogProfile, DamagedStoredOptionsAreSaidOnceAndTheDefaultsUsed) {
+    ProjectConfig config = UnusualConfig();
+    StoredOptions options;
+    options.picture.quality = 66;
+    SetExistsRule(config, options, ExistsRule::Skip);
+    const ProfileBytes recordBytes = StoredBytes(RecordToStore(config, options));
+    const std::string record(recordBytes.begin(), recordBytes.end());
+    const std::string block = OptionsBlockBytes(config, options);
+    const struct {
+        const char* name;
+        std::string entry;
+        std::string said;  // "" when nothing is said
+        int width;
+        ExistsRule rule;
+    } cases[] = {
+        {"a good block", record + block, "", 1234, ExistsRule::Skip},
+        {"the last newline dropped", record + block.substr(0, block.size() - 1), "", 1234,
+         ExistsRule::Skip},
+        {"a value mangled", record + block.substr(0, block.size() - 5) + "sk1p\n",
+         "The stored options of record 1 are damaged: the line", 1234, ExistsRule::Ask},
+        {"the block's magic broken", record + "SCX9" + block.substr(4),
+         "record 1 is damaged, so it and the records after it were not loaded", 640,
+         ExistsRule::Ask},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryProfileStore profile;
+        profile.WriteBinary(kProfileSection, "item_0000",
+                            ProfileBytes(c.entry.begin(), c.entry.end()));
+        std::vector<std::string> said;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&said] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                said.push_back(box->text().toStdString());
+                box->accept();
+            }
+        });
+        answer.start(5);
+        CDlgMain dialog(profile);
+        ASSERT_EQ(said.size(), c.said.empty() ? 0u : 1u);
+        if (!c.said.empty()) {
+            EXPECT_NE(said[0].find(c.said), std::string::npos) << said[0];
+        }
+        const ProjectRecord& current = *dialog.currentRecord();
+        EXPECT_EQ(current.config.nWidth, c.width);
+        EXPECT_EQ(ExistsRuleOf(current.config, current.options), c.rule);
+        EXPECT_EQ(current.options.picture.quality, c.rule == ExistsRule::Skip ? 66 : 0);
+    }
 }
 
 TEST(MainDialogProfile, EveryCloseWritesEvenWithoutChanges) {

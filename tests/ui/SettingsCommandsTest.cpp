@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
+#include <QTimer>
 #include <cstring>
 #include <optional>
 
@@ -141,6 +142,72 @@ TEST_F(SettingsCommandsTest, FailuresAreReportedWithTheirPath) {
         EXPECT_EQ(shown.title, "Scalindo") << c.name;
         EXPECT_EQ(shown.icon, QMessageBox::Critical) << c.name;
         EXPECT_EQ(ToBytes(Current()), before) << c.name;
+    }
+}
+
+// Answers every message box shown while it lives with OK, keeping what each showed.
+class EveryMessageBox {
+public:
+    EveryMessageBox() {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown.push_back({box->windowTitle(), box->text(), box->icon()});
+                box->accept();
+            }
+        });
+        poll_.start(5);
+    }
+    std::vector<ShownBox> shown;
+
+private:
+    QTimer poll_;
+};
+
+// A file saved with "skip" and then damaged: its record is loaded; a damaged block is said
+// once, with the defaults used for its options, never dropped in silence.
+TEST_F(SettingsCommandsTest, DamagedOptionsAreSaidOnceAndTheDefaultsUsed) {
+    SetExistsRule(Current(), configs.Current()->options, ExistsRule::Skip);
+    configs.Current()->options.picture.quality = 66;
+    Current().nWidth = 321;
+    const std::string path = temp / "skip.bsx";
+    ASSERT_EQ(SaveSettingFile(nullptr, configs, Answering(path)), SettingsCommandResult::Done);
+    const std::string saved = test::ReadFileBytes(path);
+    std::string mangled = saved;
+    mangled.replace(mangled.find("=skip"), 5, "=sk1p");
+    std::string magicBroken = saved;
+    magicBroken.replace(kConfigSize, 4, "SCX9");
+    const struct {
+        const char* name;
+        std::string file;
+        bool reported;
+        ExistsRule rule;
+        int quality;
+    } cases[] = {
+        {"as saved", saved, false, ExistsRule::Skip, 66},
+        {"the last byte dropped", saved.substr(0, saved.size() - 1), false, ExistsRule::Skip, 66},
+        {"the block cut away", saved.substr(0, kConfigSize), false, ExistsRule::Ask, 0},
+        {"a value mangled", mangled, true, ExistsRule::Ask, 0},
+        {"the magic broken", magicBroken, true, ExistsRule::Ask, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::WriteFileBytes(path, c.file);
+        Current().nWidth = 1;
+        configs.Current()->options = StoredOptions();
+        configs.Current()->options.picture.quality = 12;
+        EveryMessageBox boxes;
+        EXPECT_EQ(LoadSettingFile(nullptr, configs, Answering(path)), SettingsCommandResult::Done);
+        EXPECT_EQ(Current().nWidth, 321);
+        EXPECT_EQ(ExistsRuleOf(Current(), configs.Current()->options), c.rule);
+        EXPECT_EQ(configs.Current()->options.picture.quality, c.quality);
+        ASSERT_EQ(boxes.shown.size(), c.reported ? 1u : 0u);
+        if (c.reported) {
+            EXPECT_NE(boxes.shown[0].text.toStdString().find(
+                          "its options after the record are damaged: "),
+                      std::string::npos)
+                << boxes.shown[0].text.toStdString();
+            EXPECT_EQ(boxes.shown[0].icon, QMessageBox::Warning);
+        }
     }
 }
 
