@@ -118,23 +118,9 @@ int FormatIndex(const std::string& name) {
 // The options a settings file or the profile stored, taken as if they had been typed: they
 // replace those given before, as the record does.
 void TakeStoredOptions(CliOptions& options, const StoredOptions& stored) {
-    const bool autoOrient = options.convert.autoOrient;  // not stored
-    options.convert = stored.picture;
-    options.convert.autoOrient = autoOrient;
-    options.keptOptionLines = stored.unknownLines;
-    switch (ExistsRuleOf(options.config, stored)) {
-        case ExistsRule::Skip:  // as "--overwrite no"
-            options.overwrite = OverwriteMode::No;
-            options.config.bAskOverwrite = 1;
-            break;
-        case ExistsRule::Number:
-            options.overwrite = OverwriteMode::Rename;
-            break;
-        case ExistsRule::Ask:
-        case ExistsRule::Replace:
-            options.overwrite = OverwriteMode::FromRecord;
-            break;
-    }
+    const bool autoOrient = options.stored.picture.autoOrient;  // not stored
+    options.stored = stored;
+    options.stored.picture.autoOrient = autoOrient;
 }
 
 // Why the user's profile cannot be read ("" when it can, or when there is none yet). QSettings
@@ -266,9 +252,10 @@ void Parser::ApplyFlag(const std::string& option) {
         {"--keep-time", [](CliOptions&, ProjectConfig& c) { c.bKeepTime = 1; }},
         {"--no-keep-time", [](CliOptions&, ProjectConfig& c) { c.bKeepTime = 0; }},
         {"--dry-run", [](CliOptions& o, ProjectConfig&) { o.dryRun = true; }},
-        {"--strip", [](CliOptions& o, ProjectConfig&) { o.convert.strip = true; }},
-        {"--srgb", [](CliOptions& o, ProjectConfig&) { o.convert.toSrgb = true; }},
-        {"--no-auto-orient", [](CliOptions& o, ProjectConfig&) { o.convert.autoOrient = false; }},
+        {"--strip", [](CliOptions& o, ProjectConfig&) { o.stored.picture.strip = true; }},
+        {"--srgb", [](CliOptions& o, ProjectConfig&) { o.stored.picture.toSrgb = true; }},
+        {"--no-auto-orient",
+         [](CliOptions& o, ProjectConfig&) { o.stored.picture.autoOrient = false; }},
         {"--recursive", [](CliOptions& o, ProjectConfig&) { o.recursive = true; }},
         {"--keep-tree", [](CliOptions& o, ProjectConfig&) { o.keepTree = true; }},
         {"--quiet", [](CliOptions& o, ProjectConfig&) { o.quiet = true; }},
@@ -321,19 +308,15 @@ bool Parser::ApplyValueOption(const std::string& option, const std::string& valu
         c.bResize = 1;
         c.nResizeMode = kResizePercent;
     } else if (option == "--overwrite") {
-        static const std::map<std::string, OverwriteMode> modes = {
-            {"ask", OverwriteMode::Ask},
-            {"yes", OverwriteMode::Yes},
-            {"no", OverwriteMode::No},
-            {"rename", OverwriteMode::Rename}};
-        auto mode = modes.find(value);
-        if (mode == modes.end()) {
+        static const std::map<std::string, ExistsRule> rules = {{"ask", ExistsRule::Ask},
+                                                                {"yes", ExistsRule::Replace},
+                                                                {"no", ExistsRule::Skip},
+                                                                {"rename", ExistsRule::Number}};
+        auto rule = rules.find(value);
+        if (rule == rules.end()) {
             return Fail("--overwrite wants ask, yes, no or rename, not '" + value + "'");
         }
-        options_.overwrite = mode->second;
-        if (mode->second != OverwriteMode::Rename) {  // the record has no place for it
-            c.bAskOverwrite = mode->second == OverwriteMode::Yes ? 0 : 1;
-        }
+        SetExistsRule(c, options_.stored, rule->second);
     } else if (option == "--save-settings") {
         if (NamesNoFile(value)) {
             return Fail("--save-settings needs a file name");
@@ -350,13 +333,13 @@ bool Parser::ApplyValueOption(const std::string& option, const std::string& valu
         if (!ParseInt(value, quality) || quality < kMinQuality || quality > kMaxQuality) {
             return Fail("--quality wants a number from 1 to 100, not '" + value + "'");
         }
-        options_.convert.quality = quality;
+        options_.stored.picture.quality = quality;
     } else if (option == "--background") {
         if (!IsKnownColor(value)) {
             return Fail("--background wants a colour such as white or '#ff8800', not '" + value +
                         "'");
         }
-        options_.convert.background = value;
+        options_.stored.picture.background = value;
     } else if (option == "--files-from" || option == "--report") {
         if (value.empty()) {
             return Fail(option + " needs a file name");
@@ -472,31 +455,6 @@ std::string UsageText() {
         text += names + option.help + "\n";
     }
     return text;
-}
-
-StoredOptions OptionsToStore(const CliOptions& options, ProjectConfig& config) {
-    StoredOptions stored;
-    stored.picture = options.convert;
-    stored.unknownLines = options.keptOptionLines;
-    ExistsRule rule = config.bAskOverwrite != 0 ? ExistsRule::Ask : ExistsRule::Replace;
-    switch (options.overwrite) {
-        case OverwriteMode::FromRecord:
-            break;
-        case OverwriteMode::Ask:
-            rule = ExistsRule::Ask;
-            break;
-        case OverwriteMode::Yes:
-            rule = ExistsRule::Replace;
-            break;
-        case OverwriteMode::No:
-            rule = ExistsRule::Skip;
-            break;
-        case OverwriteMode::Rename:
-            rule = ExistsRule::Number;
-            break;
-    }
-    SetExistsRule(config, stored, rule);
-    return stored;
 }
 
 }  // namespace scalindo::cli

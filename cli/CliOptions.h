@@ -12,16 +12,14 @@
 
 namespace scalindo::cli {
 
-enum class OverwriteMode { FromRecord, Ask, Yes, No, Rename };
-
 struct CliOptions {
-    ProjectConfig config;    // the record the options built
-    ConvertOptions convert;  // picture options the record does not hold
-    // Lines of a loaded options block that this version does not know, saved back as read.
-    std::vector<std::string> keptOptionLines;
+    ProjectConfig config;  // the record the options built
+    // The options the record does not hold (picture options, the rule for existing files with
+    // the record's ask-before-overwrite, a loaded block's unknown lines), as --save-settings
+    // writes them; the orientation is the run's only.
+    StoredOptions stored;
     std::vector<std::string> inputs;  // FILE arguments as typed
-    OverwriteMode overwrite = OverwriteMode::FromRecord;
-    std::string saveSettingsPath;  // empty: do not save
+    std::string saveSettingsPath;     // empty: do not save
     bool dryRun = false;
     bool recursive = false;
     bool keepTree = false;  // outputs keep the input's folder below the walked folder
@@ -47,9 +45,5 @@ struct ParseResult {
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& options);
 
 std::string UsageText();
-
-// What --save-settings writes: the options block for the tool's options, and the record's
-// ask-before-overwrite set to match the rule (`config` is the record to save).
-StoredOptions OptionsToStore(const CliOptions& options, ProjectConfig& config);
 
 }  // namespace scalindo::cli

@@ -60,7 +60,8 @@ void ExpandFolderCandidates(std::vector<std::string>& candidates, const std::ato
             expanded.push_back(std::move(candidate));
             continue;
         }
-        for (std::string& path : PicturesInFolder(candidate, &cancel)) {
+        std::vector<std::string> unread;  // passed over: the list shows what could be read
+        for (std::string& path : PicturesBelow(candidate, FolderWalk{{}, &cancel}, unread)) {
             if (taken.insert(path).second) {
                 expanded.push_back(std::move(path));
             }
