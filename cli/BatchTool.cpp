@@ -369,8 +369,8 @@ int RunBatchTool(const std::vector<std::string>& arguments, Terminal& terminal) 
     }
     BatchRequest request;
     const ProjectRecord record{options.config, {}, options.stored};
-    const InputRules rules{options.recursive, options.keepTree, options.jobs};
-    if (Status made = MakeBatchRequest(record, options.inputs, rules, request); !made.ok()) {
+    if (Status made = MakeBatchRequest(record, options.inputs, options.rules, request);
+        !made.ok()) {
         return StopBeforeStart(terminal, made);
     }
     for (const auto& skipped : request.unreadFolders)

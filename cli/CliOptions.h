@@ -1,11 +1,14 @@
 // The command line of scalindo-batch. Options apply in the order given onto a record that
-// starts as the defaults, so "-s a.bsx -f png" loads a.bsx and then changes its format.
+// starts as the defaults, so "-s a.bsx -f png" loads a.bsx and then changes its format. What
+// each option does is its row of the option table (OptionTable.cpp); the result is what the
+// tool makes its BatchRequest of.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "cli/Shard.h"
+#include "engine/BatchRequest.h"
 #include "engine/ConvertOptions.h"
 #include "engine/ProjectConfig.h"
 #include "engine/StoredOptions.h"
@@ -18,12 +21,11 @@ struct CliOptions {
     // the record's ask-before-overwrite, a loaded block's unknown lines), as --save-settings
     // writes them; the orientation is the run's only.
     StoredOptions stored;
+    // How the inputs become the batch's files and how it runs them (-R, --keep-tree, --jobs).
+    InputRules rules;
     std::vector<std::string> inputs;  // FILE arguments as typed
     std::string saveSettingsPath;     // empty: do not save
     bool dryRun = false;
-    bool recursive = false;
-    bool keepTree = false;  // outputs keep the input's folder below the walked folder
-    unsigned jobs = 0;      // 0: one per core
     bool quiet = false;
     bool verbose = false;   // each file's line gives the decoder and the time taken
     std::string filesFrom;  // a list of inputs, "-" for standard input; empty: none
