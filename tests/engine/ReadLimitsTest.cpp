@@ -143,7 +143,9 @@ TEST(ReadLimits, BigPicturesPeopleHaveAreConverted) {
         // beyond what a picture people keep does, and is refused as made to exhaust memory).
         const std::string small =
             std::to_string(c.width / 20) + "x" + std::to_string(c.height / 20);
-        test::RunMagick({"convert", "-seed", "1", "-size", small, "plasma:", "-resize", size + "!",
+        // Scaled up by pixel replication: cheap to draw, and still far from compressing like
+        // a flat field.
+        test::RunMagick({"convert", "-seed", "1", "-size", small, "plasma:", "-scale", size + "!",
                          "-compress", "Zip", drawn});
         ASSERT_EQ(std::rename(drawn.c_str(), (dir / c.name).c_str()), 0);
         config.bResize = c.resize ? 1 : 0;
