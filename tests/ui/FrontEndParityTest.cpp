@@ -2,6 +2,7 @@
 // loader's walk, then the progress dialog) and through scalindo-batch -R give the same output
 // files, the same lines for failed and damaged pictures, and the same counts.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QPushButton>
 #include <QTest>
@@ -88,8 +89,8 @@ struct ParityCase {
 
 class FrontEndParityTest : public testing::Test {
 protected:
-    // in/: a 3-frame GIF, two plain pictures, a JPEG cut short and a staging folder a killed
-    // run left, holding a half-written picture.
+    // in/: a 3-frame GIF, two plain pictures, a JPEG cut short, a staging folder a killed
+    // run left, holding a half-written picture, and links to a picture and a folder elsewhere.
     void SetUp() override {
         test::MakeFrames(in / "anim.gif", 24, 16, 3);
         MakePicture(in / "b.png", 30, 20);
@@ -101,6 +102,10 @@ protected:
         std::remove((in / "whole.jpg").c_str());
         ASSERT_TRUE(platform::MakeDirectories(in / ".scalindo-Ab12Cd"));
         MakePicture(in / ".scalindo-Ab12Cd/half.jpg", 8, 8);
+        ASSERT_TRUE(platform::MakeDirectories(temp / "elsewhere"));
+        MakePicture(temp / "elsewhere/far.png", 6, 6);
+        ASSERT_EQ(symlink((temp / "elsewhere/far.png").c_str(), (in / "near.png").c_str()), 0);
+        ASSERT_EQ(symlink((temp / "elsewhere").c_str(), (in / "more").c_str()), 0);
     }
 
     // The request as a settings file: PNG outputs in out/, no resize, the case's rule.
@@ -212,8 +217,10 @@ TEST_F(FrontEndParityTest, SameRequestGivesTheSameFilesLinesAndCounts) {
         ASSERT_NO_FATAL_FAILURE(StartOutputs(c));
         const Outcome tool = RunTool(settings, c);
         EXPECT_EQ(window, tool) << "window:\n" << window << "tool:\n" << tool;
-        // Neither front end took the staging folder's picture; both warned about the cut JPEG.
-        EXPECT_EQ(window.outputs.count("half.png"), 0u);
+        // Neither front end took the staging folder's picture nor followed a link inside the
+        // folder; both warned about the cut JPEG.
+        for (const char* name : {"half.png", "near.png", "far.png"})
+            EXPECT_EQ(window.outputs.count(name), 0u) << name;
         EXPECT_EQ(window.lines.size(), 1u) << window;
     }
 }
