@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <filesystem>
 #include <iostream>
 #include <mutex>
 #include <thread>
@@ -14,24 +13,20 @@
 #include "cli/Shard.h"
 #include "cli/StopSignals.h"
 #include "engine/AsciiText.h"
+#include "engine/BatchRequest.h"
 #include "engine/BatchRunner.h"
 #include "engine/Magick.h"
 #include "engine/MagickPreload.h"
-#include "engine/OutputFormats.h"
 #include "engine/OutputPath.h"
+#include "engine/PictureFolder.h"
 #include "engine/PictureLimits.h"
-#include "engine/StagingFolder.h"
 #include "engine/ValidateConvert.h"
-#include "filelist/PictureTypes.h"
 #include "platform/FileSystem.h"
-#include "platform/TreeWalk.h"
 #include "resources/Version.h"
 #include "settings/SettingsFile.h"
 
 namespace scalindo::cli {
 namespace {
-
-namespace fs = std::filesystem;
 
 // A stop may come from the signal thread at any time: before, during or after the batch.
 std::atomic<bool> g_stopRequested{false};
@@ -52,92 +47,6 @@ void SetCurrentRunner(BatchRunner* runner) {
 // escaped for the terminal.
 void Complain(std::ostream& err, const std::string& text) {
     err << "scalindo-batch: " << Printable(text) << "\n";
-}
-
-struct Input {
-    std::string shown;    // as the user named it
-    std::string path;     // absolute
-    std::string subtree;  // its folder below the walked folder ("" at the top, or not walked)
-};
-
-// A relative input from the current folder, tidied ("./a.png", "x/../a.png"); an absolute one
-// as given.
-std::string Absolute(const std::string& path) {
-    return fs::path(path).is_absolute()
-               ? path
-               : fs::path(platform::AbsolutePath(path)).lexically_normal().string();
-}
-
-// What a walk leaves out and says so: folders that cannot be read ("tree/locked: Permission
-// denied") and links inside the tree, which are not followed without --follow-links.
-struct WalkSkips {
-    std::vector<std::string> folders;
-    std::vector<std::string> links;
-};
-
-// The pictures below one folder, sorted by path. A subfolder that cannot be read is reported
-// in `skips` with its reason, and the walk goes on; the program's own staging folders
-// (".scalindo-XXXXXX", half-written outputs if a run was killed) are never entered, nor is
-// the output folder ("-R photos -o photos/small" run twice must not convert its own outputs).
-// A link inside the tree may be another user's, leading to a file only this user may read:
-// it is taken only with `followLinks`, as find -L would.
-Status AddFolder(const std::string& folder, const std::string& outputFolder, bool followLinks,
-                 std::vector<Input>& inputs, WalkSkips& skips) {
-    std::vector<std::string> found;
-    platform::TreeWalkCalls calls;
-    calls.enterFolder = [&](const std::string& path) {
-        return !IsStagingName(platform::FileNameOf(path)) &&
-               !(!outputFolder.empty() && platform::SameFile(path, outputFolder));
-    };
-    calls.file = [&](const std::string& path) {
-        if (IsPictureFileName(path))
-            found.push_back(path);
-    };
-    calls.link = [&](const std::string& path, bool toFolder) {
-        if (toFolder || IsPictureFileName(path))
-            skips.links.push_back(path);
-    };
-    calls.unreadable = [&](const std::string& path, int error) {
-        skips.folders.push_back(path + ": " + platform::ErrnoText(error));
-    };
-    if (int error = platform::WalkTree(folder, followLinks, calls); error != 0) {
-        return Status::Error("cannot read the folder " + folder + ": " +
-                             platform::ErrnoText(error));
-    }
-    std::sort(found.begin(), found.end());
-    for (const auto& path : found) {
-        std::string subtree = fs::path(path).parent_path().lexically_relative(folder).string();
-        inputs.push_back({path, Absolute(path), subtree == "." ? std::string() : subtree});
-    }
-    return Status::Ok();
-}
-
-Status ExpandInputs(const CliOptions& options, std::vector<Input>& inputs, WalkSkips& skips) {
-    const ProjectConfig& config = options.config;
-    const std::string outputFolder = config.bChangeFolder ? FieldText(config.szOutputFolder) : "";
-    for (const auto& argument : options.inputs) {
-        if (!platform::IsDirectory(argument)) {
-            inputs.push_back({argument, Absolute(argument), std::string()});  // not walked
-        } else if (!options.recursive) {
-            return Status::Error(argument +
-                                 " is a folder (use --recursive to take the pictures inside)");
-        } else if (Status added =
-                       AddFolder(argument, outputFolder, options.followLinks, inputs, skips);
-                   !added.ok()) {
-            return added;
-        }
-    }
-    std::sort(skips.folders.begin(), skips.folders.end());
-    std::sort(skips.links.begin(), skips.links.end());
-    return Status::Ok();
-}
-
-// The record's copy of its format entry is refreshed from the table, as the window's controls
-// copy does; the loaders already refused a record whose index is not in the table.
-void TakeSelectedFormat(ProjectConfig& config) {
-    if (const OutputFormat* format = FindOutputFormat(config.nFormat)) {
-        config.outFormat = *format;
-    }
 }
 
 // Refusals go to standard error; a missing folder is created (or, in a dry run, would be).
@@ -165,10 +74,10 @@ private:
 // question waits for its answer is held and printed after it, so the question stays whole.
 class ToolObserver : public BatchObserver {
 public:
-    ToolObserver(const CliOptions& options, const std::vector<Input>& inputs, Terminal& terminal,
+    ToolObserver(const CliOptions& options, const BatchRequest& request, Terminal& terminal,
                  RunReport& report)
         : options_(options),
-          inputs_(inputs),
+          request_(request),
           terminal_(terminal),
           report_(report),
           showProgress_(terminal.errIsTerminal && !options.quiet) {}
@@ -214,7 +123,7 @@ private:
     void Print(int index, const ConvertResult& result) {
         if (showProgress_)
             terminal_.err << "\r\033[K";
-        const std::string shown = Printable(inputs_[static_cast<size_t>(index)].shown);
+        const std::string shown = Printable(request_.shown[static_cast<size_t>(index)]);
         const std::string output = Printable(result.outputPath);
         if (report_.IsOpen()) {
             AddToReport(static_cast<size_t>(index), result);
@@ -246,7 +155,7 @@ private:
         if (!terminal_.out)
             RequestStop();  // nobody reads the results any more (a closed pipe)
         if (showProgress_)
-            DrawProgress(terminal_, Finished(), inputs_.size());
+            DrawProgress(terminal_, Finished(), request_.shown.size());
     }
     // With --verbose: " (JPEG, 41 ms)", the decoder and the time the conversion took.
     std::string Details(const ConvertResult& result) const {
@@ -257,7 +166,7 @@ private:
     }
     void AddToReport(size_t index, const ConvertResult& result) {
         ReportEntry entry =
-            DescribeResult(inputs_[index].path, result, clock_.MillisecondsSince(index));
+            DescribeResult(request_.record.files[index], result, clock_.MillisecondsSince(index));
         if (Status added = report_.Add(entry); !added.ok()) {
             if (!reportIncomplete)  // once: the same words for every later file say nothing new
                 Complain(terminal_.err, added.message());
@@ -296,7 +205,7 @@ private:
     }
 
     const CliOptions& options_;
-    const std::vector<Input>& inputs_;
+    const BatchRequest& request_;
     Terminal& terminal_;
     RunReport& report_;
     FileClock clock_;
@@ -306,37 +215,20 @@ private:
     std::vector<std::pair<int, ConvertResult>> held_;
 };
 
-// The output of each input. With --keep-tree the input's folder below the walked folder is
-// kept below the output folder.
-std::vector<std::string> PlanOutputs(const CliOptions& options, const ProjectConfig& config,
-                                     const std::vector<Input>& inputs) {
-    std::vector<std::string> outputs;
-    for (const auto& input : inputs) {
-        std::string output = MakeOutputPath(input.path, config);
-        if (options.keepTree && config.bChangeFolder && !input.subtree.empty()) {
-            fs::path path(output);
-            output = (path.parent_path() / input.subtree / path.filename()).string();
-        }
-        outputs.push_back(output);
-    }
-    return outputs;
-}
-
-int DryRun(const CliOptions& options, const ProjectConfig& config, const std::vector<Input>& inputs,
-           Terminal& terminal) {
-    const ConvertOptions& convertOptions = options.convert;
+int DryRun(const BatchRequest& request, Terminal& terminal) {
+    const ProjectConfig& config = request.record.config;
     int failed = 0;
-    auto outputs = PlanOutputs(options, config, inputs);
+    auto outputs = PlannedOutputs(request);
     FinishFilesOnStop();  // the lines printed so far stay whole
-    for (size_t i = 0; i < inputs.size(); ++i) {
+    for (size_t i = 0; i < outputs.size(); ++i) {
         if (g_stopRequested) {
             return kExitStopped;
         }
-        const Input& input = inputs[i];
         ConvertPlan plan;
-        if (Status planned = PlanConversion(input.path, config, plan, convertOptions);
+        if (Status planned = PlanConversion(request.record.files[i], config, plan,
+                                            request.record.options.picture);
             !planned.ok()) {
-            terminal.out << "failed " << Printable(input.shown) << ": "
+            terminal.out << "failed " << Printable(request.shown[i]) << ": "
                          << Printable(planned.message()) << "\n";
             ++failed;
             continue;
@@ -373,19 +265,17 @@ Status AddListedInputs(CliOptions& options, Terminal& terminal) {
 
 // Keeps this run's share of the inputs. The key is the planned output, so files that would
 // write the same output stay together, in list order.
-void KeepShard(const CliOptions& options, const ShardChoice& choice, const ProjectConfig& config,
-               std::vector<Input>& inputs, std::ostream& err) {
+void KeepShard(const CliOptions& options, const ShardChoice& choice, BatchRequest& request,
+               std::ostream& err) {
     std::vector<std::string> keys;
-    for (const auto& input : inputs)
-        keys.push_back(ShardKey(MakeOutputPath(input.path, config)));
-    std::vector<Input> kept;
-    for (size_t index : SelectShard(keys, choice.index, choice.count))
-        kept.push_back(inputs[index]);
+    for (const auto& file : request.record.files)
+        keys.push_back(ShardKey(MakeOutputPath(file, request.record.config)));
+    const std::vector<size_t> kept = SelectShard(keys, choice.index, choice.count);
     if (!options.quiet) {
         err << "scalindo-batch: shard " << choice.index << "/" << choice.count << " from "
-            << choice.source << ": " << kept.size() << " of " << inputs.size() << " files\n";
+            << choice.source << ": " << kept.size() << " of " << keys.size() << " files\n";
     }
-    inputs = std::move(kept);
+    KeepFiles(request, kept);
 }
 
 // The files the run reads its options and inputs from, beside the inputs themselves.
@@ -420,28 +310,16 @@ Status CheckReportPath(const CliOptions& options, const PathList& inputs) {
     return CheckReportTarget(reportPath);
 }
 
-int Convert(const CliOptions& options, const ProjectConfig& config,
-            const std::vector<Input>& inputs, Terminal& terminal, RunReport& report) {
-    std::vector<std::string> paths;
-    for (const auto& input : inputs)
-        paths.push_back(input.path);
-    ToolObserver observer(options, inputs, terminal, report);
+int Convert(const CliOptions& options, const BatchRequest& request, Terminal& terminal,
+            RunReport& report) {
+    ToolObserver observer(options, request, terminal, report);
     LowerPictureLimits(BudgetRequest{options.memoryLimit, options.diskLimit});
-    BatchOptions batchOptions;
-    batchOptions.jobs = options.jobs;  // 0: one per core
-    batchOptions.picture = options.convert;
-    batchOptions.outputPaths = PlanOutputs(options, config, inputs);
-    batchOptions.makeOutputFolders = options.keepTree;
-    if (options.overwrite == OverwriteMode::Rename)
-        batchOptions.collisions = CollisionRule::Rename;
-    BatchRunner runner(config, paths, observer, std::move(batchOptions));
-    if (options.overwrite == OverwriteMode::No)
-        runner.Answers() = OverwriteNoToAll;
+    BatchRunner runner(request, observer);
     FinishFilesOnStop();
     SetCurrentRunner(&runner);
     runner.Run();
     SetCurrentRunner(nullptr);
-    size_t notReached = inputs.size() - static_cast<size_t>(observer.Finished());
+    size_t notReached = request.record.files.size() - static_cast<size_t>(observer.Finished());
     if (!options.quiet) {
         terminal.out << observer.converted << " converted, ";
         if (observer.withWarnings > 0)
@@ -520,45 +398,42 @@ int RunBatchTool(const std::vector<std::string>& arguments, Terminal& terminal) 
             return StopBeforeStart(terminal, resolved);
         }
     }
-    ProjectRecord record{options.config, {}, {}};
-    TakeSelectedFormat(record.config);
     if (!options.saveSettingsPath.empty()) {
         std::string path = WithSettingsExtension(options.saveSettingsPath);
-        ProjectConfig saved = record.config;  // the rule may change what it asks; the run keeps it
-        const StoredOptions stored = OptionsToStore(options, saved);
+        ProjectConfig saved = options.config;
+        TakeSelectedFormat(saved);
         StopsWait wait;  // a settings file is written whole
-        if (Status written = SaveCurrentToFile(saved, stored, path); !written.ok()) {
+        if (Status written = SaveCurrentToFile(saved, options.stored, path); !written.ok()) {
             return StopBeforeStart(terminal, written);
         }
         if (options.inputs.empty()) {
             return kExitOk;
         }
     }
-    std::vector<Input> inputs;
-    WalkSkips skips;
-    if (Status expanded = ExpandInputs(options, inputs, skips); !expanded.ok()) {
-        return StopBeforeStart(terminal, expanded);
+    BatchRequest request;
+    const ProjectRecord record{options.config, {}, options.stored};
+    if (Status made = MakeBatchRequest(record, options.inputs, options.rules, request);
+        !made.ok()) {
+        return StopBeforeStart(terminal, made);
     }
-    for (const auto& skipped : skips.folders)
+    for (const auto& skipped : request.unreadFolders)
         terminal.out << "skipped folder " << Printable(skipped) << "\n";
-    for (const auto& link : skips.links)
+    for (const auto& link : request.skippedLinks)
         terminal.out << "skipped " << Printable(link) << ": a symbolic link\n";
-    for (const auto& input : inputs)
-        record.files.push_back(input.path);
     ToolValidation validation(terminal.err, options.dryRun);
-    if (!ValidateConvert(record, validation)) {
+    if (!ValidateConvert(request.record, validation)) {
         return kExitUsage;
     }
     if (options.shard.Active()) {
-        KeepShard(options, shard, record.config, inputs, terminal.err);
+        KeepShard(options, shard, request, terminal.err);
     }
     int status = kExitOk;
     if (options.dryRun) {
-        status = DryRun(options, record.config, inputs, terminal);
+        status = DryRun(request, terminal);
     } else {
         RunReport report;
         if (!options.reportPath.empty()) {
-            if (Status checked = CheckReportPath(options, record.files); !checked.ok()) {
+            if (Status checked = CheckReportPath(options, request.record.files); !checked.ok()) {
                 return StopBeforeStart(terminal, checked);
             }
             terminal.out << std::flush;  // a stop while a pipe waits for its reader ends at once
@@ -566,10 +441,10 @@ int RunBatchTool(const std::vector<std::string>& arguments, Terminal& terminal) 
                 return StopBeforeStart(terminal, opened);
             }
         }
-        status = Convert(options, record.config, inputs, terminal, report);
+        status = Convert(options, request, terminal, report);
     }
     // The pictures of a folder that could not be read were not converted.
-    return status == kExitOk && !skips.folders.empty() ? kExitSomeFailed : status;
+    return status == kExitOk && !request.unreadFolders.empty() ? kExitSomeFailed : status;
 }
 
 }  // namespace scalindo::cli

@@ -1,5 +1,7 @@
 // The command line of scalindo-batch. Options apply in the order given onto a record that
-// starts as the defaults, so "-s a.bsx -f png" loads a.bsx and then changes its format.
+// starts as the defaults, so "-s a.bsx -f png" loads a.bsx and then changes its format. What
+// each option does is its row of the option table (OptionTable.cpp); the result is what the
+// tool makes its BatchRequest of.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "cli/Shard.h"
+#include "engine/BatchRequest.h"
 #include "engine/ConvertOptions.h"
 #include "engine/MemoryBudget.h"
 #include "engine/ProjectConfig.h"
@@ -15,22 +18,18 @@
 
 namespace scalindo::cli {
 
-enum class OverwriteMode { FromRecord, Ask, Yes, No, Rename };
-
 struct CliOptions {
-    ProjectConfig config;    // the record the options built
-    ConvertOptions convert;  // picture options the record does not hold
-    // Lines of a loaded options block that this version does not know, saved back as read.
-    std::vector<std::string> keptOptionLines;
-    std::vector<std::string> inputs;  // FILE arguments as typed
-    OverwriteMode overwrite = OverwriteMode::FromRecord;
+    ProjectConfig config;  // the record the options built
+    // The options the record does not hold (picture options, the rule for existing files with
+    // the record's ask-before-overwrite, a loaded block's unknown lines), as --save-settings
+    // writes them; the orientation is the run's only.
+    StoredOptions stored;
+    // How the inputs become the batch's files and how it runs them (-R, -L, --keep-tree, --jobs).
+    InputRules rules;
+    std::vector<std::string> inputs;         // FILE arguments as typed
     std::string saveSettingsPath;            // empty: do not save
     std::vector<std::string> settingsFiles;  // the settings files loaded, as typed
     bool dryRun = false;
-    bool recursive = false;
-    bool followLinks = false;  // -R also follows the links inside the walked folders
-    bool keepTree = false;     // outputs keep the input's folder below the walked folder
-    unsigned jobs = 0;         // 0: one per core
     // --memory-limit and --disk-limit: lower the budget of MemoryBudget.h; none: unchanged.
     std::optional<uint64_t> memoryLimit;
     std::optional<uint64_t> diskLimit;
@@ -55,9 +54,5 @@ struct ParseResult {
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& options);
 
 std::string UsageText();
-
-// What --save-settings writes: the options block for the tool's options, and the record's
-// ask-before-overwrite set to match the rule (`config` is the record to save).
-StoredOptions OptionsToStore(const CliOptions& options, ProjectConfig& config);
 
 }  // namespace scalindo::cli

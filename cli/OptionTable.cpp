@@ -2,7 +2,11 @@
 
 #include <cstring>
 
+#include "cli/CliOptions.h"
+#include "cli/OptionValues.h"
+#include "engine/MemoryBudget.h"
 #include "engine/OutputFormats.h"
+#include "settings/SettingsFile.h"
 
 namespace scalindo::cli {
 
@@ -22,59 +26,314 @@ const char* FormatHelp() {
     return help.c_str();
 }
 
+ParseResult Ok() {
+    return {};
+}
+
+ParseResult Usage(const std::string& message) {
+    return {ParseStatus::UsageError, message};
+}
+
+ParseResult LoadSettings(CliOptions& o, const std::string& value) {
+    ProjectConfig loaded = o.config;
+    StoredOptions stored;
+    const Status read = LoadCurrentFromFile(loaded, stored, value);
+    if (!read.ok()) {
+        return {ParseStatus::SettingsRefused, read.message()};
+    }
+    o.config = loaded;
+    TakeStoredOptions(o.stored, stored);
+    o.settingsFiles.push_back(value);
+    return Ok();
+}
+
+ParseResult LoadProfile(CliOptions& o, const std::string&) {
+    std::string refusal;
+    StoredOptions stored;
+    if (!LoadProfileRecord(o.config, stored, refusal)) {
+        return {ParseStatus::SettingsRefused, refusal};
+    }
+    TakeStoredOptions(o.stored, stored);
+    return Ok();
+}
+
+ParseResult SetFormat(CliOptions& o, const std::string& value) {
+    const int index = FormatIndex(value);
+    if (index < 0) {
+        return Usage("unknown format '" + value + "' (" + FormatChoices() + ")");
+    }
+    o.config.nFormat = index;
+    o.config.bChangeFormat = 1;
+    return Ok();
+}
+
+ParseResult SetOutputFolder(CliOptions& o, const std::string& value) {
+    if (!SetFieldText(o.config.szOutputFolder, FromCurrentFolder(value))) {
+        return Usage("output folder too long (at most 259 bytes): " + value);
+    }
+    o.config.bChangeFolder = 1;
+    return Ok();
+}
+
+ParseResult SetResize(CliOptions& o, const std::string& value) {
+    if (!ParseSize(value, o.config)) {
+        return Usage(
+            "--resize wants WIDTHxHEIGHT, WIDTH or xHEIGHT (e.g. 640x480, 800, x600, "
+            "640x480>), not '" +
+            value + "'");
+    }
+    o.config.bResize = 1;
+    o.config.nResizeMode = kResizePixels;
+    return Ok();
+}
+
+ParseResult SetScale(CliOptions& o, const std::string& value) {
+    if (!ParseFactor(value, o.config.fScale)) {
+        return Usage("--scale wants a factor such as 0.5 or a percentage such as 50%, not '" +
+                     value + "'");
+    }
+    o.config.bResize = 1;
+    o.config.nResizeMode = kResizePercent;
+    return Ok();
+}
+
+ParseResult SetQuality(CliOptions& o, const std::string& value) {
+    int32_t quality = 0;
+    if (!ParseInt(value, quality) || quality < kMinQuality || quality > kMaxQuality) {
+        return Usage("--quality wants a number from 1 to 100, not '" + value + "'");
+    }
+    o.stored.picture.quality = quality;
+    return Ok();
+}
+
+ParseResult SetBackground(CliOptions& o, const std::string& value) {
+    if (!IsKnownColor(value)) {
+        return Usage("--background wants a colour such as white or '#ff8800', not '" + value + "'");
+    }
+    o.stored.picture.background = value;
+    return Ok();
+}
+
+ParseResult SetExisting(CliOptions& o, const std::string& value) {
+    const std::vector<std::string> words = {"ask", "yes", "no", "rename"};
+    const ExistsRule rules[] = {ExistsRule::Ask, ExistsRule::Replace, ExistsRule::Skip,
+                                ExistsRule::Number};
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (value == words[i]) {
+            SetExistsRule(o.config, o.stored, rules[i]);
+            return Ok();
+        }
+    }
+    return Usage("--overwrite wants ask, yes, no or rename, not '" + value + "'");
+}
+
+ParseResult SetSaveSettings(CliOptions& o, const std::string& value) {
+    if (NamesNoFile(value)) {
+        return Usage("--save-settings needs a file name");
+    }
+    o.saveSettingsPath = value;
+    return Ok();
+}
+
+ParseResult SetJobs(CliOptions& o, const std::string& value) {
+    int32_t jobs = 0;
+    if (!ParseInt(value, jobs) || jobs < 1 || jobs > 256) {
+        return Usage("--jobs wants a number from 1 to 256, not '" + value + "'");
+    }
+    o.rules.jobs = static_cast<unsigned>(jobs);
+    return Ok();
+}
+
+// A file name that must not be empty ("--files-from", "--report").
+ParseResult SetFileName(std::string& field, const char* option, const std::string& value) {
+    if (value.empty()) {
+        return Usage(std::string(option) + " needs a file name");
+    }
+    field = value;
+    return Ok();
+}
+
+// A size of memory or disk ("--memory-limit", "--disk-limit").
+ParseResult SetByteSize(std::optional<uint64_t>& field, const char* option,
+                        const std::string& value) {
+    field = ParseByteSize(value);
+    if (!field) {
+        return Usage(std::string(option) + " wants a size such as 512M or 2G, not '" + value + "'");
+    }
+    return Ok();
+}
+
+ParseResult SetShard(CliOptions& o, const std::string& value) {
+    if (Status parsed = ParseShard(value, o.shard); !parsed.ok()) {
+        return Usage(parsed.message());
+    }
+    return Ok();
+}
+
+using Flag = const std::string&;  // a flag's value: always empty
+
 }  // namespace
 
 const std::vector<OptionSpec>& OptionTable() {
     static const std::vector<OptionSpec> table = {
-        {"--settings", 's', "FILE", "load a settings file (.bsx) onto the options"},
-        {"--profile", 0, nullptr, "start from the options the window stored last"},
-        {"--format", 'f', "EXT", FormatHelp()},
-        {"--keep-format", 0, nullptr, "keep each input's own format"},
-        {"--output", 'o', "DIR", "output folder"},
-        {"--next-to-input", 0, nullptr, "write each output beside its input"},
+        {"--settings", 's', "FILE", "load a settings file (.bsx) onto the options", LoadSettings},
+        {"--profile", 0, nullptr, "start from the options the window stored last", LoadProfile},
+        {"--format", 'f', "EXT", FormatHelp(), SetFormat},
+        {"--keep-format", 0, nullptr, "keep each input's own format",
+         [](CliOptions& o, Flag) {
+             o.config.bChangeFormat = 0;
+             return Ok();
+         }},
+        {"--output", 'o', "DIR", "output folder", SetOutputFolder},
+        {"--next-to-input", 0, nullptr, "write each output beside its input",
+         [](CliOptions& o, Flag) {
+             o.config.bChangeFolder = 0;
+             return Ok();
+         }},
         {"--resize", 'r', "WxH",
-         "fit into WxH pixels; W or xH: one side, the other from the aspect; WxH>: never enlarge"},
-        {"--scale", 'p', "F", "resize by the factor F (0.5 or 50% halves)"},
-        {"--no-resize", 0, nullptr, "keep the size"},
-        {"--match-long-sides", 0, nullptr, "swap the box's width and height to match the picture"},
-        {"--no-match-long-sides", 0, nullptr, "use the box as given"},
-        {"--keep-aspect", 0, nullptr, "keep the aspect ratio"},
-        {"--stretch", 0, nullptr, "stretch to the box"},
-        {"--no-enlarge", 0, nullptr, "never make a picture larger"},
-        {"--enlarge", 0, nullptr, "allow making a picture larger"},
-        {"--keep-time", 0, nullptr, "give each output its input's date and time"},
-        {"--no-keep-time", 0, nullptr, "outputs get the time they were written"},
-        {"--quality", 0, "N", "1-100 for JPEG, WebP, AVIF and JPEG 2000 (default: the writer's)"},
-        {"--strip", 0, nullptr,
-         "remove EXIF (GPS, serial numbers, thumbnail), XMP, IPTC, comments"},
-        {"--background", 0, "COLOR", "under transparency the format cannot keep (default white)"},
-        {"--srgb", 0, nullptr, "convert every output to sRGB"},
-        {"--no-auto-orient", 0, nullptr, "keep the stored pixels instead of turning them upright"},
+         "fit into WxH pixels; W or xH: one side, the other from the aspect; WxH>: never enlarge",
+         SetResize},
+        {"--scale", 'p', "F", "resize by the factor F (0.5 or 50% halves)", SetScale},
+        {"--no-resize", 0, nullptr, "keep the size",
+         [](CliOptions& o, Flag) {
+             o.config.bResize = 0;
+             return Ok();
+         }},
+        {"--match-long-sides", 0, nullptr, "swap the box's width and height to match the picture",
+         [](CliOptions& o, Flag) {
+             o.config.bMatchLongSides = 1;
+             return Ok();
+         }},
+        {"--no-match-long-sides", 0, nullptr, "use the box as given",
+         [](CliOptions& o, Flag) {
+             o.config.bMatchLongSides = 0;
+             return Ok();
+         }},
+        {"--keep-aspect", 0, nullptr, "keep the aspect ratio",
+         [](CliOptions& o, Flag) {
+             o.config.bKeepAspect = 1;
+             return Ok();
+         }},
+        {"--stretch", 0, nullptr, "stretch to the box",
+         [](CliOptions& o, Flag) {
+             o.config.bKeepAspect = 0;
+             return Ok();
+         }},
+        {"--no-enlarge", 0, nullptr, "never make a picture larger",
+         [](CliOptions& o, Flag) {
+             o.config.bNoEnlarge = 1;
+             return Ok();
+         }},
+        {"--enlarge", 0, nullptr, "allow making a picture larger",
+         [](CliOptions& o, Flag) {
+             o.config.bNoEnlarge = 0;
+             return Ok();
+         }},
+        {"--keep-time", 0, nullptr, "give each output its input's date and time",
+         [](CliOptions& o, Flag) {
+             o.config.bKeepTime = 1;
+             return Ok();
+         }},
+        {"--no-keep-time", 0, nullptr, "outputs get the time they were written",
+         [](CliOptions& o, Flag) {
+             o.config.bKeepTime = 0;
+             return Ok();
+         }},
+        {"--quality", 0, "N", "1-100 for JPEG, WebP, AVIF and JPEG 2000 (default: the writer's)",
+         SetQuality},
+        {"--strip", 0, nullptr, "remove EXIF (GPS, serial numbers, thumbnail), XMP, IPTC, comments",
+         [](CliOptions& o, Flag) {
+             o.stored.picture.strip = true;
+             return Ok();
+         }},
+        {"--background", 0, "COLOR", "under transparency the format cannot keep (default white)",
+         SetBackground},
+        {"--srgb", 0, nullptr, "convert every output to sRGB",
+         [](CliOptions& o, Flag) {
+             o.stored.picture.toSrgb = true;
+             return Ok();
+         }},
+        {"--no-auto-orient", 0, nullptr, "keep the stored pixels instead of turning them upright",
+         [](CliOptions& o, Flag) {
+             o.stored.picture.autoOrient = false;
+             return Ok();
+         }},
         {"--overwrite", 0, "ask|yes|no|rename",
-         "what to do with existing outputs (rename: \"name (2).ext\", \"name (3).ext\", ...)"},
-        {"--save-settings", 0, "FILE", "write the resulting options as a settings file"},
-        {"--dry-run", 'n', nullptr, "print the convert command of each file; change nothing"},
+         "what to do with existing outputs (rename: \"name (2).ext\", \"name (3).ext\", ...)",
+         SetExisting},
+        {"--save-settings", 0, "FILE", "write the resulting options as a settings file",
+         SetSaveSettings},
+        {"--dry-run", 'n', nullptr, "print the convert command of each file; change nothing",
+         [](CliOptions& o, Flag) {
+             o.dryRun = true;
+             return Ok();
+         }},
         {"--recursive", 'R', nullptr,
-         "take the pictures inside folder arguments (not those of the output folder)"},
-        {"--keep-tree", 0, nullptr, "with -R: recreate each picture's folder in the output folder"},
+         "take the pictures inside folder arguments (not those of the output folder)",
+         [](CliOptions& o, Flag) {
+             o.rules.walkFolders = true;
+             return Ok();
+         }},
+        {"--keep-tree", 0, nullptr, "with -R: recreate each picture's folder in the output folder",
+         [](CliOptions& o, Flag) {
+             o.rules.keepTree = true;
+             return Ok();
+         }},
         {"--follow-links", 'L', nullptr,
-         "with -R: follow the links inside folders too (without it they are skipped)"},
-        {"--jobs", 'j', "N", "files converted at once (default: one per core)"},
+         "with -R: follow the links inside folders too (without it they are skipped)",
+         [](CliOptions& o, Flag) {
+             o.rules.followLinks = true;
+             return Ok();
+         }},
+        {"--jobs", 'j', "N", "files converted at once (default: one per core)", SetJobs},
         {"--memory-limit", 0, "SIZE",
          "memory for the pictures in flight, such as 2G (default: half of the memory the system "
-         "or the control group allows); a picture that needs more fails"},
+         "or the control group allows); a picture that needs more fails",
+         [](CliOptions& o, const std::string& v) {
+             return SetByteSize(o.memoryLimit, "--memory-limit", v);
+         }},
         {"--disk-limit", 0, "SIZE",
          "disk for pictures that do not fit in memory (default: half of the temporary folder's "
-         "free space)"},
-        {"--quiet", 'q', nullptr, "print only failures"},
-        {"--verbose", 'v', nullptr, "add the decoder and the time taken to each file's line"},
+         "free space)",
+         [](CliOptions& o, const std::string& v) {
+             return SetByteSize(o.diskLimit, "--disk-limit", v);
+         }},
+        {"--quiet", 'q', nullptr, "print only failures",
+         [](CliOptions& o, Flag) {
+             o.quiet = true;
+             return Ok();
+         }},
+        {"--verbose", 'v', nullptr, "add the decoder and the time taken to each file's line",
+         [](CliOptions& o, Flag) {
+             o.verbose = true;
+             return Ok();
+         }},
         {"--files-from", 0, "FILE",
-         "also take the inputs listed in FILE, one a line ('-': standard input)"},
-        {"--null", '0', nullptr, "the list's names end with NUL, as find -print0 writes them"},
-        {"--shard", 0, "K/N", "convert only share K of N (auto/N: K from the job scheduler)"},
-        {"--report", 0, "FILE", "write one JSON line per input to FILE as the run goes"},
-        {"--help", 'h', nullptr, "this text"},
-        {"--version", 0, nullptr, "the version"},
+         "also take the inputs listed in FILE, one a line ('-': standard input)",
+         [](CliOptions& o, const std::string& v) {
+             return SetFileName(o.filesFrom, "--files-from", v);
+         }},
+        {"--null", '0', nullptr, "the list's names end with NUL, as find -print0 writes them",
+         [](CliOptions& o, Flag) {
+             o.filesFromNul = true;
+             return Ok();
+         }},
+        {"--shard", 0, "K/N", "convert only share K of N (auto/N: K from the job scheduler)",
+         SetShard},
+        {"--report", 0, "FILE", "write one JSON line per input to FILE as the run goes",
+         [](CliOptions& o, const std::string& v) {
+             return SetFileName(o.reportPath, "--report", v);
+         }},
+        {"--help", 'h', nullptr, "this text",
+         [](CliOptions& o, Flag) {
+             o.help = true;
+             return Ok();
+         }},
+        {"--version", 0, nullptr, "the version",
+         [](CliOptions& o, Flag) {
+             o.version = true;
+             return Ok();
+         }},
     };
     return table;
 }

@@ -2,11 +2,10 @@
 
 #include <sys/stat.h>
 
-#include <chrono>
-#include <exception>
 #include <map>
 #include <system_error>
 
+#include "engine/BatchRequest.h"
 #include "engine/Magick.h"
 #include "engine/MagickPreload.h"
 #include "engine/OutputPath.h"
@@ -20,8 +19,10 @@ void Count(BatchReport& report, int index, const std::string& path, const Conver
     switch (result.outcome) {
         case ConvertOutcome::Converted:
             ++report.converted;
-            if (!result.warning.empty())
+            if (!result.warning.empty()) {
                 ++report.withWarnings;
+                report.warnings.push_back({index, path, result.warning});
+            }
             break;
         case ConvertOutcome::Skipped:
             ++report.skipped;
@@ -86,23 +87,6 @@ std::vector<std::string> PlanOutputPaths(const ProjectConfig& config, const Path
     return outputs;
 }
 
-BatchOptions StoredBatchOptions(const ProjectConfig& config, const StoredOptions& options) {
-    BatchOptions batch;
-    batch.picture = options.picture;
-    switch (ExistsRuleOf(config, options)) {
-        case ExistsRule::Skip:
-            batch.collisions = CollisionRule::Skip;
-            break;
-        case ExistsRule::Number:
-            batch.collisions = CollisionRule::Rename;
-            break;
-        case ExistsRule::Ask:
-        case ExistsRule::Replace:  // the record's ask-before-overwrite says which
-            break;
-    }
-    return batch;
-}
-
 std::string NumberedPath(const std::string& path, int n) {
     std::string number = " (" + std::to_string(n) + ")";
     size_t dot = ExtensionDot(path);
@@ -114,38 +98,13 @@ std::string NumberedPath(const std::string& path, int n) {
     return path.substr(0, dot) + number + path.substr(dot);
 }
 
-ConvertResult ConvertFileCatchingAll(const std::string& inputPath, const std::string& outputPath,
-                                     const ProjectConfig& config, const ConvertOptions& options) {
-    const auto start = std::chrono::steady_clock::now();
-    ConvertResult result;
-    try {
-        result = ConvertFileTo(inputPath, outputPath, config, options);
-    } catch (const std::exception& error) {
-        result = {ConvertOutcome::Failed, outputPath,
-                  std::string("unexpected error: ") + error.what()};
-    } catch (...) {
-        result = {ConvertOutcome::Failed, outputPath, "unexpected error"};
-    }
-    result.milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
-                              std::chrono::steady_clock::now() - start)
-                              .count();
-    return result;
-}
-
-ConvertResult ConvertFileCatchingAll(const std::string& inputPath, const ProjectConfig& config,
-                                     ConvertObserver& observer, int index) {
-    try {
-        return ConvertFile(inputPath, config, observer, index);
-    } catch (const std::exception& error) {
-        return {ConvertOutcome::Failed, {}, std::string("unexpected error: ") + error.what()};
-    } catch (...) {
-        return {ConvertOutcome::Failed, {}, "unexpected error"};
-    }
-}
-
 BatchRunner::BatchRunner(const ProjectConfig& config, const PathList& files,
                          BatchObserver& observer, BatchOptions options)
-    : config_(config), files_(files), observer_(observer), options_(std::move(options)) {
+    : config_(config),
+      files_(files),
+      observer_(observer),
+      options_(std::move(options)),
+      rule_(options_.exists) {
     planned_ = options_.outputPaths.size() == files_.size() ? options_.outputPaths
                                                             : PlanOutputPaths(config_, files_);
     previousSharer_.assign(files_.size(), -1);
@@ -155,16 +114,18 @@ BatchRunner::BatchRunner(const ProjectConfig& config, const PathList& files,
         auto [entry, first] = lastWith.emplace(planned_[i], static_cast<long>(i));
         if (!first) {
             // Renaming gives every file a name of its own: nothing to wait for then.
-            if (options_.collisions != CollisionRule::Rename) {
+            if (options_.exists != ExistsRule::Number) {
                 previousSharer_[i] = entry->second;
             }
             entry->second = static_cast<long>(i);
         }
     }
     done_.assign(files_.size(), false);
-    keepExisting_.assign(files_.size(), 0);
     results_.resize(files_.size());
 }
+
+BatchRunner::BatchRunner(const BatchRequest& request, BatchObserver& observer)
+    : BatchRunner(request.record.config, request.record.files, observer, RunOptions(request)) {}
 
 BatchRunner::~BatchRunner() {
     RequestStop();
@@ -207,12 +168,13 @@ void BatchRunner::WorkerLoop() {
         if (queue_.empty()) {
             return;
         }
-        auto [index, outputPath] = std::move(queue_.front());
+        Handed file = std::move(queue_.front());
         queue_.erase(queue_.begin());
-        ConvertOptions options = options_.picture;
-        options.keepExistingOutputs = keepExisting_[index] != 0;
         lock.unlock();
-        Finish(index, ConvertFileCatchingAll(files_[index], outputPath, config_, options), true);
+        Finish(
+            file.index,
+            ConvertFile(files_[file.index], file.outputPath, config_, file.rule, options_.picture),
+            true);
     }
 }
 
@@ -236,7 +198,7 @@ bool BatchRunner::NameTaken(const std::string& path) const {
 
 std::string BatchRunner::ChooseOutputPath(size_t index) {
     std::string path = planned_[index];
-    if (options_.collisions == CollisionRule::Rename && NameTaken(path)) {
+    if (options_.exists == ExistsRule::Number && NameTaken(path)) {
         for (int n = 2;; ++n) {
             std::string numbered = NumberedPath(planned_[index], n);
             if (!NameTaken(numbered) && plannedNames_.count(numbered) == 0) {
@@ -268,43 +230,31 @@ bool BatchRunner::LinksToAnInput(size_t index, const std::string& outputPath) co
 }
 
 // With questions on, an existing output is replaced only after a Yes: the question names the
-// output or, for a picture written one file per frame, its first frame file; frame files no
-// answer covered stay as they are (the worker writes only the missing ones).
-// Without questions, the skip and number rules keep every file that is there: the output, or
-// its first frame file, skips the file or moves it to a free number, and a frame file found
-// later stays as it is.
-BatchRunner::Decision BatchRunner::DecideOverwrite(const std::string& outputPath) {
-    if (options_.collisions == CollisionRule::Skip) {
-        return ExistingOutput(outputPath).empty() ? Decision::ConvertKeepingExisting
-                                                  : Decision::Skip;
-    }
-    if (options_.collisions == CollisionRule::Rename) {
-        return Decision::ConvertKeepingExisting;
-    }
-    if (!config_.bAskOverwrite) {
-        return Decision::Convert;
+// output or, for a picture written one file per frame, its first frame file; without a Yes the
+// file goes to ConvertFile under Ask, which keeps every file that is there. Replace, Skip and
+// Number need no question: ConvertFile applies them (Number's free name is chosen before).
+std::optional<ExistsRule> BatchRunner::SettleRule(const std::string& outputPath) {
+    if (rule_ != ExistsRule::Ask) {
+        return rule_;
     }
     std::string existing = ExistingOutput(outputPath);
     if (existing.empty()) {
-        return Decision::ConvertKeepingExisting;
+        return ExistsRule::Ask;
     }
-    if (answers_ == OverwriteNoToAll) {
-        return existing == outputPath ? Decision::Skip : Decision::ConvertKeepingExisting;
-    }
-    if (answers_ == OverwriteYesToAll) {
-        return Decision::Convert;
-    }
-    answers_ = observer_.OnAskOverwrite(existing);
-    switch (answers_) {
-        case OverwriteYes:
+    switch (observer_.OnAskOverwrite(existing)) {
         case OverwriteYesToAll:
-            return Decision::Convert;
-        case OverwriteNo:
+            rule_ = ExistsRule::Replace;
+            return ExistsRule::Replace;
+        case OverwriteYes:
+            return ExistsRule::Replace;
         case OverwriteNoToAll:
-            return Decision::Skip;
+            rule_ = ExistsRule::Skip;
+            return std::nullopt;
+        case OverwriteNo:
+            return std::nullopt;
         default:  // Cancel, or the question dismissed without an answer
-            answers_ = OverwriteCancel;
-            return Decision::SkipAndCancel;
+            cancelled_ = true;
+            return std::nullopt;
     }
 }
 
@@ -355,14 +305,13 @@ BatchReport BatchRunner::Run() {
         ++started;
         std::string outputPath = ChooseOutputPath(i);
         observer_.OnFileStarted(outputPath, static_cast<int>(i));
-        Decision decision = DecideOverwrite(outputPath);
-        bool keepExisting = decision == Decision::ConvertKeepingExisting;
-        if (decision != Decision::Convert && !keepExisting) {
+        std::optional<ExistsRule> rule = SettleRule(outputPath);
+        if (!rule) {
             Finish(i, {ConvertOutcome::Skipped, outputPath, {}}, false);
-            cancelled = decision == Decision::SkipAndCancel;
+            cancelled = cancelled_;
             continue;
         }
-        if (decision == Decision::Convert && LinksToAnInput(i, outputPath)) {
+        if (*rule == ExistsRule::Replace && LinksToAnInput(i, outputPath)) {
             std::string reason = "\"" + outputPath + "\" is a link to a picture of this batch";
             Finish(i, {ConvertOutcome::Failed, outputPath, reason}, false);
             continue;
@@ -371,15 +320,12 @@ BatchReport BatchRunner::Run() {
             platform::MakeDirectories(platform::FolderOf(outputPath));  // a failure shows below
         }
         if (workers_.empty()) {  // no thread could be started: convert here
-            ConvertOptions options = options_.picture;
-            options.keepExistingOutputs = keepExisting;
-            Finish(i, ConvertFileCatchingAll(files_[i], outputPath, config_, options), false);
+            Finish(i, ConvertFile(files_[i], outputPath, config_, *rule, options_.picture), false);
             continue;
         }
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            keepExisting_[i] = keepExisting;
-            queue_.emplace_back(i, std::move(outputPath));
+            queue_.push_back({i, std::move(outputPath), *rule});
             --idleWorkers_;
         }
         changed_.notify_all();

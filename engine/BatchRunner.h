@@ -2,12 +2,12 @@
 // progress dialog and for the command-line tool alike.
 //
 // One dispatcher (the thread that calls Run) walks the list in order. For each file it waits
-// for an idle worker, reports the start, settles the overwrite rule (a question blocks only
-// the dispatcher) and hands the file to a worker. So the overwrite answers act on every file
-// not yet started, and a stop lets the files in flight finish and starts no other. Outputs are
-// planned before the batch: files that share an output run one after the other in list order
-// (the later one is decided only once the earlier is done), so the result equals a one-job
-// run. Results are reported in list order.
+// for an idle worker, reports the start, settles the rule for existing files (a question
+// blocks only the dispatcher) and hands the file to a worker, which runs ConvertFile. So the
+// overwrite answers act on every file not yet started, and a stop lets the files in flight finish
+// and starts no other. Outputs are planned before the batch: files that share an output run one
+// after the other in list order (the later one is decided only once the earlier is done), so the
+// result equals a one-job run. Results are reported in list order.
 #pragma once
 
 #include <atomic>
@@ -20,10 +20,13 @@
 #include <vector>
 
 #include "engine/ConvertFile.h"
+#include "engine/ExistsRule.h"
 #include "engine/Overwrite.h"
 #include "engine/ProjectConfig.h"
 
 namespace scalindo {
+
+struct BatchRequest;
 
 // End code of a batch that the user stopped (a stop request or the Cancel answer).
 constexpr int STOPPED_BY_USER = 16;
@@ -42,6 +45,7 @@ struct BatchReport {
     int withWarnings = 0;  // of the converted: read from a damaged input
     int skipped = 0;
     std::vector<FileFailure> failures;  // in list order
+    std::vector<FileFailure> warnings;  // the converted with warnings, the warning as reason
 };
 
 // What a front end answers. OnFileStarted and OnAskOverwrite come from the dispatcher, which
@@ -61,16 +65,11 @@ public:
     virtual void OnBatchFinished(const BatchReport& report) = 0;
 };
 
-// What to do with an output name that is taken.
-enum class CollisionRule {
-    FromRecord,  // the record's "ask before overwrite", with the batch's answers
-    Rename,      // write "name (2).ext", "name (3).ext", ... instead
-    Skip,        // keep every existing output, without a question
-};
-
 struct BatchOptions {
     unsigned jobs = 0;  // files converted at once; 0: one per core
-    CollisionRule collisions = CollisionRule::FromRecord;
+    // What to do with an output name that is taken; the overwrite answers change it for the
+    // files after them (No to all: Skip, Yes to all: Replace).
+    ExistsRule exists = ExistsRule::Ask;
     // The output path of each file, planned by the front end (for example to keep the input's
     // folder tree); empty: MakeOutputPath of each input.
     std::vector<std::string> outputPaths;
@@ -78,9 +77,6 @@ struct BatchOptions {
     // Make each output's folder, with its parents, before the file is converted.
     bool makeOutputFolders = false;
 };
-
-// The picture options and the rule for taken names that a record's stored options ask for.
-BatchOptions StoredBatchOptions(const ProjectConfig& config, const StoredOptions& options);
 
 // The output paths under the record's options, one per input.
 std::vector<std::string> PlanOutputPaths(const ProjectConfig& config, const PathList& files);
@@ -92,13 +88,11 @@ public:
     // The record, the list and the observer must outlive the runner.
     BatchRunner(const ProjectConfig& config, const PathList& files, BatchObserver& observer,
                 BatchOptions options = {});
+    // The batch a front end asked for (RunOptions); the request must outlive the runner.
+    BatchRunner(const BatchRequest& request, BatchObserver& observer);
     ~BatchRunner();
     BatchRunner(const BatchRunner&) = delete;
     BatchRunner& operator=(const BatchRunner&) = delete;
-
-    // The batch's overwrite answers; set the starting value before Run (OverwriteNoToAll
-    // keeps every existing output without a question).
-    OverwriteValue& Answers() { return answers_; }
 
     // Runs the whole batch on the calling thread (the dispatcher) and the workers; returns
     // after the last file in flight has finished and OnBatchFinished has been called.
@@ -108,13 +102,6 @@ public:
     bool StopRequested() const { return stop_; }
 
 private:
-    enum class Decision {
-        Convert,                 // replacing what exists
-        ConvertKeepingExisting,  // writing only the output files that do not exist
-        Skip,
-        SkipAndCancel,
-    };
-
     void StartWorkers(size_t count);
     void WorkerLoop();
     // Waits for an idle worker and for the earlier file with the same output; false on a stop.
@@ -122,7 +109,8 @@ private:
     bool NameTaken(const std::string& path) const;
     bool LinksToAnInput(size_t index, const std::string& outputPath) const;
     std::string ChooseOutputPath(size_t index);
-    Decision DecideOverwrite(const std::string& outputPath);
+    // The rule this file is converted under; none when an answer leaves it alone.
+    std::optional<ExistsRule> SettleRule(const std::string& outputPath);
     void Finish(size_t index, ConvertResult result, bool fromWorker);
     void DeliverInOrder();
     BatchReport MakeReport(int started, bool stoppedEarly);
@@ -136,28 +124,25 @@ private:
     std::set<std::string> plannedNames_;       // every planned output: never a number's name
     std::set<std::string> chosenNames_;        // output names chosen so far
     std::set<std::string> chosenFirstFrames_;  // the first frame file name of each chosen name
-    OverwriteValue answers_ = OverwriteAsk;
+    ExistsRule rule_;         // the rule for the next file: the options', then the to-all answers
+    bool cancelled_ = false;  // the question was answered Cancel
     std::atomic<bool> stop_{false};
 
     std::mutex mutex_;  // guards everything below
     std::condition_variable changed_;
     std::vector<std::thread> workers_;
-    std::vector<std::pair<size_t, std::string>> queue_;  // files handed over: index, output
+    struct Handed {
+        size_t index;
+        std::string outputPath;
+        ExistsRule rule;
+    };
+    std::vector<Handed> queue_;  // files handed over
     size_t idleWorkers_ = 0;
     bool noMoreFiles_ = false;
     std::vector<bool> done_;
-    std::vector<char> keepExisting_;  // per file: ConvertOptions::keepExistingOutputs
     std::vector<std::optional<ConvertResult>> results_;
     size_t nextToDeliver_ = 0;
     std::mutex deliveryMutex_;  // one deliverer at a time keeps the list order
 };
-
-// ConvertFileTo, with any exception that escapes it turned into a failure of that file only.
-ConvertResult ConvertFileCatchingAll(const std::string& inputPath, const std::string& outputPath,
-                                     const ProjectConfig& config,
-                                     const ConvertOptions& options = ConvertOptions());
-// The same for the single-file ConvertFile.
-ConvertResult ConvertFileCatchingAll(const std::string& inputPath, const ProjectConfig& config,
-                                     ConvertObserver& observer, int index);
 
 }  // namespace scalindo

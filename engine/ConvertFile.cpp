@@ -1,53 +1,18 @@
 #include "engine/ConvertFile.h"
 
+#include <chrono>
 #include <cstdio>
+#include <exception>
 
 #include "engine/InputFile.h"
 #include "engine/Magick.h"
 #include "engine/OutputPath.h"
-#include "engine/Overwrite.h"
 #include "engine/PicturePipeline.h"
 #include "engine/StagedOutput.h"
 #include "engine/TargetLimits.h"
 #include "platform/FileSystem.h"
 
 namespace scalindo {
-namespace {
-
-// What the overwrite rule makes of the file's outputs.
-enum class OutputRule {
-    Replace,       // write every output file, replacing those that exist
-    KeepExisting,  // write only the output files that do not exist yet
-    Skip,          // leave the file alone
-};
-
-// With questions on, an existing output is replaced only after a Yes: the question names the
-// output or, for a picture written one file per frame, its first frame file; frame files the
-// question did not cover stay as they are.
-OutputRule SettleExistingOutput(const std::string& outputPath, const ProjectConfig& config,
-                                ConvertObserver& observer) {
-    if (!config.bAskOverwrite) {
-        return OutputRule::Replace;
-    }
-    std::string existing = ExistingOutput(outputPath);
-    if (existing.empty()) {
-        return OutputRule::KeepExisting;
-    }
-    auto& state = OverwriteState();
-    if (state == OverwriteNoToAll) {
-        return existing == outputPath ? OutputRule::Skip : OutputRule::KeepExisting;
-    }
-    if (state == OverwriteYesToAll) {
-        return OutputRule::Replace;
-    }
-    observer.OnAskOverwrite(existing);
-    int32_t answer = state;
-    bool no = answer == OverwriteNo || answer == OverwriteCancel || answer == OverwriteNoToAll;
-    return no ? OutputRule::Skip : OutputRule::Replace;
-}
-
-}  // namespace
-
 std::vector<std::string> ConvertArguments(const std::string& input, const TargetSize& target,
                                           const std::string& output) {
     std::vector<std::string> arguments = {"convert", input};
@@ -174,21 +139,15 @@ std::string ExistingOutput(const std::string& outputPath) {
     return platform::PathExists(firstFrame) ? firstFrame : std::string();
 }
 
-ConvertResult ConvertFile(const std::string& inputPath, const ProjectConfig& config,
-                          ConvertObserver& observer, int index, const ConvertOptions& options) {
-    std::string outputPath = MakeOutputPath(inputPath, config);
-    observer.OnFileStarted(outputPath, index);
-    OutputRule rule = SettleExistingOutput(outputPath, config, observer);
-    if (rule == OutputRule::Skip) {
+namespace {
+
+ConvertResult ConvertUnguarded(const std::string& inputPath, const std::string& outputPath,
+                               const ProjectConfig& config, ExistsRule rule,
+                               const ConvertOptions& options) {
+    const bool keepExisting = rule != ExistsRule::Replace;
+    if (keepExisting && !ExistingOutput(outputPath).empty()) {
         return {ConvertOutcome::Skipped, outputPath, {}};
     }
-    ConvertOptions settled = options;
-    settled.keepExistingOutputs = rule == OutputRule::KeepExisting;
-    return ConvertFileTo(inputPath, outputPath, config, settled);
-}
-
-ConvertResult ConvertFileTo(const std::string& inputPath, const std::string& outputPath,
-                            const ProjectConfig& config, const ConvertOptions& options) {
     ConvertResult result;
     auto inputStatus = platform::ReadFileStatus(inputPath);
     result.outputPath = outputPath;
@@ -208,7 +167,7 @@ ConvertResult ConvertFileTo(const std::string& inputPath, const std::string& out
     plan.outputPath = outputPath;
     CommittedFiles files;
     OpenReport report;
-    Status written = WriteFromInput(input, plan, options.keepExistingOutputs, &files, report);
+    Status written = WriteFromInput(input, plan, keepExisting, &files, report);
     result.coder = report.coder;
     if (!written.ok()) {
         result.outcome = ConvertOutcome::Failed;
@@ -227,6 +186,27 @@ ConvertResult ConvertFileTo(const std::string& inputPath, const std::string& out
             platform::ApplyFileStatus(*inputStatus, path);
         }
     }
+    return result;
+}
+
+}  // namespace
+
+ConvertResult ConvertFile(const std::string& inputPath, const std::string& outputPath,
+                          const ProjectConfig& config, ExistsRule rule,
+                          const ConvertOptions& options) {
+    const auto start = std::chrono::steady_clock::now();
+    ConvertResult result;
+    try {
+        result = ConvertUnguarded(inputPath, outputPath, config, rule, options);
+    } catch (const std::exception& error) {
+        result = {ConvertOutcome::Failed, outputPath,
+                  std::string("unexpected error: ") + error.what()};
+    } catch (...) {
+        result = {ConvertOutcome::Failed, outputPath, "unexpected error"};
+    }
+    result.milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              std::chrono::steady_clock::now() - start)
+                              .count();
     return result;
 }
 

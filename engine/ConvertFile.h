@@ -1,6 +1,6 @@
-// Converting one input file with the options of a record: output naming, the overwrite rule,
-// the size decision, the picture pipeline, and the input's times on the output.
-// Runs on the batch worker thread; talks to the front end only through ConvertObserver.
+// Converting one input file with the options of a record onto the output the batch runner
+// chose, under the rule it settled for existing files: the size decision, the picture pipeline,
+// and the input's times on the output. Runs on a batch worker thread; never asks anything.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/ConvertOptions.h"
+#include "engine/ExistsRule.h"
 #include "engine/Geometry.h"
 #include "engine/PictureSteps.h"
 #include "engine/ProjectConfig.h"
@@ -15,21 +16,9 @@
 
 namespace scalindo {
 
-// What the front end of a batch (progress dialog, command-line tool, tests) answers. Both
-// calls come from the worker thread, which waits until they return.
-class ConvertObserver {
-public:
-    virtual ~ConvertObserver() = default;
-    // A file starts: show the output path, the count and the progress.
-    virtual void OnFileStarted(const std::string& outputPath, int index) = 0;
-    // The output exists: ask the user and store the answer in OverwriteState() before
-    // returning.
-    virtual void OnAskOverwrite(const std::string& outputPath) = 0;
-};
-
 enum class ConvertOutcome {
     Converted,   // the output was written
-    Skipped,     // the overwrite rule left an existing output alone
+    Skipped,     // the rule for existing files left an existing output alone
     NotAnImage,  // the input cannot be read as a picture; nothing was written
     Failed,      // ImageMagick could not convert it; any existing output is unchanged
 };
@@ -70,14 +59,15 @@ Status WriteOutput(const ConvertPlan& plan);
 // or else its first frame file "base-0.ext"; empty when neither exists.
 std::string ExistingOutput(const std::string& outputPath);
 
-ConvertResult ConvertFile(const std::string& inputPath, const ProjectConfig& config,
-                          ConvertObserver& observer, int index,
+// The batch runner's conversion of one file onto `outputPath`. `rule` is the rule the runner
+// settled for this file: Replace writes every output file over what is there; any other rule
+// keeps every file that is there (the output, or its first frame file, skips the file; a frame
+// file found later stays and only the missing ones are written; when none is missing the file
+// counts as skipped). Ask means no Yes was given. With keep-time on, only the files it wrote
+// take the input's times. An exception that escapes the conversion fails this file only; the
+// time taken is measured.
+ConvertResult ConvertFile(const std::string& inputPath, const std::string& outputPath,
+                          const ProjectConfig& config, ExistsRule rule,
                           const ConvertOptions& options = ConvertOptions());
-// The conversion alone, onto an output path chosen by the caller (the batch runner): no
-// notification, no question; options.keepExistingOutputs carries the caller's overwrite rule.
-// With keep-time on, only the files it wrote take the input's times.
-ConvertResult ConvertFileTo(const std::string& inputPath, const std::string& outputPath,
-                            const ProjectConfig& config,
-                            const ConvertOptions& options = ConvertOptions());
 
 }  // namespace scalindo

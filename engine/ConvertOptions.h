@@ -20,10 +20,6 @@ struct ConvertOptions {
     bool toSrgb = false;
     // Turns the pixels upright by the EXIF orientation.
     bool autoOrient = true;
-    // The overwrite rule has not allowed replacing existing files: every output file that
-    // exists when the conversion commits stays as it is. A picture written one file per frame
-    // then writes only its missing frames; when none is missing the file counts as skipped.
-    bool keepExistingOutputs = false;
 };
 
 // The quality range of ConvertOptions::quality, 0 aside.

@@ -9,12 +9,12 @@ BatchThread::~BatchThread() {
     Join();
 }
 
-bool BatchThread::Start(const ProjectConfig& config, const PathList& files, BatchObserver& observer,
-                        BatchOptions options) {
+bool BatchThread::Start(BatchRequest request, BatchObserver& observer) {
     if (thread_.joinable()) {
         return false;
     }
-    runner_ = std::make_unique<BatchRunner>(config, files, observer, std::move(options));
+    request_ = std::move(request);
+    runner_ = std::make_unique<BatchRunner>(request_, observer);
     try {
         thread_ = std::thread([runner = runner_.get()] { runner->Run(); });
     } catch (const std::system_error&) {

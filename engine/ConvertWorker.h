@@ -5,12 +5,13 @@
 #include <memory>
 #include <thread>
 
+#include "engine/BatchRequest.h"
 #include "engine/BatchRunner.h"
 
 namespace scalindo {
 
-// Owns the thread and the runner of one batch. The record, the list and the observer must
-// outlive the thread.
+// Owns the thread, the request and the runner of one batch. The observer must outlive the
+// thread.
 class BatchThread {
 public:
     BatchThread() = default;
@@ -18,15 +19,15 @@ public:
     BatchThread(const BatchThread&) = delete;
     BatchThread& operator=(const BatchThread&) = delete;
 
-    // Starts the runner with fresh overwrite answers (ask). False when no thread could be
-    // started (the observer then hears nothing).
-    bool Start(const ProjectConfig& config, const PathList& files, BatchObserver& observer,
-               BatchOptions options = {});
+    // Starts the runner on the request. False when no thread could be started (the observer
+    // then hears nothing).
+    bool Start(BatchRequest request, BatchObserver& observer);
     void RequestStop();
     void Join();
     bool Running() const { return thread_.joinable(); }
 
 private:
+    BatchRequest request_;
     std::unique_ptr<BatchRunner> runner_;
     std::thread thread_;
 };

@@ -1,22 +1,18 @@
-// The overwrite answers. A batch keeps its own (BatchRunner::Answers); OverwriteState() is
-// read only by the single-file ConvertFile, whose caller stores each answer in it.
+// The overwrite question's answers. They are answers only: the batch runner turns each into the
+// rule for that file and, for the "to all" answers, for the files after it (ExistsRule).
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 
 namespace scalindo {
 
 enum OverwriteValue : int32_t {
-    OverwriteUnset = 0,  // at process start, before any batch
-    OverwriteAsk = 1,
+    OverwriteAsk = 1,  // no answer yet: the question is still open
     OverwriteYes = 2,
     OverwriteNo = 3,
     OverwriteCancel = 4,
     OverwriteNoToAll = 5,
     OverwriteYesToAll = 6,
 };
-
-std::atomic<int32_t>& OverwriteState();
 
 }  // namespace scalindo

@@ -10,18 +10,11 @@
 #include <vector>
 
 #include "engine/ConvertOptions.h"
+#include "engine/ExistsRule.h"
 
 namespace scalindo {
 
 struct ProjectConfig;
-
-// What happens to an output name that is taken.
-enum class ExistsRule {
-    Ask,      // the question (the record's "ask before overwrite")
-    Replace,  // the output is written over
-    Skip,     // the existing file is kept and the picture is not converted
-    Number,   // the output gets the first free "name (n).ext"
-};
 
 struct StoredOptions {
     // Quality, metadata, background and colours; the orientation is not stored.

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "engine/PictureFolder.h"
 #include "filelist/PictureTypes.h"
 #include "platform/FileSystem.h"
 
@@ -60,7 +61,12 @@ void ExpandFolderCandidates(std::vector<std::string>& candidates, const std::ato
             expanded.push_back(std::move(candidate));
             continue;
         }
-        for (std::string& path : PicturesInFolder(candidate, &cancel)) {
+        // What the walk passed over (unreadable folders, links inside the folder) stays out:
+        // the list shows what could be read.
+        WalkSkips skips;
+        std::vector<std::string> found;
+        PicturesBelow(candidate, FolderWalk{{}, &cancel}, found, skips);
+        for (std::string& path : found) {
             if (taken.insert(path).second) {
                 expanded.push_back(std::move(path));
             }

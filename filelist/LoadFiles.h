@@ -43,7 +43,7 @@ struct LoadFilesParam {
 void RemoveListedCandidates(std::vector<std::string>& candidates,
                             const std::vector<std::string>& existingPaths);
 
-// A candidate that is a folder stands for the pictures anywhere inside it (PicturesInFolder),
+// A candidate that is a folder stands for the pictures anywhere inside it (PicturesBelow),
 // in sorted order, less those already among the candidates.
 void ExpandFolderCandidates(std::vector<std::string>& candidates, const std::atomic<bool>& cancel);
 

@@ -76,7 +76,7 @@ void ShowFailureList(QWidget* parent, const BatchReport& report) {
     QDialog dialog(parent);
     dialog.setWindowTitle(QString::fromStdString(LoadStringText(IDS_APP_TITLE)));
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(FailureSummary(report), &dialog));
+    layout->addWidget(new QLabel(ResultSummary(report), &dialog));
     auto* list = new QPlainTextEdit(FailureListText(report), &dialog);
     list->setObjectName(QStringLiteral("failures"));
     list->setReadOnly(true);
@@ -98,11 +98,33 @@ QString FailureSummary(const BatchReport& report) {
         .arg(report.total);
 }
 
+QString WarningSummary(const BatchReport& report) {
+    return QStringLiteral("%1 of %2 files were converted with warnings.")
+        .arg(report.warnings.size())
+        .arg(report.total);
+}
+
+QString ResultSummary(const BatchReport& report) {
+    QStringList lines;
+    if (!report.failures.empty()) {
+        lines << FailureSummary(report);
+    }
+    if (!report.warnings.empty()) {
+        lines << WarningSummary(report);
+    }
+    return lines.join(QLatin1Char(' '));
+}
+
 QString FailureListText(const BatchReport& report) {
     QStringList lines;
     for (const FileFailure& failure : report.failures) {
         lines << FromLocalPath(failure.inputPath) + QStringLiteral(": ") +
                      QString::fromStdString(failure.reason);
+    }
+    // As the tool says it: converted, with the warning after the file.
+    for (const FileFailure& warned : report.warnings) {
+        lines << FromLocalPath(warned.inputPath) + QStringLiteral(": warning: ") +
+                     QString::fromStdString(warned.reason);
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -187,8 +209,10 @@ void CDlgConvert::OnInitDialog() {
 void CDlgConvert::startWorker() {
     static const ProjectRecord kNothing{DefaultConfig(), {}, {}};
     const ProjectRecord& record = m_pConfig != nullptr ? *m_pConfig : kNothing;
-    m_workerRunning = m_worker.Start(record.config, record.files, *m_bridge,
-                                     StoredBatchOptions(record.config, record.options));
+    // The list holds files only: its folders were walked when they were added.
+    BatchRequest request;
+    m_workerRunning = MakeBatchRequest(record, record.files, InputRules(), request).ok() &&
+                      m_worker.Start(std::move(request), *m_bridge);
     if (!m_workerRunning) {
         // Nothing will ever call in: finish now, so that the dialog can be closed.
         BatchReport report;
@@ -225,8 +249,8 @@ void CDlgConvert::OnFinished(const BatchReport& report) {
     m_bDone = true;
     m_workerRunning = false;
     m_worker.Join();  // its last act was to queue this call
-    m_lblStatus->setText(report.failures.empty() ? QString() : FailureSummary(report));
-    m_btnDetails->setVisible(!report.failures.empty());
+    m_lblStatus->setText(ResultSummary(report));
+    m_btnDetails->setVisible(!report.failures.empty() || !report.warnings.empty());
     m_btnCancel->setEnabled(true);
     m_btnCancel->setText(Text(IDS_DONE));
     m_btnCancel->setFocus(Qt::OtherFocusReason);

@@ -1,8 +1,8 @@
 // "Convert": the modal dialog a batch runs under. It starts the worker when it is shown, shows
 // the output being written and how far the batch has come, asks the overwrite question for the
 // worker, turns Cancel and the close box into a stop request, and stays open with "Done" (and
-// the list of failed files, if any) until the user closes it. A stopped batch closes it by
-// itself. It never ends while the worker may still call it.
+// the list of failed files and of those converted with warnings, if any) until the user closes
+// it. A stopped batch closes it by itself. It never ends while the worker may still call it.
 //
 // It runs the batch runner with every core: the counter and the bar show the files done, the
 // path line the output of the file most recently started.
@@ -98,9 +98,15 @@ private:
     OverwriteValue m_answer = OverwriteAsk;
 };
 
-// The list of failed files with their reasons, one file a line.
+// The list of failed files with their reasons, then the files converted with warnings, one
+// file a line.
 QString FailureListText(const BatchReport& report);
 // The line shown when files failed: "2 of 10 files could not be converted."
 QString FailureSummary(const BatchReport& report);
+// The line shown when files were converted from damaged pictures:
+// "1 of 10 files were converted with warnings."
+QString WarningSummary(const BatchReport& report);
+// What the status line shows at the end: the failures' line, the warnings' line, or both.
+QString ResultSummary(const BatchReport& report);
 
 }  // namespace scalindo::ui

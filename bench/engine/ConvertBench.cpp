@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BatchRunner.h"
 #include "engine/ConvertFile.h"
 #include "engine/Magick.h"
 #include "engine/OutputFormats.h"
@@ -42,11 +43,6 @@ void ConvertProcess(const std::string& input, const std::string& resize,
     }
 }
 
-struct NoFrontEnd : ConvertObserver {
-    void OnFileStarted(const std::string&, int) override {}
-    void OnAskOverwrite(const std::string&) override {}
-};
-
 ProjectConfig JpegTo(const std::string& folder) {
     ProjectConfig config = DefaultConfig();
     config.outFormat = OutputFormats().entries[0];
@@ -56,10 +52,11 @@ ProjectConfig JpegTo(const std::string& folder) {
 }
 
 double ConvertAll(const std::vector<std::string>& inputs, const ProjectConfig& config) {
-    NoFrontEnd frontEnd;
+    const std::vector<std::string> outputs = PlanOutputPaths(config, inputs);
     auto start = Clock::now();
     for (size_t i = 0; i < inputs.size(); ++i) {
-        ConvertResult result = ConvertFile(inputs[i], config, frontEnd, static_cast<int>(i));
+        // The batch runner's conversion of one file, as it runs it with questions off.
+        ConvertResult result = ConvertFile(inputs[i], outputs[i], config, ExistsRule::Replace);
         if (result.outcome != ConvertOutcome::Converted) {
             std::fprintf(stderr, "conversion failed: %s\n", result.reason.c_str());
             std::exit(1);

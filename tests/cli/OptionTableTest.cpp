@@ -7,6 +7,7 @@
 #include "cli/CliOptions.h"
 #include "cli/ManualPages.h"
 #include "cli/OptionTable.h"
+#include "engine/StoredOptions.h"
 
 namespace scalindo::cli {
 namespace {
@@ -80,7 +81,7 @@ TEST(OptionTable, ParsesTheUsualCommandLineForms) {
         CliOptions options;
         ParseResult result = ParseCommandLine(c.arguments, options);
         EXPECT_EQ(result.status, ParseStatus::Ok) << c.arguments[0] << ": " << result.message;
-        EXPECT_EQ(options.jobs, c.jobs) << c.arguments[0];
+        EXPECT_EQ(options.rules.jobs, c.jobs) << c.arguments[0];
         EXPECT_EQ(options.inputs, c.inputs) << c.arguments[0];
     }
 
@@ -122,6 +123,62 @@ TEST(OptionTable, OptionsApplyInTheOrderGiven) {
         ParseStatus::Ok);
     EXPECT_EQ(reversed.config.bChangeFormat, 1);
     EXPECT_EQ(reversed.config.bResize, 1);
+}
+
+// Everything an option can change, as text: the record's bytes, the stored options' block,
+// the run's own settings.
+std::string Everything(const CliOptions& o) {
+    std::string text(reinterpret_cast<const char*>(&o.config), sizeof o.config);
+    text += OptionsBlockBytes(o.config, o.stored);
+    text += std::to_string(o.stored.picture.autoOrient) + std::to_string(o.rules.walkFolders) +
+            std::to_string(o.rules.followLinks) + std::to_string(o.rules.keepTree) +
+            std::to_string(o.rules.jobs) + std::to_string(o.memoryLimit.value_or(0)) + "/" +
+            std::to_string(o.diskLimit.value_or(0)) + std::to_string(o.dryRun) +
+            std::to_string(o.quiet) + std::to_string(o.verbose) + std::to_string(o.filesFromNul) +
+            std::to_string(o.help) + std::to_string(o.version) + std::to_string(o.shard.index) +
+            "/" + std::to_string(o.shard.count);
+    return text + "|" + o.saveSettingsPath + "|" + o.filesFrom + "|" + o.reportPath;
+}
+
+// Each row does something: parsed from a state where it has something to change, every
+// option changes the options. An option the parser took but ignored would pass for done.
+TEST(OptionTable, EveryOptionChangesWhatItNames) {
+    // Values unlike the defaults.
+    const std::map<std::string, std::string> values = {
+        {"--format", "gif"},      {"--output", "/tmp/out"}, {"--resize", "10x10"},
+        {"--scale", "0.5"},       {"--quality", "2"},       {"--background", "red"},
+        {"--overwrite", "yes"},   {"--save-settings", "a"}, {"--jobs", "2"},
+        {"--files-from", "list"}, {"--shard", "1/2"},       {"--report", "r.jsonl"},
+        {"--memory-limit", "1G"}, {"--disk-limit", "2G"}};
+    // A state each flag has something to change in: the opposite flags first.
+    const std::vector<std::string> opposite = {
+        "--format",    "png",       "--output",       "/tmp/o",
+        "--stretch",   "--enlarge", "--no-keep-time", "--match-long-sides",
+        "--overwrite", "no"};
+    const std::vector<std::string> sameState = {
+        "--format",      "png",          "--output",    "/tmp/o",
+        "--keep-aspect", "--no-enlarge", "--keep-time", "--no-match-long-sides"};
+    for (const auto& option : OptionTable()) {
+        ASSERT_NE(option.apply, nullptr) << option.longName;
+        const std::string name = option.longName;
+        if (name == "--settings" || name == "--profile") {
+            continue;  // they read files: BatchToolTest loads them
+        }
+        bool changed = false;
+        for (const auto* start : {&opposite, &sameState}) {
+            std::vector<std::string> arguments = *start;
+            arguments.push_back(option.longName);
+            if (option.valueName != nullptr)
+                arguments.push_back(values.at(option.longName));
+            CliOptions before, after;
+            ASSERT_EQ(ParseCommandLine(*start, before).status, ParseStatus::Ok);
+            ASSERT_EQ(ParseCommandLine(arguments, after).status, ParseStatus::Ok)
+                << option.longName;
+            // A flag may restate the state it starts from; in one of the two it changes.
+            changed = changed || Everything(before) != Everything(after);
+        }
+        EXPECT_TRUE(changed) << option.longName << " changed nothing";
+    }
 }
 
 // `word` stands in `text` on its own: between quotes, spaces or bars.

@@ -9,11 +9,14 @@
 #include <cstdio>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <utility>
 
+#include "engine/BatchRequest.h"
 #include "engine/BatchRunner.h"
 #include "engine/ConvertWorker.h"
 #include "engine/OutputFormats.h"
+#include "engine/StoredOptions.h"
 #include "platform/FileSystem.h"
 #include "support/Fixtures.h"
 
@@ -110,7 +113,8 @@ protected:
         observer->answers = answers;
         BatchOptions options;
         options.jobs = jobs;
-        options.collisions = collisions;
+        // None set: the record's, as a record without stored options gives it.
+        options.exists = rule ? *rule : ExistsRuleOf(config, StoredOptions());
         BatchRunner runner(config, files, *observer, options);
         if (prepare)
             prepare(runner);
@@ -125,7 +129,7 @@ protected:
     ProjectConfig config;
     PathList files;
     std::vector<OverwriteValue> answers;
-    CollisionRule collisions = CollisionRule::FromRecord;
+    std::optional<ExistsRule> rule;
     std::unique_ptr<ScriptedObserver> observer;
 };
 
@@ -215,9 +219,11 @@ TEST_F(BatchRunnerTest, AnswersBelongToOneBatch) {
     Run(2);  // a new batch asks again
     EXPECT_EQ(observer->asked.front(), 0);
 
-    // A front end may settle the answers before the batch: nothing is asked then.
+    // A front end may settle the rule before the batch (skip, where "no to all" leads): nothing
+    // is asked then.
     MakeExistingOutputs();
-    BatchReport report = Run(2, [](BatchRunner& runner) { runner.Answers() = OverwriteNoToAll; });
+    rule = ExistsRule::Skip;
+    BatchReport report = Run(2);
     EXPECT_TRUE(observer->asked.empty());
     EXPECT_EQ(report.skipped, 9);
     EXPECT_EQ(ReplacedOutputs(), std::vector<int>{});
@@ -236,7 +242,7 @@ TEST_F(BatchRunnerTest, AskOffReplacesWithoutAQuestion) {
 // The rule "skip": every existing output is kept without a question, whatever the record's
 // ask-before-overwrite says.
 TEST_F(BatchRunnerTest, SkipRuleKeepsEveryExistingOutputWithoutAQuestion) {
-    collisions = CollisionRule::Skip;
+    rule = ExistsRule::Skip;
     for (int32_t ask : {0, 1}) {
         SCOPED_TRACE(ask);
         MakeExistingOutputs();
@@ -341,24 +347,22 @@ protected:
 TEST_F(SharedOutputTest, SharersRunInListOrderWithTheResultOfOneJob) {
     const struct {
         const char* name;
-        bool ask;
-        OverwriteValue start;
+        ExistsRule rule;                // keeping existing outputs is where a "no to all" leads
         std::vector<int> widthAtStart;  // of pic.jpg when the second and third sharer start
         int picWidth;                   // pic.jpg at the end
         int converted, skipped;
     } cases[] = {
-        {"replace", false, OverwriteAsk, {30, 40}, 50, 13, 0},
-        {"keep existing", true, OverwriteNoToAll, {30, 30}, 30, 11, 2},
+        {"replace", ExistsRule::Replace, {30, 40}, 50, 13, 0},
+        {"keep existing", ExistsRule::Skip, {30, 30}, 30, 11, 2},
     };
     for (const auto& c : cases) {
         for (unsigned jobs : {1u, 2u, 2u, 2u, 4u, 4u}) {
             SCOPED_TRACE(std::string(c.name) + ", jobs " + std::to_string(jobs));
             platform::RemoveTree(out.path());
             platform::MakeDirectories(out.path());
-            config.bAskOverwrite = c.ask;
+            rule = c.rule;
             bool sharersInOrder = true;
-            BatchReport report = Run(jobs, [&](BatchRunner& runner) {
-                runner.Answers() = c.start;
+            BatchReport report = Run(jobs, [&](BatchRunner&) {
                 observer->onStarted = [&](int index) {
                     // A sharer starts only once the one before it has written its output.
                     auto sharers = Sharers();
@@ -383,7 +387,7 @@ TEST_F(SharedOutputTest, RenameKeepsEveryFileUnderANameOfItsOwn) {
     MakePicture(out / "pic.jpg", 4, 4, "xc:white");  // there before the batch
     files.push_back(in / "pic (2).png");             // plans "pic (2).jpg" itself
     MakePicture(files.back(), 60, 10);
-    collisions = CollisionRule::Rename;
+    rule = ExistsRule::Number;
     for (unsigned jobs : {1u, 2u}) {
         SCOPED_TRACE(jobs);
         for (const char* name : {"pic (2).jpg", "pic (3).jpg", "pic (4).jpg", "pic (5).jpg"})
@@ -431,7 +435,9 @@ TEST_F(BatchRunnerTest, BatchThreadRunsAndStops) {
             startedTwo.notify_all();
         }
     };
-    ASSERT_TRUE(thread.Start(config, files, watcher));
+    BatchRequest request;
+    ASSERT_TRUE(MakeBatchRequest({config, files, {}}, files, InputRules(), request).ok());
+    ASSERT_TRUE(thread.Start(std::move(request), watcher));
     {
         std::unique_lock<std::mutex> lock(mutex);
         startedTwo.wait(lock, [&] { return reached; });

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "engine/BatchRunner.h"
 #include "engine/ConvertFile.h"
 #include "engine/OutputFormats.h"
 #include "engine/Overwrite.h"
+#include "engine/StoredOptions.h"
 #include "platform/FileSystem.h"
 #include "support/Fixtures.h"
 
@@ -17,15 +19,18 @@ using test::PingSize;
 using test::TempFolder;
 
 // Records the notifications and answers overwrite questions with a fixed answer.
-struct RecordingObserver : ConvertObserver {
+struct RecordingObserver : BatchObserver {
     std::vector<std::string> started;
     std::vector<std::string> asked;
-    int32_t answer = OverwriteYes;
+    OverwriteValue answer = OverwriteYes;
+    ConvertResult result;
     void OnFileStarted(const std::string& output, int) override { started.push_back(output); }
-    void OnAskOverwrite(const std::string& output) override {
+    OverwriteValue OnAskOverwrite(const std::string& output) override {
         asked.push_back(output);
-        OverwriteState() = answer;
+        return answer;
     }
+    void OnFileDone(int, const std::string&, const ConvertResult& done) override { result = done; }
+    void OnBatchFinished(const BatchReport&) override {}
 };
 
 ProjectConfig ToFormat(int format, const std::string& folder) {
@@ -36,9 +41,21 @@ ProjectConfig ToFormat(int format, const std::string& folder) {
     return config;
 }
 
+// One file converted as the product converts it: a batch of one, ConvertFile under the rule
+// the runner settles (by default the record's, as a record without stored options gives it).
 class ConvertFileTest : public testing::Test {
 protected:
-    void SetUp() override { OverwriteState() = OverwriteAsk; }
+    ConvertResult Convert(const std::string& input, const ProjectConfig& config) {
+        return Convert(input, config, ExistsRuleOf(config, StoredOptions()));
+    }
+    ConvertResult Convert(const std::string& input, const ProjectConfig& config, ExistsRule rule) {
+        PathList files = {input};
+        BatchOptions options;
+        options.jobs = 1;
+        options.exists = rule;
+        BatchRunner(config, files, observer, options).Run();
+        return observer.result;
+    }
     TempFolder dir;
     RecordingObserver observer;
 };
@@ -52,7 +69,7 @@ TEST_F(ConvertFileTest, WritesEveryOutputFormatAtTheTargetSize) {
         ProjectConfig config = ToFormat(format, out.path());
         config.nWidth = 60;
         config.nHeight = 60;
-        ConvertResult result = ConvertFile(input, config, observer, format);
+        ConvertResult result = Convert(input, config);
         ASSERT_EQ(result.outcome, ConvertOutcome::Converted) << formats[format] << result.reason;
         EXPECT_EQ(PingSize(result.outputPath), (Size{60, 40})) << formats[format];
         EXPECT_EQ(test::PingFormat(result.outputPath), formats[format]);
@@ -71,57 +88,60 @@ TEST_F(ConvertFileTest, ArgumentListHasTheExactShape) {
 
 TEST_F(ConvertFileTest, SmallPictureIsOnlyConverted) {
     MakePicture(dir / "small.png", 300, 200);
-    ConvertResult result = ConvertFile(dir / "small.png", ToFormat(0, dir.path()), observer, 0);
+    ConvertResult result = Convert(dir / "small.png", ToFormat(0, dir.path()));
     ASSERT_EQ(result.outcome, ConvertOutcome::Converted) << result.reason;
     EXPECT_EQ(PingSize(dir / "small.jpg"), (Size{300, 200}));
 }
 
 TEST_F(ConvertFileTest, NonImageWritesNothingAndSaysWhy) {
     test::WriteFileBytes(dir / "notes.png", "just text, no picture");
-    ConvertResult result = ConvertFile(dir / "notes.png", ToFormat(0, dir.path()), observer, 0);
+    ConvertResult result = Convert(dir / "notes.png", ToFormat(0, dir.path()));
     EXPECT_EQ(result.outcome, ConvertOutcome::NotAnImage);
     EXPECT_FALSE(result.reason.empty());
     EXPECT_EQ(test::FolderEntries(dir.path()), (std::vector<std::string>{"notes.png"}));
     EXPECT_EQ(observer.started, (std::vector<std::string>{dir / "notes.jpg"}));
 }
 
-TEST_F(ConvertFileTest, OverwriteRuleFollowsTheState) {
+// The rule in force (skip stands where a "no to all" was given, replace where a "yes to all"
+// was) and the answer to the question.
+TEST_F(ConvertFileTest, OverwriteRuleFollowsTheRuleAndTheAnswer) {
     MakePicture(dir / "a.png", 40, 30);
     MakePicture(dir / "a.jpg", 10, 10, "xc:white");
     const std::string before = test::ReadFileBytes(dir / "a.jpg");
     const struct {
-        int32_t state;
-        int32_t answer;
+        ExistsRule rule;
+        OverwriteValue answer;
         bool asks;
         ConvertOutcome outcome;
     } cases[] = {
-        {OverwriteNoToAll, OverwriteYes, false, ConvertOutcome::Skipped},
-        {OverwriteAsk, OverwriteNo, true, ConvertOutcome::Skipped},
-        {OverwriteAsk, OverwriteCancel, true, ConvertOutcome::Skipped},
-        {OverwriteAsk, OverwriteNoToAll, true, ConvertOutcome::Skipped},
-        {OverwriteYesToAll, OverwriteNo, false, ConvertOutcome::Converted},
-        {OverwriteAsk, OverwriteYes, true, ConvertOutcome::Converted},
+        {ExistsRule::Skip, OverwriteYes, false, ConvertOutcome::Skipped},
+        {ExistsRule::Ask, OverwriteNo, true, ConvertOutcome::Skipped},
+        {ExistsRule::Ask, OverwriteCancel, true, ConvertOutcome::Skipped},
+        {ExistsRule::Ask, OverwriteNoToAll, true, ConvertOutcome::Skipped},
+        {ExistsRule::Replace, OverwriteNo, false, ConvertOutcome::Converted},
+        {ExistsRule::Ask, OverwriteYes, true, ConvertOutcome::Converted},
     };
     for (const auto& c : cases) {
+        const std::string name =
+            std::string(ExistsRuleName(c.rule)) + "/" + std::to_string(static_cast<int>(c.answer));
         MakePicture(dir / "a.jpg", 10, 10, "xc:white");
-        OverwriteState() = c.state;
         observer.asked.clear();
         observer.answer = c.answer;
-        ConvertResult result = ConvertFile(dir / "a.png", ToFormat(0, dir.path()), observer, 0);
-        EXPECT_EQ(result.outcome, c.outcome) << c.state << "/" << c.answer;
-        EXPECT_EQ(observer.asked.size(), c.asks ? 1u : 0u) << c.state << "/" << c.answer;
+        ConvertResult result = Convert(dir / "a.png", ToFormat(0, dir.path()), c.rule);
+        EXPECT_EQ(result.outcome, c.outcome) << name;
+        EXPECT_EQ(observer.asked.size(), c.asks ? 1u : 0u) << name;
         bool untouched = test::ReadFileBytes(dir / "a.jpg") == before;
-        EXPECT_EQ(untouched, c.outcome == ConvertOutcome::Skipped) << c.state << "/" << c.answer;
+        EXPECT_EQ(untouched, c.outcome == ConvertOutcome::Skipped) << name;
     }
 }
 
-TEST_F(ConvertFileTest, AskOffReplacesWithoutLookingAtTheState) {
+TEST_F(ConvertFileTest, AskOffReplacesWithoutAQuestion) {
     MakePicture(dir / "a.png", 40, 30);
     MakePicture(dir / "a.jpg", 10, 10);
     ProjectConfig config = ToFormat(0, dir.path());
     config.bAskOverwrite = 0;
-    OverwriteState() = OverwriteNoToAll;
-    EXPECT_EQ(ConvertFile(dir / "a.png", config, observer, 0).outcome, ConvertOutcome::Converted);
+    observer.answer = OverwriteNoToAll;
+    EXPECT_EQ(Convert(dir / "a.png", config).outcome, ConvertOutcome::Converted);
     EXPECT_TRUE(observer.asked.empty());
     EXPECT_EQ(PingSize(dir / "a.jpg"), (Size{40, 30}));
 }
@@ -131,7 +151,7 @@ TEST_F(ConvertFileTest, InPlaceConversionAsksAboutTheInputItself) {
     ProjectConfig config = ToFormat(5, dir.path());
     config.bChangeFormat = 0;
     config.bChangeFolder = 0;
-    ConvertResult result = ConvertFile(dir / "a.png", config, observer, 0);
+    ConvertResult result = Convert(dir / "a.png", config);
     EXPECT_EQ(observer.asked, (std::vector<std::string>{dir / "a.png"}));
     ASSERT_EQ(result.outcome, ConvertOutcome::Converted) << result.reason;
     EXPECT_EQ(PingSize(dir / "a.png"), (Size{640, 480}));
@@ -154,7 +174,7 @@ TEST_F(ConvertFileTest, KeepTimeGivesEveryFrameFileTheInputTimes) {
     TempFolder out;
     ProjectConfig config = ToFormat(0, out.path());
     config.bKeepTime = 1;
-    ConvertResult result = ConvertFile(input, config, observer, 0);
+    ConvertResult result = Convert(input, config);
     ASSERT_EQ(result.outcome, ConvertOutcome::Converted) << result.reason;
     EXPECT_EQ(test::FolderEntries(out.path()),
               (std::vector<std::string>{"anim-0.jpg", "anim-1.jpg", "anim-2.jpg"}));
@@ -169,7 +189,7 @@ TEST_F(ConvertFileTest, KeepTimeGivesEveryFrameFileTheInputTimes) {
 TEST_F(ConvertFileTest, KeepTimeOffLeavesTheWriteTime) {
     MakePicture(dir / "a.png", 20, 10);
     SetTimes(dir / "a.png", 1000000000, 0);
-    ConvertFile(dir / "a.png", ToFormat(0, dir.path()), observer, 0);
+    Convert(dir / "a.png", ToFormat(0, dir.path()));
     EXPECT_GT(platform::ReadFileStatus(dir / "a.jpg")->modified.tv_sec, 1000000000);
 }
 
@@ -180,14 +200,14 @@ TEST_F(ConvertFileTest, ReadOnlyInputGivesReadOnlyOutputThatLaterFailsToBeReplac
     ProjectConfig config = ToFormat(0, out.path());
     config.bKeepTime = 1;
     config.bAskOverwrite = 0;
-    ASSERT_EQ(ConvertFile(dir / "a.png", config, observer, 0).outcome, ConvertOutcome::Converted);
+    ASSERT_EQ(Convert(dir / "a.png", config).outcome, ConvertOutcome::Converted);
     auto status = platform::ReadFileStatus(out / "a.jpg");
     ASSERT_TRUE(status);
     EXPECT_EQ(status->mode & 0222, 0u);
     EXPECT_TRUE(status->readOnly);
     // Converting it again must not replace the read-only output.
     const std::string before = test::ReadFileBytes(out / "a.jpg");
-    ConvertResult again = ConvertFile(dir / "a.png", config, observer, 0);
+    ConvertResult again = Convert(dir / "a.png", config);
     EXPECT_EQ(again.outcome, ConvertOutcome::Failed);
     EXPECT_NE(again.reason.find("read-only"), std::string::npos) << again.reason;
     EXPECT_EQ(test::ReadFileBytes(out / "a.jpg"), before);

@@ -94,8 +94,7 @@ protected:
 TEST_F(FrameOverwriteTest, EveryFrameNameFollowsTheRuleAndOnlyWrittenFilesAreStamped) {
     const struct {
         const char* name;
-        bool ask;                      // "ask before overwrite"
-        OverwriteValue start;          // the batch's answers before it runs
+        ExistsRule rule;               // the rule in force: a "no to all" leaves Skip
         OverwriteValue answer;         // to a question
         std::set<int> existing;        // frame files there before the batch
         std::vector<int> askedFrames;  // the frame files a question named
@@ -103,56 +102,43 @@ TEST_F(FrameOverwriteTest, EveryFrameNameFollowsTheRuleAndOnlyWrittenFilesAreSta
         ConvertOutcome outcome;
     } cases[] = {
         {"no to all, frame 1 exists",
-         true,
-         OverwriteNoToAll,
+         ExistsRule::Skip,
          OverwriteYes,
          {1},
          {},
          {1},
          ConvertOutcome::Converted},
         {"no to all, every frame exists",
-         true,
-         OverwriteNoToAll,
+         ExistsRule::Skip,
          OverwriteYes,
          {0, 1, 2},
          {},
          {0, 1, 2},
          ConvertOutcome::Skipped},
         {"ask, only frame 1 exists: no question, and no Yes to replace it",
-         true,
-         OverwriteAsk,
+         ExistsRule::Ask,
          OverwriteYes,
          {1},
          {},
          {1},
          ConvertOutcome::Converted},
         {"ask, frame 0 exists, Yes",
-         true,
-         OverwriteAsk,
+         ExistsRule::Ask,
          OverwriteYes,
          {0, 1},
          {0},
          {},
          ConvertOutcome::Converted},
         {"ask, frame 0 exists, No",
-         true,
-         OverwriteAsk,
+         ExistsRule::Ask,
          OverwriteNo,
          {0},
          {0},
          {0},
          ConvertOutcome::Skipped},
-        {"yes to all",
-         true,
-         OverwriteYesToAll,
-         OverwriteNo,
-         {0, 2},
-         {},
-         {},
-         ConvertOutcome::Converted},
+        {"yes to all", ExistsRule::Replace, OverwriteNo, {0, 2}, {}, {}, ConvertOutcome::Converted},
         {"questions off: a longer picture's frame 3 is no output of this one",
-         false,
-         OverwriteAsk,
+         ExistsRule::Replace,
          OverwriteNo,
          {1, 3},
          {},
@@ -163,14 +149,13 @@ TEST_F(FrameOverwriteTest, EveryFrameNameFollowsTheRuleAndOnlyWrittenFilesAreSta
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.name) + ", jobs " + std::to_string(jobs));
             ASSERT_NO_FATAL_FAILURE(StartWith(c.existing));
-            config.bAskOverwrite = c.ask ? 1 : 0;
             AnsweringObserver observer;
             observer.answer = c.answer;
             PathList files = {input};
             BatchOptions options;
             options.jobs = jobs;
+            options.exists = c.rule;
             BatchRunner runner(config, files, observer, options);
-            runner.Answers() = c.start;
             runner.Run();
             ASSERT_EQ(observer.results.size(), 1u);
             EXPECT_EQ(observer.results[0].outcome, c.outcome) << observer.results[0].reason;
@@ -201,29 +186,21 @@ TEST_F(FrameOverwriteTest, SkipAndNumberRulesNeverReplaceAFrameFile) {
     const std::string numbered = out / "anim (2).jpg";
     const struct {
         const char* name;
-        CollisionRule rule;
+        ExistsRule rule;
         std::set<int> existing;
         ConvertOutcome outcome;
         bool writesNumbered;  // the frames went to "anim (2)-N.jpg"
     } cases[] = {
-        {"skip, every frame exists",
-         CollisionRule::Skip,
-         {0, 1, 2},
-         ConvertOutcome::Skipped,
-         false},
-        {"skip, frame 0 exists", CollisionRule::Skip, {0}, ConvertOutcome::Skipped, false},
-        {"skip, only frame 1 exists", CollisionRule::Skip, {1}, ConvertOutcome::Converted, false},
+        {"skip, every frame exists", ExistsRule::Skip, {0, 1, 2}, ConvertOutcome::Skipped, false},
+        {"skip, frame 0 exists", ExistsRule::Skip, {0}, ConvertOutcome::Skipped, false},
+        {"skip, only frame 1 exists", ExistsRule::Skip, {1}, ConvertOutcome::Converted, false},
         {"number, every frame exists",
-         CollisionRule::Rename,
+         ExistsRule::Number,
          {0, 1, 2},
          ConvertOutcome::Converted,
          true},
-        {"number, frame 0 exists", CollisionRule::Rename, {0}, ConvertOutcome::Converted, true},
-        {"number, only frame 1 exists",
-         CollisionRule::Rename,
-         {1},
-         ConvertOutcome::Converted,
-         false},
+        {"number, frame 0 exists", ExistsRule::Number, {0}, ConvertOutcome::Converted, true},
+        {"number, only frame 1 exists", ExistsRule::Number, {1}, ConvertOutcome::Converted, false},
     };
     for (unsigned jobs : {1u, 2u}) {
         for (const auto& c : cases) {
@@ -233,7 +210,7 @@ TEST_F(FrameOverwriteTest, SkipAndNumberRulesNeverReplaceAFrameFile) {
             PathList files = {input};
             BatchOptions options;
             options.jobs = jobs;
-            options.collisions = c.rule;
+            options.exists = c.rule;
             BatchRunner runner(config, files, observer, options);
             runner.Run();
             ASSERT_EQ(observer.results.size(), 1u);
@@ -269,7 +246,7 @@ TEST_F(FrameOverwriteTest, NumberRuleKeepsFrameFilesAndAnotherInputsOutputApart)
             PathList files = framesFirst ? PathList{input, single} : PathList{single, input};
             BatchOptions options;
             options.jobs = jobs;
-            options.collisions = CollisionRule::Rename;
+            options.exists = ExistsRule::Number;
             BatchRunner runner(config, files, observer, options);
             runner.Run();
             ASSERT_EQ(observer.results.size(), 2u);

@@ -118,7 +118,7 @@ TEST(MakeOutputPath, CraftedRecordsWriteOnlyInTheChosenFolder) {
         std::memcpy(config.outFormat.szExt, text, std::strlen(text));  // "/.bashrc" fills it
         const std::vector<std::string> planned = PlanOutputPaths(config, {input});
         ASSERT_EQ(planned, std::vector<std::string>{out + "/photo.png"}) << text;
-        ConvertResult result = ConvertFileCatchingAll(input, planned[0], config);
+        ConvertResult result = ConvertFile(input, planned[0], config, ExistsRule::Replace);
         EXPECT_EQ(result.outcome, ConvertOutcome::Converted) << text << ": " << result.reason;
 
         config.nFormat = static_cast<int32_t>(OutputFormats().entries.size());

@@ -11,9 +11,8 @@
 #include "engine/ConvertFile.h"
 #include "engine/Magick.h"
 #include "engine/OutputFormats.h"
-#include "engine/Overwrite.h"
+#include "support/ConvertOne.h"
 #include "support/Fixtures.h"
-#include "support/Observers.h"
 
 namespace scalindo {
 namespace {
@@ -22,8 +21,6 @@ using test::MakePicture;
 using test::PingSize;
 using test::RunMagick;
 using test::TempFolder;
-
-using SilentObserver = test::AnswerYesObserver;
 
 ProjectConfig ToExtension(const std::string& ext, const std::string& folder, int width = 640,
                           int height = 480) {
@@ -103,16 +100,14 @@ void MakeOrientedJpeg(const std::string& path, int width, int height, Orientatio
 
 class PipelineTest : public testing::Test {
 protected:
-    void SetUp() override { OverwriteState() = OverwriteAsk; }
     ConvertResult Convert(const std::string& input, const ProjectConfig& config,
                           const ConvertOptions& options = {}) {
-        ConvertResult result = ConvertFile(input, config, observer, 0, options);
+        ConvertResult result = test::ConvertOne(input, config, options);
         EXPECT_EQ(result.outcome, ConvertOutcome::Converted) << input << ": " << result.reason;
         return result;
     }
     TempFolder in;
     TempFolder out;
-    SilentObserver observer;
 };
 
 TEST_F(PipelineTest, SidewaysPhotoComesOutUprightAndSizedUpright) {
@@ -366,7 +361,7 @@ TEST_F(PipelineTest, FailedWriteSaysWhy) {
     rlimit small = old;
     small.rlim_cur = 4096;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    ConvertResult result = ConvertFile(in / "photo.png", config, observer, 0);
+    ConvertResult result = test::ConvertOne(in / "photo.png", config);
     setrlimit(RLIMIT_FSIZE, &old);
     signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(result.outcome, ConvertOutcome::Failed);

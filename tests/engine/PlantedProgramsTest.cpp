@@ -10,9 +10,8 @@
 #include "engine/ConvertFile.h"
 #include "engine/Magick.h"
 #include "engine/OutputFormats.h"
-#include "engine/Overwrite.h"
+#include "support/ConvertOne.h"
 #include "support/Fixtures.h"
-#include "support/Observers.h"
 #include "support/ToolRun.h"
 
 namespace scalindo {
@@ -115,17 +114,14 @@ protected:
     std::vector<std::string> inputs;
 };
 
-using Yes = test::AnswerYesObserver;
-
 TEST_F(PlantedProgramsTest, EngineRefusesEveryCraftedInputWithAReason) {
     for (bool keepFormat : {true, false}) {
         ProjectConfig config = DefaultConfig();
         config.bChangeFormat = keepFormat ? 0 : 1;
         config.outFormat = OutputFormats().entries[0];  // JPEG
         SetFieldText(config.szOutputFolder, out.path());
-        Yes observer;
         for (const auto& file : CraftedInputs(secretFolder / "secret.png")) {
-            ConvertResult result = ConvertFile(in / file.name, config, observer, 0);
+            ConvertResult result = test::ConvertOne(in / file.name, config);
             if (file.content.empty() && !keepFormat) {
                 // A real picture under an odd name is read as the picture it is.
                 EXPECT_EQ(result.outcome, ConvertOutcome::Converted)

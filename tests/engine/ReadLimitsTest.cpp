@@ -10,9 +10,8 @@
 #include "engine/Magick.h"
 #include "engine/OutputFormats.h"
 #include "engine/OutputPath.h"
-#include "engine/Overwrite.h"
+#include "support/ConvertOne.h"
 #include "support/Fixtures.h"
-#include "support/Observers.h"
 
 namespace scalindo {
 namespace {
@@ -134,7 +133,6 @@ TEST(ReadLimits, BigPicturesPeopleHaveAreConverted) {
         // Beyond the usual 128 megapixels.
         {"large.tif", 16000, 9000, true},
     };
-    test::AnswerYesObserver observer;
     ProjectConfig config = DefaultConfig();
     config.outFormat = OutputFormats().entries[0];  // JPEG
     SetFieldText(config.szOutputFolder, out.path());
@@ -151,7 +149,7 @@ TEST(ReadLimits, BigPicturesPeopleHaveAreConverted) {
                          "-compress", "Zip", drawn});
         ASSERT_EQ(std::rename(drawn.c_str(), (dir / c.name).c_str()), 0);
         config.bResize = c.resize ? 1 : 0;
-        ConvertResult result = ConvertFile(dir / c.name, config, observer, 0);
+        ConvertResult result = test::ConvertOne(dir / c.name, config);
         ASSERT_EQ(result.outcome, ConvertOutcome::Converted) << c.name << ": " << result.reason;
         const Size expected = c.resize ? ComputeTargetSize({c.width, c.height}, config).size
                                        : Size{c.width, c.height};

@@ -17,12 +17,11 @@
 #include "engine/ConvertFile.h"
 #include "engine/OutputFormats.h"
 #include "engine/OutputPath.h"
-#include "engine/Overwrite.h"
 #include "engine/StagedOutput.h"
 #include "engine/StagingFolder.h"
 #include "platform/FileSystem.h"
+#include "support/ConvertOne.h"
 #include "support/Fixtures.h"
-#include "support/Observers.h"
 
 namespace scalindo {
 namespace {
@@ -464,8 +463,7 @@ TEST_F(ReplaceOutputTest, ConversionReplacingAnOutputKeepsItsMode) {
     config.outFormat = OutputFormats().entries[0];
     config.bAskOverwrite = 0;
     SetFieldText(config.szOutputFolder, out.path());
-    test::AnswerYesObserver observer;  // never asked: overwriting is on
-    ConvertResult result = ConvertFile(elsewhere / "a.png", config, observer, 0);
+    ConvertResult result = test::ConvertOne(elsewhere / "a.png", config);
     ASSERT_EQ(result.outcome, ConvertOutcome::Converted) << result.reason;
     EXPECT_EQ(test::PingSize(out / "a.jpg"), (Size{30, 20}));
     EXPECT_EQ(StatOf(out / "a.jpg").st_mode & 0777, 0600u);

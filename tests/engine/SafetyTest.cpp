@@ -6,10 +6,9 @@
 #include "engine/ConvertFile.h"
 #include "engine/Magick.h"
 #include "engine/OutputPath.h"
-#include "engine/Overwrite.h"
 #include "platform/FileSystem.h"
+#include "support/ConvertOne.h"
 #include "support/Fixtures.h"
-#include "support/Observers.h"
 
 namespace scalindo {
 namespace {
@@ -20,21 +19,17 @@ using test::PingSize;
 using test::ReadFileBytes;
 using test::TempFolder;
 
-using SilentObserver = test::AnswerYesObserver;
-
 class SafetyTest : public testing::Test {
 protected:
-    void SetUp() override { OverwriteState() = OverwriteAsk; }
     TempFolder in;
     TempFolder out;
-    SilentObserver observer;
 };
 
 TEST_F(SafetyTest, FailedConversionKeepsTheExistingOutputByteForByte) {
     test::MakeDamagedPicture(in / "big.png", 300, 200);
     test::WriteFileBytes(out / "big.ico", "the user's own file");
     ProjectConfig config = test::ConfigWriting("ico", out.path());
-    ConvertResult result = ConvertFile(in / "big.png", config, observer, 0);
+    ConvertResult result = test::ConvertOne(in / "big.png", config);
     EXPECT_EQ(result.outcome, ConvertOutcome::Failed);
     EXPECT_FALSE(result.reason.empty());
     EXPECT_EQ(result.reason.find(MagickRuntime::PrivateFolder()), std::string::npos)
@@ -49,7 +44,7 @@ TEST_F(SafetyTest, FailedInPlaceConversionKeepsTheOriginal) {
     ProjectConfig config = test::ConfigWriting("png", out.path());
     config.bChangeFormat = 0;
     config.bChangeFolder = 0;
-    ConvertResult result = ConvertFile(in / "big.png", config, observer, 0);
+    ConvertResult result = test::ConvertOne(in / "big.png", config);
     EXPECT_EQ(result.outcome, ConvertOutcome::Failed);
     EXPECT_EQ(ReadFileBytes(in / "big.png"), original);
     EXPECT_EQ(FolderEntries(in.path()), (std::vector<std::string>{"big.png"}));
@@ -65,7 +60,7 @@ TEST_F(SafetyTest, NamesWithImageMagickSyntaxAreReadAndWrittenLiterally) {
     ProjectConfig config = test::ConfigWriting("gif", folder);
     for (const char* name : names) {
         MakePicture(in / name, 30, 20);
-        ConvertResult result = ConvertFile(in / name, config, observer, 0);
+        ConvertResult result = test::ConvertOne(in / name, config);
         ASSERT_EQ(result.outcome, ConvertOutcome::Converted) << name << ": " << result.reason;
         std::string expected = MakeOutputPath(in / name, config);
         EXPECT_EQ(result.outputPath, expected);
@@ -81,7 +76,7 @@ TEST_F(SafetyTest, FileContentCannotAddArguments) {
     const std::string evil = out / "EVIL.png";
     test::WriteFileBytes(in / "poly[1].pbm", "P1\n# xc:red -write " + evil + "\n1 1\n0\n");
     ProjectConfig config = test::ConfigWriting("png", out.path());
-    ConvertResult result = ConvertFile(in / "poly[1].pbm", config, observer, 0);
+    ConvertResult result = test::ConvertOne(in / "poly[1].pbm", config);
     ASSERT_EQ(result.outcome, ConvertOutcome::Converted) << result.reason;
     EXPECT_EQ(FolderEntries(out.path()), (std::vector<std::string>{"poly[1].png"}));
 }
@@ -98,7 +93,7 @@ TEST_F(SafetyTest, ScriptingCodersAreRefused) {
     test::WriteFileBytes(in / "draw.png",
                          "viewbox 0 0 10 10\nimage over 0,0 0,0 '" + (in / "secret.png") + "'\n");
     ConvertResult result =
-        ConvertFile(in / "draw.png", test::ConfigWriting("png", out.path()), observer, 0);
+        test::ConvertOne(in / "draw.png", test::ConfigWriting("png", out.path()));
     EXPECT_EQ(result.outcome, ConvertOutcome::NotAnImage);
     EXPECT_TRUE(FolderEntries(out.path()).empty());
 }
@@ -107,7 +102,7 @@ TEST_F(SafetyTest, NamedPipeIsNeverOpened) {
     // Opening a pipe would block the batch until something writes to it.
     ASSERT_EQ(mkfifo((in / "pipe.png").c_str(), 0600), 0);
     ConvertResult result =
-        ConvertFile(in / "pipe.png", test::ConfigWriting("jpg", out.path()), observer, 0);
+        test::ConvertOne(in / "pipe.png", test::ConfigWriting("jpg", out.path()));
     EXPECT_EQ(result.outcome, ConvertOutcome::NotAnImage);
     EXPECT_NE(result.reason.find("not a plain file"), std::string::npos) << result.reason;
     EXPECT_FALSE(OpenImage(in / "pipe.png", OpenMode::Read));

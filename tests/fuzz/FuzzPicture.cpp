@@ -8,9 +8,11 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "engine/BatchRunner.h"
 #include "engine/ConvertFile.h"
 #include "engine/Magick.h"
 #include "engine/OutputFormats.h"
+#include "engine/StoredOptions.h"
 #include "platform/FileSystem.h"
 #include "preview/Thumbnail.h"
 
@@ -22,12 +24,6 @@ std::unique_ptr<MagickRuntime> g_magick;
 
 // Names a batch would get from a user: known extensions, an odd one and none.
 constexpr const char* kExtensions[] = {".jpg", ".png", ".gif", ".bmp", ".tif", ".ico", ".jp2", ""};
-
-class SilentObserver : public ConvertObserver {
-public:
-    void OnFileStarted(const std::string&, int) override {}
-    void OnAskOverwrite(const std::string&) override { std::abort(); }  // "ask" is off
-};
 
 }  // namespace
 
@@ -62,8 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SetFieldText(config.szOutputFolder, outputFolder);
     config.nWidth = 24;
     config.nHeight = 16;
-    SilentObserver observer;
-    const ConvertResult result = ConvertFile(input, config, observer, 0);
+    // As the batch runner converts it: onto its planned output, under the record's rule.
+    const ConvertResult result = ConvertFile(input, PlanOutputPaths(config, {input})[0], config,
+                                             ExistsRuleOf(config, StoredOptions()));
     const bool failed =
         result.outcome == ConvertOutcome::NotAnImage || result.outcome == ConvertOutcome::Failed;
     if (failed && result.reason.empty()) {

@@ -325,6 +325,39 @@ TEST_F(DlgConvertTest, FailedFilesAreCountedAndListed) {
     EXPECT_TRUE(Written(3));
 }
 
+// A damaged picture is converted as far as it decodes; the dialog says so, as the tool does:
+// in its count at the end and in Details, after the failures.
+TEST_F(DlgConvertTest, PicturesConvertedWithWarningsAreCountedAndListed) {
+    MakeBatch(3);
+    test::WriteFileBytes(record.files[1], "this is no picture");
+    const std::string cut = temp / "in/cut.jpg";
+    test::MakePicture(cut, 40, 30, "plasma:");
+    const std::string whole = test::ReadFileBytes(cut);
+    test::WriteFileBytes(cut, whole.substr(0, whole.size() / 2));
+    record.files[2] = cut;
+    ObservedConvert dialog;
+    dialog.setConfig(&record);
+    dialog.show();
+    WaitForFinished(dialog);
+
+    EXPECT_EQ(LabelText(dialog, "status"),
+              "1 of 3 files could not be converted. 1 of 3 files were converted with warnings.");
+    ASSERT_TRUE(button(dialog, "details")->isVisible());
+    EXPECT_EQ(dialog.report().withWarnings, 1);
+    QString shown;
+    AnswerModal<QDialog>([&](QDialog* details) {
+        shown = details->findChild<QPlainTextEdit*>("failures")->toPlainText();
+        details->accept();
+    });
+    button(dialog, "details")->click();
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2) << shown.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QString::fromStdString(record.files[1]) + ": "));
+    EXPECT_TRUE(
+        lines[1].startsWith(QString::fromStdString(cut) + ": warning: the picture is damaged: "))
+        << lines[1].toStdString();
+}
+
 TEST_F(DlgConvertTest, OutputPathThatLooksLikeMarkupIsShownAsWritten) {
     MakeBatch(0);
     record.files = {temp / "in/a<b>c.png"};

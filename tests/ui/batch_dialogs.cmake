@@ -10,3 +10,5 @@ add_scalindo_test(batch_small_dialogs_test
 add_scalindo_test(settings_commands_test ${CMAKE_CURRENT_LIST_DIR}/SettingsCommandsTest.cpp
     QT LIBS ui)
 add_scalindo_test(main_commands_test ${CMAKE_CURRENT_LIST_DIR}/MainCommandsTest.cpp QT LIBS ui)
+add_scalindo_test(front_end_parity_test ${CMAKE_CURRENT_LIST_DIR}/FrontEndParityTest.cpp QT
+    LIBS ui cli)

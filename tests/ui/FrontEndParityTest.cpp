@@ -1,0 +1,229 @@
+// One request, two front ends: a settings file and a folder run through the window's path (the
+// loader's walk, then the progress dialog) and through scalindo-batch -R give the same output
+// files, the same lines for failed and damaged pictures, and the same counts.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QPushButton>
+#include <QTest>
+#include <atomic>
+#include <deque>
+#include <map>
+#include <sstream>
+
+#include "cli/BatchTool.h"
+#include "engine/OutputFormats.h"
+#include "engine/Overwrite.h"
+#include "engine/StoredOptions.h"
+#include "filelist/LoadFiles.h"
+#include "platform/FileSystem.h"
+#include "settings/SettingsFile.h"
+#include "support/Fixtures.h"
+#include "tests/ui/ModalAnswer.h"
+#include "ui/CDlgConvert.h"
+#include "ui/CDlgOverwrite.h"
+
+namespace scalindo::ui {
+namespace {
+
+using test::MakePicture;
+using test::TempFolder;
+
+// The progress dialog with its questions answered from a script, as a user would.
+class AnsweredConvert : public CDlgConvert {
+public:
+    std::deque<OverwriteValue> answers;
+    using CDlgConvert::CDlgConvert;
+
+protected:
+    void OnAskOverwrite(const QString& outputPath) override {
+        const OverwriteValue answer = answers.empty() ? OverwriteCancel : answers.front();
+        if (!answers.empty())
+            answers.pop_front();
+        test::AnswerModal<CDlgOverwrite>(
+            [answer](CDlgOverwrite* dialog) { dialog->button(answer)->click(); });
+        CDlgConvert::OnAskOverwrite(outputPath);
+    }
+};
+
+// What a run leaves and says: every file of the output folder with its size (a kept file is
+// the small white one), the lines for failed and damaged pictures, and the counts.
+struct Outcome {
+    std::map<std::string, Size> outputs;
+    std::vector<std::string> lines;  // "path: reason", then "path: warning: text"
+    std::string counts;              // "1 converted, 1 with warnings, 2 skipped, 0 failed"
+
+    bool operator==(const Outcome& other) const {
+        return outputs == other.outputs && lines == other.lines && counts == other.counts;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
+    for (const auto& [name, size] : outcome.outputs)
+        out << name << " " << size.cx << "x" << size.cy << "\n";
+    for (const auto& line : outcome.lines)
+        out << line << "\n";
+    return out << outcome.counts << "\n";
+}
+
+std::map<std::string, Size> OutputsIn(const std::string& folder) {
+    std::map<std::string, Size> outputs;
+    for (const auto& name : test::FolderEntries(folder))
+        outputs[name] = test::PingSize(folder + "/" + name);
+    return outputs;
+}
+
+std::string Counts(int converted, int warned, int skipped, int failed) {
+    std::string text = std::to_string(converted) + " converted, ";
+    if (warned > 0)
+        text += std::to_string(warned) + " with warnings, ";
+    return text + std::to_string(skipped) + " skipped, " + std::to_string(failed) + " failed";
+}
+
+struct ParityCase {
+    const char* name;
+    ExistsRule rule;
+    std::vector<std::string> existing;    // output files there before the run
+    std::vector<OverwriteValue> answers;  // to the questions, in order
+};
+
+class FrontEndParityTest : public testing::Test {
+protected:
+    // in/: a 3-frame GIF, two plain pictures, a JPEG cut short, a staging folder a killed
+    // run left, holding a half-written picture, and links to a picture and a folder elsewhere.
+    void SetUp() override {
+        test::MakeFrames(in / "anim.gif", 24, 16, 3);
+        MakePicture(in / "b.png", 30, 20);
+        ASSERT_TRUE(platform::MakeDirectories(in / "sub"));
+        MakePicture(in / "sub/c.bmp", 12, 10);
+        MakePicture(in / "whole.jpg", 40, 30, "plasma:");
+        const std::string whole = test::ReadFileBytes(in / "whole.jpg");
+        test::WriteFileBytes(in / "cut.jpg", whole.substr(0, whole.size() / 2));
+        std::remove((in / "whole.jpg").c_str());
+        ASSERT_TRUE(platform::MakeDirectories(in / ".scalindo-Ab12Cd"));
+        MakePicture(in / ".scalindo-Ab12Cd/half.jpg", 8, 8);
+        ASSERT_TRUE(platform::MakeDirectories(temp / "elsewhere"));
+        MakePicture(temp / "elsewhere/far.png", 6, 6);
+        ASSERT_EQ(symlink((temp / "elsewhere/far.png").c_str(), (in / "near.png").c_str()), 0);
+        ASSERT_EQ(symlink((temp / "elsewhere").c_str(), (in / "more").c_str()), 0);
+    }
+
+    // The request as a settings file: PNG outputs in out/, no resize, the case's rule.
+    std::string SaveRequest(ExistsRule rule) {
+        ProjectConfig config = test::ConfigWriting("png", out.path());
+        config.bResize = 0;
+        StoredOptions stored;
+        SetExistsRule(config, stored, rule);
+        const std::string path = temp / "request.bsx";
+        EXPECT_TRUE(SaveCurrentToFile(config, stored, path).ok());
+        return path;
+    }
+
+    void StartOutputs(const ParityCase& c) {
+        platform::RemoveTree(out.path());
+        ASSERT_TRUE(platform::MakeDirectories(out.path()));
+        for (const auto& name : c.existing)
+            MakePicture(out / name, 4, 4, "xc:white");
+    }
+
+    // The window: the loader walks the folder into the list, the settings file loads into the
+    // record, and the progress dialog runs it.
+    Outcome RunWindow(const std::string& settings, const ParityCase& c) {
+        ProjectRecord record{DefaultConfig(), {}, {}};
+        const Status loaded = LoadCurrentFromFile(record.config, record.options, settings);
+        EXPECT_TRUE(loaded.ok()) << loaded.message();
+        std::atomic<bool> cancel{false};
+        record.files = {in.path()};
+        ExpandFolderCandidates(record.files, cancel);
+        AnsweredConvert dialog;
+        dialog.answers.assign(c.answers.begin(), c.answers.end());
+        dialog.setConfig(&record);
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return dialog.currentState() == CDlgConvert::State::Finished; }, 60000));
+        const BatchReport& report = dialog.report();
+        Outcome outcome;
+        outcome.outputs = OutputsIn(out.path());
+        const QString details = FailureListText(report);
+        if (!details.isEmpty()) {
+            for (const QString& line : details.split(QLatin1Char('\n')))
+                outcome.lines.push_back(line.toStdString());
+        }
+        outcome.counts = Counts(report.converted - report.withWarnings, report.withWarnings,
+                                report.skipped, static_cast<int>(report.failures.size()));
+        dialog.hide();
+        return outcome;
+    }
+
+    // The tool: the same settings file and folder, the answers typed on its terminal.
+    Outcome RunTool(const std::string& settings, const ParityCase& c) {
+        std::string typed;
+        const std::map<OverwriteValue, std::string> keys = {{OverwriteYes, "y"},
+                                                            {OverwriteNo, "n"},
+                                                            {OverwriteCancel, "c"},
+                                                            {OverwriteNoToAll, "o"},
+                                                            {OverwriteYesToAll, "e"}};
+        for (OverwriteValue answer : c.answers)
+            typed += keys.at(answer) + "\n";
+        std::istringstream input(typed);
+        std::ostringstream output, errors;
+        cli::Terminal terminal{input, output, errors, true, false};
+        cli::RunBatchTool({"-s", settings, "-R", in.path()}, terminal);
+        Outcome outcome;
+        outcome.outputs = OutputsIn(out.path());
+        std::vector<std::string> warnings;
+        std::istringstream lines(output.str());
+        for (std::string line; std::getline(lines, line);) {
+            const size_t warning = line.find(" (warning: ");
+            if (line.rfind("failed ", 0) == 0) {
+                outcome.lines.push_back(line.substr(7));
+            } else if (warning != std::string::npos) {
+                const std::string path = line.substr(10, line.find(" -> ") - 10);
+                warnings.push_back(
+                    path + ": warning: " + line.substr(warning + 11, line.size() - warning - 12));
+            } else if (line.find(" converted, ") != std::string::npos) {
+                outcome.counts = line;
+            }
+        }
+        outcome.lines.insert(outcome.lines.end(), warnings.begin(), warnings.end());
+        return outcome;
+    }
+
+    TempFolder temp;
+    TempFolder in;
+    TempFolder out;
+};
+
+TEST_F(FrontEndParityTest, SameRequestGivesTheSameFilesLinesAndCounts) {
+    const ParityCase cases[] = {
+        {"skip: frame 0 of the GIF and b exist", ExistsRule::Skip, {"anim-0.png", "b.png"}, {}},
+        {"number: frame 0 and b exist", ExistsRule::Number, {"anim-0.png", "b.png"}, {}},
+        {"replace: frame 1 and c exist", ExistsRule::Replace, {"anim-1.png", "c.png"}, {}},
+        {"ask: Yes for the frames, No for b",
+         ExistsRule::Ask,
+         {"anim-0.png", "anim-2.png", "b.png"},
+         {OverwriteYes, OverwriteNo}},
+        {"ask: no to all at the first question",
+         ExistsRule::Ask,
+         {"anim-0.png", "b.png", "c.png"},
+         {OverwriteNoToAll}},
+        {"ask: nothing exists", ExistsRule::Ask, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string settings = SaveRequest(c.rule);
+        ASSERT_NO_FATAL_FAILURE(StartOutputs(c));
+        const Outcome window = RunWindow(settings, c);
+        ASSERT_NO_FATAL_FAILURE(StartOutputs(c));
+        const Outcome tool = RunTool(settings, c);
+        EXPECT_EQ(window, tool) << "window:\n" << window << "tool:\n" << tool;
+        // Neither front end took the staging folder's picture nor followed a link inside the
+        // folder; both warned about the cut JPEG.
+        for (const char* name : {"half.png", "near.png", "far.png"})
+            EXPECT_EQ(window.outputs.count(name), 0u) << name;
+        EXPECT_EQ(window.lines.size(), 1u) << window;
+    }
+}
+
+}  // namespace
+}  // namespace scalindo::ui
