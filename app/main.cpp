@@ -1,6 +1,18 @@
+#include <QCoreApplication>
+
 #include "app/CMainApp.h"
+#include "ui/StartupArguments.h"
 
 int main(int argc, char** argv) {
+    using scalindo::ui::StartupArguments;
+    // --help and --version answer in the terminal: no display is needed, no window opens.
+    const StartupArguments::Action info = scalindo::ui::InfoRequestOf(argc, argv);
+    if (info != StartupArguments::Action::OpenWindow) {
+        QCoreApplication terminal(argc, argv);
+        StartupArguments read;
+        read.action = info;
+        return scalindo::ui::AnswerInTerminal(read);
+    }
     scalindo::CMainApp app(argc, argv);
     return app.run();
 }

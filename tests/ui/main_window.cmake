@@ -15,3 +15,10 @@ add_scalindo_test(ui_options_dialog_test ${CMAKE_CURRENT_LIST_DIR}/OptionsDialog
 target_compile_definitions(ui_options_dialog_test PRIVATE
     SCALINDO_BATCH_PATH="$<TARGET_FILE:scalindo-batch>")
 add_dependencies(ui_options_dialog_test scalindo-batch)
+
+# Starting from the desktop: the command line's files, --help and --version of the real
+# program, and the menu entry's names and picture types.
+add_scalindo_test(ui_startup_test ${CMAKE_CURRENT_LIST_DIR}/StartupTest.cpp QT LIBS ui)
+target_compile_definitions(ui_startup_test PRIVATE
+    SCALINDO_WINDOW_PATH="$<TARGET_FILE:scalindo>" SCALINDO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+add_dependencies(ui_startup_test scalindo)
