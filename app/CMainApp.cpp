@@ -9,6 +9,7 @@
 #include "ui/Artwork.h"
 #include "ui/CDlgMain.h"
 #include "ui/StartupArguments.h"
+#include "ui/Translations.h"
 
 namespace scalindo {
 
@@ -22,6 +23,7 @@ CMainApp::CMainApp(int& argc, char** argv)
     // The same grey look on every desktop.
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     setWindowIcon(ui::AppIcon());
+    ui::InstallTranslations(*this);
 }
 
 int CMainApp::run() {

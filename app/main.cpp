@@ -2,6 +2,7 @@
 
 #include "app/CMainApp.h"
 #include "ui/StartupArguments.h"
+#include "ui/Translations.h"
 
 int main(int argc, char** argv) {
     using scalindo::ui::StartupArguments;
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     const StartupArguments::Action info = scalindo::ui::InfoRequestOf(argc, argv);
     if (info != StartupArguments::Action::OpenWindow) {
         QCoreApplication terminal(argc, argv);
+        scalindo::ui::InstallTranslations(terminal);
         StartupArguments read;
         read.action = info;
         return scalindo::ui::AnswerInTerminal(read);
