@@ -2,7 +2,7 @@
 
 #include "resources/Strings.h"
 #include "ui/DialogLook.h"
-#include "ui/ShownText.h"
+#include "ui/StringTableText.h"
 
 namespace scalindo::ui {
 namespace {

@@ -21,7 +21,7 @@
 #include "ui/ElidedLabel.h"
 #include "ui/FileFilters.h"
 #include "ui/ModalFrame.h"
-#include "ui/ShownText.h"
+#include "ui/StringTableText.h"
 
 namespace scalindo::ui {
 

@@ -10,7 +10,7 @@
 
 #include "platform/FileSystem.h"
 #include "resources/Strings.h"
-#include "ui/ShownText.h"
+#include "ui/StringTableText.h"
 
 namespace scalindo::ui {
 namespace {

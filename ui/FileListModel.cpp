@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "resources/Strings.h"
-#include "ui/ShownText.h"
+#include "ui/StringTableText.h"
 
 namespace scalindo::ui {
 namespace {

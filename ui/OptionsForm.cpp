@@ -19,7 +19,7 @@
 #include "ui/DropDownList.h"
 #include "ui/FileFilters.h"
 #include "ui/PlaceControls.h"
-#include "ui/ShownText.h"
+#include "ui/StringTableText.h"
 
 namespace scalindo::ui {
 namespace {

@@ -191,11 +191,11 @@ Soll er angelegt werden?</translation>
     </message>
     <message>
         <source>Save Setting...</source>
-        <translation>Einstellung speichern...</translation>
+        <translation>Speichern...</translation>
     </message>
     <message>
         <source>Load Setting...</source>
-        <translation>Einstellung laden...</translation>
+        <translation>Laden...</translation>
     </message>
     <message>
         <source>Options...</source>
@@ -239,11 +239,11 @@ Soll er angelegt werden?</translation>
     </message>
     <message>
         <source>New Width</source>
-        <translation>Neue Breite</translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>New Height</source>
-        <translation>Neue Höhe</translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Switch Width and Height to match long sides</source>
@@ -251,7 +251,7 @@ Soll er angelegt werden?</translation>
     </message>
     <message>
         <source>Preserve Aspect Ratio</source>
-        <translation>Seitenverhältnis beibehalten</translation>
+        <translation>Proportionen wahren</translation>
     </message>
     <message>
         <source>Don't resize when original size is less then the new one</source>
@@ -259,7 +259,7 @@ Soll er angelegt werden?</translation>
     </message>
     <message>
         <source>Add Files...</source>
-        <translation>Dateien hinzufügen...</translation>
+        <translation>Hinzufügen...</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -355,7 +355,7 @@ Soll er angelegt werden?</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation>Größe ändern</translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>In Pixels</source>

@@ -191,11 +191,11 @@ Do you want to create it?</source>
     </message>
     <message>
         <source>Save Setting...</source>
-        <translation>Guardar ajustes...</translation>
+        <translation>Guardar...</translation>
     </message>
     <message>
         <source>Load Setting...</source>
-        <translation>Cargar ajustes...</translation>
+        <translation>Cargar...</translation>
     </message>
     <message>
         <source>Options...</source>
@@ -203,7 +203,7 @@ Do you want to create it?</source>
     </message>
     <message>
         <source>About</source>
-        <translation>Acerca de</translation>
+        <translation>Acerca</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
@@ -239,11 +239,11 @@ Do you want to create it?</source>
     </message>
     <message>
         <source>New Width</source>
-        <translation>Nuevo ancho</translation>
+        <translation>Ancho</translation>
     </message>
     <message>
         <source>New Height</source>
-        <translation>Nuevo alto</translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Switch Width and Height to match long sides</source>
@@ -251,7 +251,7 @@ Do you want to create it?</source>
     </message>
     <message>
         <source>Preserve Aspect Ratio</source>
-        <translation>Mantener la proporción</translation>
+        <translation>Mantener proporción</translation>
     </message>
     <message>
         <source>Don't resize when original size is less then the new one</source>
@@ -259,7 +259,7 @@ Do you want to create it?</source>
     </message>
     <message>
         <source>Add Files...</source>
-        <translation>Añadir archivos...</translation>
+        <translation>Añadir...</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -331,7 +331,7 @@ Do you want to create it?</source>
     </message>
     <message>
         <source>Output Path:</source>
-        <translation>Ruta de salida:</translation>
+        <translation>Carpeta:</translation>
     </message>
     <message>
         <source>Output Format:</source>
@@ -355,7 +355,7 @@ Do you want to create it?</source>
     </message>
     <message>
         <source>Resize</source>
-        <translation>Redimensionar</translation>
+        <translation>Escalar</translation>
     </message>
     <message>
         <source>In Pixels</source>

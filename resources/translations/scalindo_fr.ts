@@ -191,11 +191,11 @@ Voulez-vous le créer ?</translation>
     </message>
     <message>
         <source>Save Setting...</source>
-        <translation>Enregistrer les réglages...</translation>
+        <translation>Enregistrer...</translation>
     </message>
     <message>
         <source>Load Setting...</source>
-        <translation>Charger les réglages...</translation>
+        <translation>Charger...</translation>
     </message>
     <message>
         <source>Options...</source>
@@ -239,11 +239,11 @@ Voulez-vous le créer ?</translation>
     </message>
     <message>
         <source>New Width</source>
-        <translation>Nouvelle largeur</translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>New Height</source>
-        <translation>Nouvelle hauteur</translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <source>Switch Width and Height to match long sides</source>
@@ -251,7 +251,7 @@ Voulez-vous le créer ?</translation>
     </message>
     <message>
         <source>Preserve Aspect Ratio</source>
-        <translation>Conserver les proportions</translation>
+        <translation>Garder les proportions</translation>
     </message>
     <message>
         <source>Don't resize when original size is less then the new one</source>
@@ -259,7 +259,7 @@ Voulez-vous le créer ?</translation>
     </message>
     <message>
         <source>Add Files...</source>
-        <translation>Ajouter des fichiers...</translation>
+        <translation>Ajouter...</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -331,7 +331,7 @@ Voulez-vous le créer ?</translation>
     </message>
     <message>
         <source>Output Path:</source>
-        <translation>Dossier de sortie :</translation>
+        <translation>Dossier :</translation>
     </message>
     <message>
         <source>Output Format:</source>
@@ -355,7 +355,7 @@ Voulez-vous le créer ?</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation>Redimensionner</translation>
+        <translation>Redim.</translation>
     </message>
     <message>
         <source>In Pixels</source>

@@ -191,11 +191,11 @@ Crearla?</translation>
     </message>
     <message>
         <source>Save Setting...</source>
-        <translation>Salva impostazioni...</translation>
+        <translation>Salva...</translation>
     </message>
     <message>
         <source>Load Setting...</source>
-        <translation>Carica impostazioni...</translation>
+        <translation>Carica...</translation>
     </message>
     <message>
         <source>Options...</source>
@@ -203,7 +203,7 @@ Crearla?</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Informazioni</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
@@ -239,11 +239,11 @@ Crearla?</translation>
     </message>
     <message>
         <source>New Width</source>
-        <translation>Nuova larghezza</translation>
+        <translation>Larghezza</translation>
     </message>
     <message>
         <source>New Height</source>
-        <translation>Nuova altezza</translation>
+        <translation>Altezza</translation>
     </message>
     <message>
         <source>Switch Width and Height to match long sides</source>
@@ -251,7 +251,7 @@ Crearla?</translation>
     </message>
     <message>
         <source>Preserve Aspect Ratio</source>
-        <translation>Mantieni le proporzioni</translation>
+        <translation>Mantieni proporzioni</translation>
     </message>
     <message>
         <source>Don't resize when original size is less then the new one</source>
@@ -259,7 +259,7 @@ Crearla?</translation>
     </message>
     <message>
         <source>Add Files...</source>
-        <translation>Aggiungi file...</translation>
+        <translation>Aggiungi...</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -331,7 +331,7 @@ Crearla?</translation>
     </message>
     <message>
         <source>Output Path:</source>
-        <translation>Percorso di uscita:</translation>
+        <translation>Cartella:</translation>
     </message>
     <message>
         <source>Output Format:</source>
@@ -355,7 +355,7 @@ Crearla?</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation>Ridimensiona</translation>
+        <translation>Scala</translation>
     </message>
     <message>
         <source>In Pixels</source>

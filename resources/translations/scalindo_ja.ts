@@ -195,7 +195,7 @@ Do you want to create it?</source>
     </message>
     <message>
         <source>Load Setting...</source>
-        <translation>設定を読み込む...</translation>
+        <translation>設定を読込...</translation>
     </message>
     <message>
         <source>Options...</source>
@@ -203,7 +203,7 @@ Do you want to create it?</source>
     </message>
     <message>
         <source>About</source>
-        <translation>バージョン情報</translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
@@ -239,11 +239,11 @@ Do you want to create it?</source>
     </message>
     <message>
         <source>New Width</source>
-        <translation>新しい幅</translation>
+        <translation>幅</translation>
     </message>
     <message>
         <source>New Height</source>
-        <translation>新しい高さ</translation>
+        <translation>高さ</translation>
     </message>
     <message>
         <source>Switch Width and Height to match long sides</source>
@@ -355,7 +355,7 @@ Do you want to create it?</source>
     </message>
     <message>
         <source>Resize</source>
-        <translation>サイズ変更</translation>
+        <translation>拡縮</translation>
     </message>
     <message>
         <source>In Pixels</source>

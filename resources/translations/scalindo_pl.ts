@@ -191,11 +191,11 @@ Czy go utworzyć?</translation>
     </message>
     <message>
         <source>Save Setting...</source>
-        <translation>Zapisz ustawienia...</translation>
+        <translation>Zapisz...</translation>
     </message>
     <message>
         <source>Load Setting...</source>
-        <translation>Wczytaj ustawienia...</translation>
+        <translation>Wczytaj...</translation>
     </message>
     <message>
         <source>Options...</source>
@@ -203,7 +203,7 @@ Czy go utworzyć?</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>O programie</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
@@ -239,11 +239,11 @@ Czy go utworzyć?</translation>
     </message>
     <message>
         <source>New Width</source>
-        <translation>Nowa szerokość</translation>
+        <translation>Szerokość</translation>
     </message>
     <message>
         <source>New Height</source>
-        <translation>Nowa wysokość</translation>
+        <translation>Wysokość</translation>
     </message>
     <message>
         <source>Switch Width and Height to match long sides</source>
@@ -331,7 +331,7 @@ Czy go utworzyć?</translation>
     </message>
     <message>
         <source>Output Path:</source>
-        <translation>Ścieżka wyjścia:</translation>
+        <translation>Folder:</translation>
     </message>
     <message>
         <source>Output Format:</source>
@@ -355,15 +355,15 @@ Czy go utworzyć?</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation>Zmień rozmiar</translation>
+        <translation>Skaluj</translation>
     </message>
     <message>
         <source>In Pixels</source>
-        <translation>W pikselach</translation>
+        <translation>Piksele</translation>
     </message>
     <message>
         <source>In Percentage</source>
-        <translation>W procentach</translation>
+        <translation>Procenty</translation>
     </message>
     <message>
         <source>Licence:</source>

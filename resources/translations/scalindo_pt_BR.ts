@@ -191,11 +191,11 @@ Deseja criá-la?</translation>
     </message>
     <message>
         <source>Save Setting...</source>
-        <translation>Salvar configuração...</translation>
+        <translation>Salvar...</translation>
     </message>
     <message>
         <source>Load Setting...</source>
-        <translation>Carregar configuração...</translation>
+        <translation>Carregar...</translation>
     </message>
     <message>
         <source>Options...</source>
@@ -239,11 +239,11 @@ Deseja criá-la?</translation>
     </message>
     <message>
         <source>New Width</source>
-        <translation>Nova largura</translation>
+        <translation>Largura</translation>
     </message>
     <message>
         <source>New Height</source>
-        <translation>Nova altura</translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Switch Width and Height to match long sides</source>
@@ -251,7 +251,7 @@ Deseja criá-la?</translation>
     </message>
     <message>
         <source>Preserve Aspect Ratio</source>
-        <translation>Manter a proporção</translation>
+        <translation>Manter proporção</translation>
     </message>
     <message>
         <source>Don't resize when original size is less then the new one</source>
@@ -259,7 +259,7 @@ Deseja criá-la?</translation>
     </message>
     <message>
         <source>Add Files...</source>
-        <translation>Adicionar arquivos...</translation>
+        <translation>Adicionar...</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -331,7 +331,7 @@ Deseja criá-la?</translation>
     </message>
     <message>
         <source>Output Path:</source>
-        <translation>Pasta de saída:</translation>
+        <translation>Pasta:</translation>
     </message>
     <message>
         <source>Output Format:</source>
@@ -355,7 +355,7 @@ Deseja criá-la?</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation>Redimensionar</translation>
+        <translation>Escalar</translation>
     </message>
     <message>
         <source>In Pixels</source>

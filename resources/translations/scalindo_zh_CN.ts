@@ -239,11 +239,11 @@ Do you want to create it?</source>
     </message>
     <message>
         <source>New Width</source>
-        <translation>新宽度</translation>
+        <translation>宽度</translation>
     </message>
     <message>
         <source>New Height</source>
-        <translation>新高度</translation>
+        <translation>高度</translation>
     </message>
     <message>
         <source>Switch Width and Height to match long sides</source>
@@ -355,7 +355,7 @@ Do you want to create it?</source>
     </message>
     <message>
         <source>Resize</source>
-        <translation>调整大小</translation>
+        <translation>缩放</translation>
     </message>
     <message>
         <source>In Pixels</source>

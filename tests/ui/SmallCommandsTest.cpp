@@ -110,7 +110,9 @@ TEST(OpenDirectory, SaysSoWhenNoFileManagerIsAvailable) {
     test::TempFolder temp;
     ProjectRecord record;
     record.config = test::ConfigWriting("png", temp.path());
-    CDlgConvert dialog;
+    struct OpenableConvert : CDlgConvert {
+        using CDlgConvert::OnOpenDirectory;
+    } dialog;
     dialog.setConfig(&record);
     QString text;
     AnswerModal<QMessageBox>([&](QMessageBox* box) {

@@ -15,8 +15,9 @@
 #include "support/Fixtures.h"
 #include "support/ToolRun.h"
 #include "ui/CDlgMain.h"
+#include "ui/CWndListCtrl.h"
 #include "ui/FileFilters.h"
-#include "ui/ShownText.h"
+#include "ui/StringTableText.h"
 #include "ui/Translations.h"
 
 namespace scalindo::ui {
@@ -122,6 +123,62 @@ TEST(Translations, QtsOwnDialogsFollowTheLanguage) {
         GTEST_SKIP() << "Qt's translations (qt6-translations-l10n) are not installed";
     }
     EXPECT_EQ(cancel, QStringLiteral("Abbrechen"));
+}
+
+// The controls a text sits in, placed at fixed spots: each text needs the room its control
+// has, and no translated control runs into a neighbour it did not touch in English.
+struct Placed {
+    QRect area;
+    int needed;  // the width its text asks for
+};
+std::vector<Placed> PlacedControls(CDlgMain& window) {
+    std::vector<Placed> placed;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        auto* button = qobject_cast<QAbstractButton*>(control);
+        auto* label = qobject_cast<QLabel*>(control);
+        if ((button == nullptr && label == nullptr) || !control->isVisibleTo(&window)) {
+            continue;
+        }
+        const QRect area(control->mapTo(&window, QPoint(0, 0)), control->size());
+        placed.push_back({area, control->sizeHint().width()});
+    }
+    return placed;
+}
+
+TEST(Translations, EveryTextFitsItsControlWithoutOverlap) {
+    MemoryProfileStore englishProfile;
+    CDlgMain english(englishProfile);
+    const std::vector<Placed> before = PlacedControls(english);
+    auto overlapped = [](const std::vector<Placed>& controls, size_t a, size_t b) {
+        return controls[a].area.intersects(controls[b].area);
+    };
+    for (const char* name : kLanguages) {
+        Language language(name);
+        MemoryProfileStore profile;
+        CDlgMain window(profile);
+        const std::vector<Placed> after = PlacedControls(window);
+        ASSERT_EQ(after.size(), before.size()) << name;
+        std::vector<QString> texts;
+        for (QWidget* control : window.findChildren<QWidget*>()) {
+            if ((qobject_cast<QAbstractButton*>(control) || qobject_cast<QLabel*>(control)) &&
+                control->isVisibleTo(&window)) {
+                auto* button = qobject_cast<QAbstractButton*>(control);
+                texts.push_back(button ? button->text() : qobject_cast<QLabel*>(control)->text());
+            }
+        }
+        for (size_t i = 0; i < after.size(); ++i) {
+            const bool cutInEnglish = before[i].needed > before[i].area.width();
+            if (after[i].needed > after[i].area.width() && !cutInEnglish) {
+                ADD_FAILURE() << name << ": \"" << texts[i].toStdString() << "\" is cut";
+            }
+            for (size_t j = i + 1; j < after.size(); ++j) {
+                if (overlapped(after, i, j) && !overlapped(before, i, j)) {
+                    ADD_FAILURE() << name << ": \"" << texts[i].toStdString() << "\" runs into \""
+                                  << texts[j].toStdString() << "\"";
+                }
+            }
+        }
+    }
 }
 
 // The real program reads the language from the environment as the desktop sets it.

@@ -1,4 +1,4 @@
-#include "ui/ShownText.h"
+#include "ui/StringTableText.h"
 
 #include <QCoreApplication>
 
