@@ -55,7 +55,8 @@ void CDlgAbout::buildTexts() {
     icon->setPixmap(ApplicationIcon(this).pixmap(32, 32));
     AddText(this, QCoreApplication::translate("Window", "Vandrel Scalindo Version 1.1"),
             DialogUnits(46, 10, 143, 8), Qt::AlignHCenter);
-    AddText(this, QString::fromUtf8(kNotice), DialogUnits(46, 25, 143, 8), Qt::AlignHCenter);
+    AddText(this, QCoreApplication::translate("Window", kNotice), DialogUnits(46, 25, 143, 8),
+            Qt::AlignHCenter);
 }
 
 void CDlgAbout::buildDetails() {

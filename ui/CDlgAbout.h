@@ -2,12 +2,14 @@
 // libraries the program runs on, with their versions.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 namespace scalindo::ui {
 
 // Settings of this build, shown in the About box.
-inline constexpr char kNotice[] = "Batch image resizer and format converter";
+inline constexpr char kNotice[] =
+    QT_TRANSLATE_NOOP("Window", "Batch image resizer and format converter");
 
 // "Qt 6.4.2, ImageMagick 6.9.11-60, LibRaw 0.20.2": the libraries this run uses.
 QString LibraryVersionsText();

@@ -381,5 +381,9 @@ Soll er angelegt werden?</translation>
         <source>No file manager is available to open the folder "%1".</source>
         <translation>Es ist kein Dateimanager verfügbar, um den Ordner „%1“ zu öffnen.</translation>
     </message>
+    <message>
+        <source>Batch image resizer and format converter</source>
+        <translation>Stapelweise Bildgrößen ändern und Formate umwandeln</translation>
+    </message>
 </context>
 </TS>

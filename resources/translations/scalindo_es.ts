@@ -381,5 +381,9 @@ Do you want to create it?</source>
         <source>No file manager is available to open the folder "%1".</source>
         <translation>No hay ningún gestor de archivos disponible para abrir la carpeta "%1".</translation>
     </message>
+    <message>
+        <source>Batch image resizer and format converter</source>
+        <translation>Redimensionador y conversor de imágenes por lotes</translation>
+    </message>
 </context>
 </TS>

@@ -381,5 +381,9 @@ Voulez-vous le créer ?</translation>
         <source>No file manager is available to open the folder "%1".</source>
         <translation>Aucun gestionnaire de fichiers n'est disponible pour ouvrir le dossier « %1 ».</translation>
     </message>
+    <message>
+        <source>Batch image resizer and format converter</source>
+        <translation>Redimensionnement et conversion d'images par lots</translation>
+    </message>
 </context>
 </TS>

@@ -381,5 +381,9 @@ Crearla?</translation>
         <source>No file manager is available to open the folder "%1".</source>
         <translation>Nessun gestore di file disponibile per aprire la cartella "%1".</translation>
     </message>
+    <message>
+        <source>Batch image resizer and format converter</source>
+        <translation>Ridimensionamento e conversione di immagini in serie</translation>
+    </message>
 </context>
 </TS>

@@ -381,5 +381,9 @@ Do you want to create it?</source>
         <source>No file manager is available to open the folder "%1".</source>
         <translation>フォルダー「%1」を開くファイル マネージャーがありません。</translation>
     </message>
+    <message>
+        <source>Batch image resizer and format converter</source>
+        <translation>画像の一括サイズ変更・形式変換</translation>
+    </message>
 </context>
 </TS>

@@ -381,5 +381,9 @@ Czy go utworzyć?</translation>
         <source>No file manager is available to open the folder "%1".</source>
         <translation>Brak menedżera plików, który mógłby otworzyć folder „%1”.</translation>
     </message>
+    <message>
+        <source>Batch image resizer and format converter</source>
+        <translation>Wsadowa zmiana rozmiaru i konwersja obrazów</translation>
+    </message>
 </context>
 </TS>

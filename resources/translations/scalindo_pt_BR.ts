@@ -381,5 +381,9 @@ Deseja criá-la?</translation>
         <source>No file manager is available to open the folder "%1".</source>
         <translation>Nenhum gerenciador de arquivos disponível para abrir a pasta "%1".</translation>
     </message>
+    <message>
+        <source>Batch image resizer and format converter</source>
+        <translation>Redimensionador e conversor de imagens em lote</translation>
+    </message>
 </context>
 </TS>

@@ -381,5 +381,9 @@ Do you want to create it?</source>
         <source>No file manager is available to open the folder "%1".</source>
         <translation>没有可用的文件管理器来打开文件夹“%1”。</translation>
     </message>
+    <message>
+        <source>Batch image resizer and format converter</source>
+        <translation>批量图像缩放与格式转换</translation>
+    </message>
 </context>
 </TS>
