@@ -383,7 +383,7 @@ Soll er angelegt werden?</translation>
     </message>
     <message>
         <source>Batch image resizer and format converter</source>
-        <translation>Stapelweise Bildgrößen ändern und Formate umwandeln</translation>
+        <translation>Bilder im Stapel skalieren und umwandeln</translation>
     </message>
 </context>
 </TS>

@@ -383,7 +383,7 @@ Do you want to create it?</source>
     </message>
     <message>
         <source>Batch image resizer and format converter</source>
-        <translation>Redimensionador y conversor de imágenes por lotes</translation>
+        <translation>Redimensionador y conversor por lotes</translation>
     </message>
 </context>
 </TS>

@@ -383,7 +383,7 @@ Voulez-vous le créer ?</translation>
     </message>
     <message>
         <source>Batch image resizer and format converter</source>
-        <translation>Redimensionnement et conversion d'images par lots</translation>
+        <translation>Redimensionner et convertir par lots</translation>
     </message>
 </context>
 </TS>

@@ -383,7 +383,7 @@ Crearla?</translation>
     </message>
     <message>
         <source>Batch image resizer and format converter</source>
-        <translation>Ridimensionamento e conversione di immagini in serie</translation>
+        <translation>Ridimensiona e converti in serie</translation>
     </message>
 </context>
 </TS>

@@ -383,7 +383,7 @@ Czy go utworzyć?</translation>
     </message>
     <message>
         <source>Batch image resizer and format converter</source>
-        <translation>Wsadowa zmiana rozmiaru i konwersja obrazów</translation>
+        <translation>Wsadowa zmiana rozmiaru i konwersja</translation>
     </message>
 </context>
 </TS>

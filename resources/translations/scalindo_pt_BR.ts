@@ -383,7 +383,7 @@ Deseja criá-la?</translation>
     </message>
     <message>
         <source>Batch image resizer and format converter</source>
-        <translation>Redimensionador e conversor de imagens em lote</translation>
+        <translation>Redimensionador e conversor em lote</translation>
     </message>
 </context>
 </TS>
