@@ -15,7 +15,7 @@ constexpr int kRim = 6;        // light rim around a panel's inside
 constexpr int kStrip = 22;     // height of a title strip
 constexpr double kRadius = 9;  // the panels' curved corners
 
-void DrawPanel(QPainter& painter, const BackgroundPanel& panel) {
+void DrawPanel(QPainter& painter, const BackgroundPanel& panel, const QColor& inside) {
     const QRectF outer(kPanelLeft - kRim, panel.top - kStrip - kRim,
                        kPanelRight - kPanelLeft + 1 + 2 * kRim,
                        panel.bottom - panel.top + 1 + kStrip + 2 * kRim);
@@ -41,17 +41,17 @@ void DrawPanel(QPainter& painter, const BackgroundPanel& panel) {
     painter.setFont(font);
     painter.setPen(Qt::white);
     painter.drawText(strip.adjusted(12, 0, -12, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromLatin1(panel.title));
+                     QCoreApplication::translate("Window", panel.title));
 
-    // The inside, exactly the dialog grey and square-edged, so that controls merge with it.
+    // The inside, exactly the panel colour and square-edged, so that controls merge with it.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(QRect(QPoint(kPanelLeft, panel.top), QPoint(kPanelRight, panel.bottom)),
-                     DialogGrey());
+                     inside);
 }
 
 }  // namespace
 
-QImage DrawBackground() {
+QImage DrawBackground(const QColor& panelInside) {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     QPainter painter(&image);
     QLinearGradient background(0, 0, kWidth * 0.35, kHeight);
@@ -59,7 +59,7 @@ QImage DrawBackground() {
     background.setColorAt(1, QColor(34, 34, 36));
     painter.fillRect(image.rect(), background);
     for (const BackgroundPanel& panel : kBackgroundPanels) {
-        DrawPanel(painter, panel);
+        DrawPanel(painter, panel, panelInside);
     }
     return image;
 }

@@ -1,5 +1,6 @@
 #include "ui/CDlgConvert.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -13,12 +14,14 @@
 #include <QVBoxLayout>
 
 #include "resources/Strings.h"
+#include "ui/AppMessageBox.h"
 #include "ui/CDlgOverwrite.h"
 #include "ui/DialogBridge.h"
 #include "ui/DialogLook.h"
 #include "ui/ElidedLabel.h"
 #include "ui/FileFilters.h"
 #include "ui/ModalFrame.h"
+#include "ui/StringTableText.h"
 
 namespace scalindo::ui {
 
@@ -49,7 +52,7 @@ public:
 namespace {
 
 QString Text(int id) {
-    return QString::fromStdString(LoadStringText(id));
+    return ShownText(id);
 }
 
 QLabel* AddLabel(QWidget* parent, const char* name, QRect rect, Qt::Alignment alignment) {
@@ -68,32 +71,21 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QString& text, Q
     return button;
 }
 
+// Opens the folder in the desktop's file manager, or says that there is none.
 void OpenWithShell(const QUrl& url) {
-    QDesktopServices::openUrl(url);
-}
-
-void ShowFailureList(QWidget* parent, const BatchReport& report) {
-    QDialog dialog(parent);
-    dialog.setWindowTitle(QString::fromStdString(LoadStringText(IDS_APP_TITLE)));
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(FailureSummary(report), &dialog));
-    auto* list = new QPlainTextEdit(FailureListText(report), &dialog);
-    list->setObjectName(QStringLiteral("failures"));
-    list->setReadOnly(true);
-    list->setLineWrapMode(QPlainTextEdit::NoWrap);
-    layout->addWidget(list);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    layout->addWidget(buttons);
-    ApplyDialogLook(&dialog);
-    dialog.resize(DialogUnits(0, 0, 320, 160).size());
-    dialog.exec();
+    if (!QDesktopServices::openUrl(url)) {
+        ShowMessageBox(QApplication::activeModalWidget(),
+                       QCoreApplication::translate(
+                           "Window", "No file manager is available to open the folder \"%1\".")
+                           .arg(url.toLocalFile()),
+                       QMessageBox::Warning);
+    }
 }
 
 }  // namespace
 
 QString FailureSummary(const BatchReport& report) {
-    return QStringLiteral("%1 of %2 files could not be converted.")
+    return QCoreApplication::translate("Window", "%1 of %2 files could not be converted.")
         .arg(report.failures.size())
         .arg(report.total);
 }
@@ -107,11 +99,31 @@ QString FailureListText(const BatchReport& report) {
     return lines.join(QLatin1Char('\n'));
 }
 
+void ShowFailureList(QWidget* parent, const BatchReport& report) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QString::fromStdString(LoadStringText(IDS_APP_TITLE)));
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(FailureSummary(report), &dialog));
+    auto* list = new QPlainTextEdit(FailureListText(report), &dialog);
+    list->setObjectName(QStringLiteral("failures"));
+    list->setReadOnly(true);
+    // A long path or reason wraps, at a word boundary where it has one.
+    list->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    list->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    ApplyDialogLook(&dialog);
+    dialog.resize(DialogUnits(0, 0, 320, 160).size());
+    dialog.exec();
+}
+
 CDlgConvert::CDlgConvert(QWidget* parent)
     : QDialog(parent, kModalFrame),
       m_openUrl(OpenWithShell),
       m_bridge(std::make_unique<WorkerBridge>(this)) {
-    setWindowTitle(QStringLiteral("Convert"));
+    setWindowTitle(QCoreApplication::translate("Window", "Convert"));
     buildControls();
     ApplyDialogLook(this);
     SwallowEnterEscape(this);
@@ -141,11 +153,12 @@ void CDlgConvert::buildControls() {
     m_progress->setGeometry(DialogUnits(7, 35, 277, 10));
     m_progress->setTextVisible(false);
 
-    m_btnOpenDir = AddButton(this, "openDirectory", QStringLiteral("Open Directory"),
-                             DialogUnits(78, 58, 65, 14));
+    m_btnOpenDir =
+        AddButton(this, "openDirectory", QCoreApplication::translate("Window", "Open Directory"),
+                  DialogUnits(78, 58, 65, 14));
     m_btnCancel = AddButton(this, "cancel", Text(IDS_CANCEL), DialogUnits(148, 58, 65, 14));
-    m_btnDetails =
-        AddButton(this, "details", QStringLiteral("&Details..."), DialogUnits(218, 58, 65, 14));
+    m_btnDetails = AddButton(this, "details", QCoreApplication::translate("Window", "&Details..."),
+                             DialogUnits(218, 58, 65, 14));
     m_btnDetails->hide();
     connect(m_btnOpenDir, &QPushButton::clicked, this, &CDlgConvert::OnOpenDirectory);
     connect(m_btnCancel, &QPushButton::clicked, this, &CDlgConvert::OnCancelButton);
@@ -194,7 +207,8 @@ void CDlgConvert::startWorker() {
         BatchReport report;
         report.total = fileCount();
         OnFinished(report);
-        m_lblStatus->setText(QStringLiteral("The conversion could not be started."));
+        m_lblStatus->setText(
+            QCoreApplication::translate("Window", "The conversion could not be started."));
     }
 }
 
@@ -247,7 +261,7 @@ void CDlgConvert::OnCancelButton() {
 void CDlgConvert::showStopping() {
     // A long file can take a while to finish: show that the stop was taken.
     if (!m_bDone) {
-        m_lblStatus->setText(QStringLiteral("Stopping..."));
+        m_lblStatus->setText(QCoreApplication::translate("Window", "Stopping..."));
     }
 }
 

@@ -102,5 +102,7 @@ private:
 QString FailureListText(const BatchReport& report);
 // The line shown when files failed: "2 of 10 files could not be converted."
 QString FailureSummary(const BatchReport& report);
+// "Details...": the summary over the list of failed files (long lines wrap), modal.
+void ShowFailureList(QWidget* parent, const BatchReport& report);
 
 }  // namespace scalindo::ui

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLineEdit>
@@ -53,7 +54,7 @@ CDlgMain::CDlgMain(ProfileStore& profile, QWidget* parent)
     setAutoFillBackground(false);  // the background picture covers the whole client area
     setFixedSize(kClientWidth, kClientHeight);
     setWindowIcon(m_hIcon);
-    m_bmpBackground = QPixmap::fromImage(DrawBackground());
+    m_bmpBackground = QPixmap::fromImage(DrawBackground(CurrentLookColors().panel));
 
     m_fileListPanel = new FileListPanel(this);
     m_options = new OptionsForm(this);
@@ -79,14 +80,16 @@ CDlgMain::~CDlgMain() {
 }
 
 void CDlgMain::createButtons() {
-    m_btnConvert = MakeButton(this, "Convert", ControlId::Convert, DialogUnits(479, 328, 68, 20));
-    m_btnSaveSetting =
-        MakeButton(this, "Save Setting...", ControlId::SaveSetting, DialogUnits(115, 334, 68, 14));
-    m_btnLoadSetting =
-        MakeButton(this, "Load Setting...", ControlId::LoadSetting, DialogUnits(185, 334, 68, 14));
-    m_btnOptions =
-        MakeButton(this, "Options...", ControlId::Options, DialogUnits(255, 334, 68, 14));
-    m_btnAbout = MakeButton(this, "About", ControlId::About, DialogUnits(74, 334, 39, 14));
+    m_btnConvert = MakeButton(this, QT_TRANSLATE_NOOP("Window", "Convert"), ControlId::Convert,
+                              DialogUnits(479, 328, 68, 20));
+    m_btnSaveSetting = MakeButton(this, QT_TRANSLATE_NOOP("Window", "Save Setting..."),
+                                  ControlId::SaveSetting, DialogUnits(115, 334, 68, 14));
+    m_btnLoadSetting = MakeButton(this, QT_TRANSLATE_NOOP("Window", "Load Setting..."),
+                                  ControlId::LoadSetting, DialogUnits(185, 334, 68, 14));
+    m_btnOptions = MakeButton(this, QT_TRANSLATE_NOOP("Window", "Options..."), ControlId::Options,
+                              DialogUnits(255, 334, 68, 14));
+    m_btnAbout = MakeButton(this, QT_TRANSLATE_NOOP("Window", "About"), ControlId::About,
+                            DialogUnits(74, 334, 39, 14));
 
     QFont bold = m_btnConvert->font();
     bold.setWeight(QFont::Bold);

@@ -1,5 +1,6 @@
 #include "ui/CDlgResizePercent.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -39,7 +40,7 @@ CDlgResizePercent::CDlgResizePercent(QWidget* parent) : QDialog(parent) {
     InitResizePanel(this);
     m_editPercent = MakeNumberField(this, ControlId::Percentage, 4);
     m_spinPercent = AttachSpin(this, m_editPercent, ControlId::PercentSpin);
-    Place(this, new QLabel(QStringLiteral("Percentage")), ControlId::None,
+    Place(this, new QLabel(QCoreApplication::translate("Window", "Percentage")), ControlId::None,
           DialogUnits(0, 7, 38, 8));
     connect(m_spinPercent, &SpinButton::stepped, this, &CDlgResizePercent::OnDeltaPosPercent);
 }

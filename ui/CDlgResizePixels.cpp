@@ -1,6 +1,7 @@
 #include "ui/CDlgResizePixels.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
@@ -45,15 +46,19 @@ CDlgResizePixels::CDlgResizePixels(QWidget* parent) : QDialog(parent) {
     m_editHeight = MakeNumberField(this, ControlId::NewHeight, 18);
     m_spinWidth = AttachSpin(this, m_editWidth, ControlId::WidthSpin);
     m_spinHeight = AttachSpin(this, m_editHeight, ControlId::HeightSpin);
-    Place(this, new QLabel(QStringLiteral("New Width")), ControlId::None, DialogUnits(0, 7, 36, 8));
-    Place(this, new QLabel(QStringLiteral("New Height")), ControlId::None,
+    Place(this, new QLabel(QCoreApplication::translate("Window", "New Width")), ControlId::None,
+          DialogUnits(0, 7, 36, 8));
+    Place(this, new QLabel(QCoreApplication::translate("Window", "New Height")), ControlId::None,
           DialogUnits(0, 20, 38, 8));
-    m_chkMatchLongSides = MakeCheck(this, "Switch Width and Height to match long sides",
-                                    ControlId::MatchLongSides, DialogUnits(103, 7, 157, 10));
-    m_chkKeepAspect = MakeCheck(this, "Preserve Aspect Ratio", ControlId::KeepAspect,
-                                DialogUnits(103, 20, 87, 10));
-    m_chkNoEnlarge = MakeCheck(this, "Don't resize when original size is less then the new one",
-                               ControlId::NoEnlarge, DialogUnits(202, 20, 191, 10));
+    m_chkMatchLongSides =
+        MakeCheck(this, QT_TRANSLATE_NOOP("Window", "Switch Width and Height to match long sides"),
+                  ControlId::MatchLongSides, DialogUnits(103, 7, 157, 10));
+    m_chkKeepAspect = MakeCheck(this, QT_TRANSLATE_NOOP("Window", "Preserve Aspect Ratio"),
+                                ControlId::KeepAspect, DialogUnits(103, 20, 87, 10));
+    m_chkNoEnlarge = MakeCheck(
+        this,
+        QT_TRANSLATE_NOOP("Window", "Don't resize when original size is less then the new one"),
+        ControlId::NoEnlarge, DialogUnits(202, 20, 191, 10));
     FitPanel(this);
     setTabOrder(m_editWidth, m_editHeight);
     setTabOrder(m_editHeight, m_chkMatchLongSides);

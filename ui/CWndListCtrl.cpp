@@ -47,11 +47,12 @@ CWndListCtrl::CWndListCtrl(QWidget* parent) : QTreeView(parent) {
     setAcceptDrops(false);  // drops go to the window
     viewport()->setAcceptDrops(false);
 
-    // Grey background; the selection is hidden while the list has no focus.
+    // The look's list background; the selection is hidden while the list has no focus.
+    const QColor background = CurrentLookColors().list;
     QPalette grey = palette();
-    grey.setColor(QPalette::Base, DialogGrey());
-    grey.setColor(QPalette::AlternateBase, DialogGrey());
-    grey.setColor(QPalette::Inactive, QPalette::Highlight, DialogGrey());
+    grey.setColor(QPalette::Base, background);
+    grey.setColor(QPalette::AlternateBase, background);
+    grey.setColor(QPalette::Inactive, QPalette::Highlight, background);
     grey.setColor(QPalette::Inactive, QPalette::HighlightedText,
                   grey.color(QPalette::Inactive, QPalette::Text));
     setPalette(grey);

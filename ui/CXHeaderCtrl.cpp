@@ -46,7 +46,8 @@ void CXHeaderCtrl::paintEvent(QPaintEvent* event) {
     if (clip.isEmpty()) {
         return;
     }
-    painter.fillRect(clip, DialogGrey());
+    const LookColors look = CurrentLookColors();
+    painter.fillRect(clip, look.panel);
     painter.setFont(font());
 
     const int left = -offset();
@@ -68,7 +69,7 @@ void CXHeaderCtrl::paintEvent(QPaintEvent* event) {
         total += width;
     }
     if (total > 0) {
-        painter.setPen(FrameGrey());
+        painter.setPen(look.frame);
         int bottom = viewport()->height() - 1;
         painter.drawLine(left, bottom, left + total - 1, bottom);
         painter.drawLine(left + total - 1, 0, left + total - 1, bottom);

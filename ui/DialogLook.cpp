@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace scalindo::ui {
@@ -50,7 +51,42 @@ int Round(double value) {
     return static_cast<int>(std::lround(value));
 }
 
+// Relative luminance and contrast ratio as the accessibility guidelines define them.
+double Luminance(const QColor& colour) {
+    auto channel = [](double c) {
+        c /= 255;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) +
+           0.0722 * channel(colour.blue());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The grey serves when every text colour of the desktop reads on it as body text should.
+bool TextsReadOnGrey(const QPalette& desktop) {
+    constexpr double kBodyTextContrast = 4.5;
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        if (Contrast(desktop.color(QPalette::Active, role), DialogGrey()) < kBodyTextContrast) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
+
+LookColors CurrentLookColors() {
+    const QPalette desktop = QApplication::palette();
+    if (TextsReadOnGrey(desktop)) {
+        return {true, DialogGrey(), DialogGrey(), FrameGrey()};
+    }
+    return {false, desktop.color(QPalette::Window), desktop.color(QPalette::Base),
+            desktop.color(QPalette::Mid)};
+}
 
 QFont DialogFont() {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -74,6 +110,11 @@ QRect DialogUnits(int x, int y, int width, int height) {
 }
 
 void ApplyDialogLook(QWidget* widget) {
+    widget->setFont(DialogFont());
+    widget->setAutoFillBackground(true);
+    if (!CurrentLookColors().dialogGrey) {
+        return;  // the desktop's palette, as it is
+    }
     QPalette palette = widget->palette();
     for (auto role :
          {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::Button}) {
@@ -84,8 +125,6 @@ void ApplyDialogLook(QWidget* widget) {
         palette.setColor(QPalette::Disabled, role, DisabledTextGrey());
     }
     widget->setPalette(palette);
-    widget->setFont(DialogFont());
-    widget->setAutoFillBackground(true);
 }
 
 void SwallowEnterEscape(QWidget* dialog) {

@@ -25,6 +25,18 @@ inline QColor DisabledTextGrey() {
     return QColor(96, 96, 96);
 }
 
+// The colours the windows are painted with. On a desktop whose texts read on the dialog grey
+// (a light theme, Qt's own palette included) that grey and its frames, exactly as ever; on
+// one whose texts do not (a dark theme: light texts), the desktop palette's own roles, so
+// that texts, tick marks and radio dots keep their contrast. The artwork stays as drawn.
+struct LookColors {
+    bool dialogGrey;  // the grey look
+    QColor panel;     // windows, panels, the list header
+    QColor list;      // the file list's and the drop-down lists' background
+    QColor frame;     // the preview's frame, the line under the list header
+};
+LookColors CurrentLookColors();
+
 // The dialog font: 8-point sans-serif.
 QFont DialogFont();
 
@@ -34,7 +46,7 @@ QRect DialogUnits(int x, int y, int width, int height);
 int DialogUnitsX(int x);
 int DialogUnitsY(int y);
 
-// The grey palette and the dialog font on `widget` and everything in it.
+// The look's palette (CurrentLookColors) and the dialog font on `widget` and everything in it.
 void ApplyDialogLook(QWidget* widget);
 
 // Key presses of Enter and Escape anywhere inside `dialog` (its child controls and child

@@ -33,6 +33,11 @@ QString FromLocalPath(const std::string& path);
 
 enum class FileDialogKind { Open, OpenMany, Save };
 
+// Where the next file dialog opens: the folder the last one (files or folder) ended in, at
+// first the desktop's pictures folder, else the home folder; never the working folder.
+QString LastDialogFolder();
+void RememberDialogFolder(const QString& folder);
+
 // Runs the program's file dialog titled with string `titleId`, with the filters of `filter`
 // (a text of the form above; empty: "All Files"). On confirmation appends the chosen full
 // paths to `paths` and returns true; a cancel adds nothing.

@@ -1,6 +1,7 @@
 #include "ui/FileListPanel.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileIconProvider>
 #include <QMimeDatabase>
 #include <QPushButton>
@@ -57,14 +58,16 @@ FileListPanel::~FileListPanel() {
 void FileListPanel::createControls() {
     m_listFiles =
         Place(m_window, new CWndListCtrl, ControlId::FileList, DialogUnits(33, 32, 439, 114));
-    m_btnAddFiles =
-        MakeButton(m_window, "Add Files...", ControlId::AddFiles, DialogUnits(479, 32, 68, 14));
-    m_btnRemove = MakeButton(m_window, "Remove", ControlId::Remove, DialogUnits(479, 49, 68, 14));
-    m_chkPreview =
-        MakeCheck(m_window, "Preview", ControlId::PreviewCheck, DialogUnits(479, 88, 41, 10));
+    m_btnAddFiles = MakeButton(m_window, QT_TRANSLATE_NOOP("Window", "Add Files..."),
+                               ControlId::AddFiles, DialogUnits(479, 32, 68, 14));
+    m_btnRemove = MakeButton(m_window, QT_TRANSLATE_NOOP("Window", "Remove"), ControlId::Remove,
+                             DialogUnits(479, 49, 68, 14));
+    m_chkPreview = MakeCheck(m_window, QT_TRANSLATE_NOOP("Window", "Preview"),
+                             ControlId::PreviewCheck, DialogUnits(479, 88, 41, 10));
     m_preview =
         Place(m_window, new CWndImgPreview, ControlId::PreviewPane, DialogUnits(479, 99, 68, 47));
-    m_btnClear = MakeButton(m_window, "Clear", ControlId::Clear, DialogUnits(480, 66, 68, 14));
+    m_btnClear = MakeButton(m_window, QT_TRANSLATE_NOOP("Window", "Clear"), ControlId::Clear,
+                            DialogUnits(480, 66, 68, 14));
 }
 
 void FileListPanel::connectControls() {

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -18,6 +19,7 @@
 #include "ui/DropDownList.h"
 #include "ui/FileFilters.h"
 #include "ui/PlaceControls.h"
+#include "ui/StringTableText.h"
 
 namespace scalindo::ui {
 namespace {
@@ -33,7 +35,8 @@ bool FitsField(const std::string& text) {
 void TooLongMessage(QWidget* parent, const std::string& folder) {
     ShowMessageBox(
         parent,
-        QStringLiteral("The output folder \"%1\" is too long to be kept: at most %2 bytes.")
+        QCoreApplication::translate(
+            "Window", "The output folder \"%1\" is too long to be kept: at most %2 bytes.")
             .arg(QString::fromStdString(folder))
             .arg(kTextSize - 1),
         QMessageBox::Critical);
@@ -58,26 +61,32 @@ OptionsForm::OptionsForm(QWidget* window) : QObject(window), m_window(window) {
 void OptionsForm::createControls() {
     QWidget* w = m_window;
     m_cboFormat = Place(w, new QComboBox, ControlId::FormatBox, ComboArea(103, 197, 96));
-    m_btnBrowse = MakeButton(w, "Browse...", ControlId::Browse, DialogUnits(479, 197, 68, 14));
+    m_btnBrowse = MakeButton(w, QT_TRANSLATE_NOOP("Window", "Browse..."), ControlId::Browse,
+                             DialogUnits(479, 197, 68, 14));
     m_cboOutputPath = Place(w, new QComboBox, ControlId::OutputPathBox, ComboArea(273, 197, 199));
-    m_chkOutputPath =
-        MakeCheck(w, "Output Path:", ControlId::OutputPathCheck, DialogUnits(211, 199, 58, 10));
-    m_chkOutputFormat =
-        MakeCheck(w, "Output Format:", ControlId::OutputFormatCheck, DialogUnits(33, 199, 66, 10));
-    m_lblSourceFormat = Place(w, new QLabel(QStringLiteral("(save by original format!!!)")),
-                              ControlId::SourceFormatNote, DialogUnits(309, 181, 96, 12));
-    m_lblSourceFolder =
-        Place(w, new QLabel(QStringLiteral("(Files will be saved in original folder!!!)")),
-              ControlId::SourceFolderNote, DialogUnits(417, 184, 130, 8));
-    m_chkKeepTime = MakeCheck(w, "Keep original date/time attributes", ControlId::KeepTime,
-                              DialogUnits(33, 185, 123, 10));
-    m_chkAskOverwrite = MakeCheck(w, "Ask before overwrite", ControlId::AskOverwrite,
-                                  DialogUnits(211, 185, 83, 10));
-    m_chkResize = MakeCheck(w, "Resize", ControlId::Resize, DialogUnits(33, 248, 37, 10));
-    m_rdoPixels = PlaceChoice(w, new QRadioButton(QStringLiteral("In Pixels")), ControlId::InPixels,
-                              DialogUnits(79, 248, 43, 10));
-    m_rdoPercent = PlaceChoice(w, new QRadioButton(QStringLiteral("In Percentage")),
-                               ControlId::InPercentage, DialogUnits(131, 248, 61, 10));
+    m_chkOutputPath = MakeCheck(w, QT_TRANSLATE_NOOP("Window", "Output Path:"),
+                                ControlId::OutputPathCheck, DialogUnits(211, 199, 58, 10));
+    m_chkOutputFormat = MakeCheck(w, QT_TRANSLATE_NOOP("Window", "Output Format:"),
+                                  ControlId::OutputFormatCheck, DialogUnits(33, 199, 66, 10));
+    m_lblSourceFormat =
+        Place(w, new QLabel(QCoreApplication::translate("Window", "(save by original format!!!)")),
+              ControlId::SourceFormatNote, DialogUnits(309, 181, 96, 12));
+    m_lblSourceFolder = Place(w,
+                              new QLabel(QCoreApplication::translate(
+                                  "Window", "(Files will be saved in original folder!!!)")),
+                              ControlId::SourceFolderNote, DialogUnits(417, 184, 130, 8));
+    m_chkKeepTime = MakeCheck(w, QT_TRANSLATE_NOOP("Window", "Keep original date/time attributes"),
+                              ControlId::KeepTime, DialogUnits(33, 185, 123, 10));
+    m_chkAskOverwrite = MakeCheck(w, QT_TRANSLATE_NOOP("Window", "Ask before overwrite"),
+                                  ControlId::AskOverwrite, DialogUnits(211, 185, 83, 10));
+    m_chkResize = MakeCheck(w, QT_TRANSLATE_NOOP("Window", "Resize"), ControlId::Resize,
+                            DialogUnits(33, 248, 37, 10));
+    m_rdoPixels =
+        PlaceChoice(w, new QRadioButton(QCoreApplication::translate("Window", "In Pixels")),
+                    ControlId::InPixels, DialogUnits(79, 248, 43, 10));
+    m_rdoPercent =
+        PlaceChoice(w, new QRadioButton(QCoreApplication::translate("Window", "In Percentage")),
+                    ControlId::InPercentage, DialogUnits(131, 248, 61, 10));
 
     m_cboFormat->setEditable(false);
     m_cboOutputPath->setEditable(true);
@@ -101,9 +110,7 @@ void OptionsForm::createControls() {
 void OptionsForm::setUpFormats() {
     const OutputFormatTable& table = OutputFormats();
     m_formats = table.entries;
-    for (const std::string& name : table.names) {
-        m_cboFormat->addItem(QString::fromStdString(name));
-    }
+    m_cboFormat->addItems(ShownFormatNames());
     if (m_cboFormat->count() > 0) {
         m_cboFormat->setCurrentIndex(0);
     }
@@ -258,9 +265,10 @@ void OptionsForm::AddOutputFolder(const QString& folder) {
 
 void OptionsForm::OnBrowse() {
     const QString folder = QFileDialog::getExistingDirectory(
-        m_window, QString::fromStdString(LoadStringText(IDS_SELECT_FOLDER)), QString(),
+        m_window, ShownText(IDS_SELECT_FOLDER), LastDialogFolder(),
         QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     if (!folder.isEmpty()) {
+        RememberDialogFolder(folder);
         AddOutputFolder(folder);
     }
 }

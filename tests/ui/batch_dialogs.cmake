@@ -10,3 +10,7 @@ add_scalindo_test(batch_small_dialogs_test
 add_scalindo_test(settings_commands_test ${CMAKE_CURRENT_LIST_DIR}/SettingsCommandsTest.cpp
     QT LIBS ui)
 add_scalindo_test(main_commands_test ${CMAKE_CURRENT_LIST_DIR}/MainCommandsTest.cpp QT LIBS ui)
+
+# Smaller commands: the offered output folder, the file dialogs' folder, "Open Directory"
+# without a file manager, the preview's loading sign, the quality field, the Details list.
+add_scalindo_test(small_commands_test ${CMAKE_CURRENT_LIST_DIR}/SmallCommandsTest.cpp QT LIBS ui)
