@@ -5,6 +5,7 @@
 #include "engine/Magick.h"
 #include "resources/Strings.h"
 #include "settings/QSettingsProfileStore.h"
+#include "ui/AppStyle.h"
 #include "ui/Artwork.h"
 #include "ui/CDlgMain.h"
 
@@ -17,7 +18,7 @@ CMainApp::CMainApp(int& argc, char** argv)
     setApplicationName(QString::fromStdString(LoadStringText(IDS_APP_TITLE)));
     setDesktopFileName(QStringLiteral("scalindo"));
     // The same grey look on every desktop.
-    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setStyle(new ui::AppStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     setWindowIcon(ui::AppIcon());
 }
 
