@@ -45,6 +45,7 @@ void CWndListCtrl::attach(FileListModel* model, CXHeaderCtrl* header) {
     setHeader(header);
     setModel(model);
     header->setStretchLastSection(false);
+    header->setSectionsClickable(true);  // the view turns it off: a title click sorts the list
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (int column = 0; column < kFileListColumns; ++column) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 
@@ -102,6 +103,9 @@ protected:
 };
 
 TEST_F(SortedListTest, TitleClicksSortByThatColumnAndTheSelectionFollowsItsFile) {
+    // A desktop's locale (the tests may run under "C", where ICU's number order is not used).
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     // Sizes grow against the names' order; the names mix capitals and numbers.
     const struct {
         const char* name;
@@ -132,6 +136,7 @@ TEST_F(SortedListTest, TitleClicksSortByThatColumnAndTheSelectionFollowsItsFile)
     }
     EXPECT_TRUE(std::is_sorted(bytes.begin(), bytes.end()));
     EXPECT_GT(bytes.back(), bytes.front());
+    QLocale::setDefault(before);
 }
 
 }  // namespace

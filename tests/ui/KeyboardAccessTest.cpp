@@ -101,7 +101,7 @@ TEST_F(KeyboardAccessTest, TabFollowsTheReadingOrderThroughEveryControl) {
 TEST_F(KeyboardAccessTest, PercentageModeIsReachedByTabAndTheArrowKeys) {
     QRadioButton* pixels = window.optionsForm()->pixelsRadio();
     pixels->setFocus();
-    QTest::keyClick(pixels, Qt::Key_Down);  // the other mode of the pair
+    QTest::keyClick(pixels, Qt::Key_Right);  // the other mode of the pair, beside it
     EXPECT_TRUE(window.optionsForm()->percentRadio()->isChecked());
     EXPECT_TRUE(window.percentPanel()->isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

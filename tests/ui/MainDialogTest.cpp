@@ -154,18 +154,14 @@ TEST_F(MainDialogTest, TabWalksTheControlsInTheirOrder) {
     // Remove and Clear are disabled with an empty list; the preview pane and the two notes are
     // no tab stops. The order is the reading order: each step top to bottom, left to right.
     const std::vector<ControlId> expected = {
-        ControlId::FileList,          ControlId::AddFiles,
-        ControlId::PreviewCheck,      ControlId::KeepTime,
-        ControlId::AskOverwrite,      ControlId::OutputFormatCheck,
-        ControlId::FormatBox,         ControlId::OutputPathCheck,
-        ControlId::OutputPathBox,     ControlId::Browse,
-        ControlId::Resize,            ControlId::InPixels,
-        ControlId::NewWidth,          ControlId::NewHeight,
-        ControlId::MatchLongSides,    ControlId::KeepAspect,
-        ControlId::NoEnlarge,         ControlId::About,
-        ControlId::SaveSetting,       ControlId::LoadSetting,
-        ControlId::Options,           ControlId::Convert,
-        ControlId::FileList};
+        ControlId::FileList,    ControlId::AddFiles,        ControlId::PreviewCheck,
+        ControlId::KeepTime,    ControlId::AskOverwrite,    ControlId::OutputFormatCheck,
+        ControlId::FormatBox,   ControlId::OutputPathCheck, ControlId::OutputPathBox,
+        ControlId::Browse,      ControlId::Resize,          ControlId::InPixels,
+        ControlId::NewWidth,    ControlId::NewHeight,       ControlId::MatchLongSides,
+        ControlId::KeepAspect,  ControlId::NoEnlarge,       ControlId::About,
+        ControlId::SaveSetting, ControlId::LoadSetting,     ControlId::Options,
+        ControlId::Convert,     ControlId::FileList};
     std::vector<ControlId> walked = {FocusedId(&dialog)};
     for (size_t i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

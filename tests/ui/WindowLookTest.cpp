@@ -141,7 +141,8 @@ TEST_F(WindowLookTest, SelectedRowStaysMarkedWhileTheListHasNoFocusAndPathsElide
     const QImage unfocused = rowImage();
     EXPECT_NE(unfocused, plain);  // without it the selection still shows, in a quieter colour
     EXPECT_NE(unfocused, focused);
-    EXPECT_EQ(unfocused.pixelColor(unfocused.width() - 4, unfocused.height() / 2),
+    // A pixel of the selected row where no text is: the left of the right-aligned "Size".
+    EXPECT_EQ(unfocused.pixelColor(list->columnWidth(0) + 4, unfocused.height() / 2),
               InactiveSelectionGrey());
 }
 
