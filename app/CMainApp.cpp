@@ -9,6 +9,7 @@
 #include "resources/Strings.h"
 #include "settings/QSettingsProfileStore.h"
 #include "ui/AppMessageBox.h"
+#include "ui/AppStyle.h"
 #include "ui/Artwork.h"
 #include "ui/CDlgMain.h"
 #include "ui/StartupArguments.h"
@@ -24,7 +25,7 @@ CMainApp::CMainApp(int& argc, char** argv)
     // The menu entry's name, so that docks and "Open with" match the window to it.
     setDesktopFileName(QString::fromLatin1(kDesktopFileName));
     // The same grey look on every desktop.
-    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setStyle(new ui::AppStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     setWindowIcon(ui::AppIcon());
     ui::InstallTranslations(*this);
 }

@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 
 #include "app/CMainApp.h"
+#include "ui/DesktopFontScale.h"
 #include "ui/StartupArguments.h"
 #include "ui/Translations.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
         read.action = info;
         return scalindo::ui::AnswerInTerminal(read);
     }
+    scalindo::ui::ApplyDesktopFontScale(argc, argv);
     scalindo::CMainApp app(argc, argv);
     return app.run();
 }

@@ -20,6 +20,7 @@
 #include "engine/OutputFormats.h"
 #include "engine/OutputPath.h"
 #include "engine/PictureLimits.h"
+#include "engine/ReplacedInputs.h"
 #include "engine/StagingFolder.h"
 #include "engine/ValidateConvert.h"
 #include "filelist/PictureTypes.h"
@@ -420,17 +421,45 @@ Status CheckReportPath(const CliOptions& options, const PathList& inputs) {
     return CheckReportTarget(reportPath);
 }
 
+// Before a batch that would write over its own inputs with nobody asked per file: one question
+// when there is a terminal to ask (--overwrite yes and -y answer it; a script without a
+// terminal keeps the old way). True when the batch may start.
+bool MayReplaceOriginals(const CliOptions& options, const ProjectConfig& config,
+                         const PathList& paths, const std::vector<std::string>& outputs,
+                         Terminal& terminal) {
+    if (options.overwrite != OverwriteMode::FromRecord || config.bAskOverwrite != 0 ||
+        !terminal.inIsTerminal) {
+        return true;
+    }
+    const size_t count = CountReplacedInputs(paths, outputs);
+    if (count == 0) {
+        return true;
+    }
+    terminal.err << ReplaceOriginalsQuestion(count) << " [y/N] " << std::flush;
+    std::string answer;
+    std::getline(terminal.in, answer);
+    if (answer == "y" || answer == "Y" || answer == "yes") {
+        return true;
+    }
+    terminal.err << "scalindo-batch: nothing converted\n";
+    return false;
+}
+
 int Convert(const CliOptions& options, const ProjectConfig& config,
             const std::vector<Input>& inputs, Terminal& terminal, RunReport& report) {
     std::vector<std::string> paths;
     for (const auto& input : inputs)
         paths.push_back(input.path);
+    std::vector<std::string> outputs = PlanOutputs(options, config, inputs);
+    if (!MayReplaceOriginals(options, config, paths, outputs, terminal)) {
+        return kExitStopped;
+    }
     ToolObserver observer(options, inputs, terminal, report);
     LowerPictureLimits(BudgetRequest{options.memoryLimit, options.diskLimit});
     BatchOptions batchOptions;
     batchOptions.jobs = options.jobs;  // 0: one per core
     batchOptions.picture = options.convert;
-    batchOptions.outputPaths = PlanOutputs(options, config, inputs);
+    batchOptions.outputPaths = std::move(outputs);
     batchOptions.makeOutputFolders = options.keepTree;
     if (options.overwrite == OverwriteMode::Rename)
         batchOptions.collisions = CollisionRule::Rename;

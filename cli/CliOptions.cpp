@@ -290,6 +290,11 @@ void Parser::ApplyFlag(const std::string& option) {
         {"--quiet", [](CliOptions& o, ProjectConfig&) { o.quiet = true; }},
         {"--verbose", [](CliOptions& o, ProjectConfig&) { o.verbose = true; }},
         {"--null", [](CliOptions& o, ProjectConfig&) { o.filesFromNul = true; }},
+        {"--yes",
+         [](CliOptions& o, ProjectConfig& c) {
+             o.overwrite = OverwriteMode::Yes;
+             c.bAskOverwrite = 0;
+         }},
         {"--help", [](CliOptions& o, ProjectConfig&) { o.help = true; }},
         {"--version", [](CliOptions& o, ProjectConfig&) { o.version = true; }},
     };

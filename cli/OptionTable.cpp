@@ -52,6 +52,8 @@ const std::vector<OptionSpec>& OptionTable() {
         {"--no-auto-orient", 0, nullptr, "keep the stored pixels instead of turning them upright"},
         {"--overwrite", 0, "ask|yes|no|rename",
          "what to do with existing outputs (rename: \"name (2).ext\", \"name (3).ext\", ...)"},
+        {"--yes", 'y', nullptr,
+         "as --overwrite yes: replace existing outputs, originals too, without asking"},
         {"--save-settings", 0, "FILE", "write the resulting options as a settings file"},
         {"--dry-run", 'n', nullptr, "print the convert command of each file; change nothing"},
         {"--recursive", 'R', nullptr,

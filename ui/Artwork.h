@@ -25,10 +25,16 @@ constexpr BackgroundPanel kBackgroundPanels[] = {
     {521, 574, QT_TRANSLATE_NOOP("Window", "FINISH !")},
 };
 
-// 875 x 606: a dark grey gradient with four light grey panels whose inside is exactly
-// `panelInside` (the dialog grey, RGB (189, 189, 189), unless the desktop is dark), each under
-// a darker title strip with its white title.
-QImage DrawBackground(const QColor& panelInside = DialogGrey());
+// The default size of the background picture and of the main window's client area.
+constexpr int kBackgroundWidth = 875;
+constexpr int kBackgroundHeight = 606;
+
+// 875 x 606 by default: a dark grey gradient with four light grey panels whose inside is
+// exactly `panelInside` (the dialog grey, RGB (189, 189, 189), unless the desktop is dark),
+// each under a darker title strip with its white title. A larger `size` widens every panel
+// and gives the extra height to the first (the file list's).
+QImage DrawBackground(QSize size = QSize(kBackgroundWidth, kBackgroundHeight),
+                      const QColor& panelInside = DialogGrey());
 // The icon at `size` x `size` pixels.
 QImage DrawAppIcon(int size);
 // The icon in every size a desktop asks for (16, 32, 48, 64, 128, 256).

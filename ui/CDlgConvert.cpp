@@ -14,8 +14,10 @@
 #include <QVBoxLayout>
 
 #include "resources/Strings.h"
+#include "ui/Accessibility.h"
 #include "ui/AppMessageBox.h"
 #include "ui/CDlgOverwrite.h"
+#include "ui/DesktopNotification.h"
 #include "ui/DialogBridge.h"
 #include "ui/DialogLook.h"
 #include "ui/ElidedLabel.h"
@@ -41,7 +43,12 @@ public:
         callAndWait([&path](CDlgConvert& dialog) { dialog.OnAskOverwrite(path); });
         return dialog()->m_answer;  // written by the dialog before the call above returned
     }
-    void OnFileDone(int index, const std::string&, const ConvertResult&) override {
+    void OnFileDone(int index, const std::string& inputPath, const ConvertResult& result) override {
+        if (!result.warning.empty()) {
+            const QString path = FromLocalPath(inputPath);
+            const QString warning = QString::fromStdString(result.warning);
+            post([path, warning](CDlgConvert& dialog) { dialog.OnFileWarning(path, warning); });
+        }
         post([index](CDlgConvert& dialog) { dialog.OnFileDone(index); });
     }
     void OnBatchFinished(const BatchReport& report) override {
@@ -82,12 +89,30 @@ void OpenWithShell(const QUrl& url) {
     }
 }
 
+bool AnyWindowActive() {
+    return QApplication::activeWindow() != nullptr;
+}
+
+void NotifyDesktop(const QString& summary, const QString& body) {
+    SendDesktopNotification(summary, body);
+}
+
 }  // namespace
 
 QString FailureSummary(const BatchReport& report) {
     return QCoreApplication::translate("Window", "%1 of %2 files could not be converted.")
         .arg(report.failures.size())
         .arg(report.total);
+}
+
+QString BatchCountsText(const BatchReport& report) {
+    const int failed = static_cast<int>(report.failures.size());
+    return Text(IDS_BATCH_COUNTS)
+        .arg(report.converted - report.withWarnings)
+        .arg(report.withWarnings)
+        .arg(report.skipped)
+        .arg(failed)
+        .arg(qMax(report.total - report.started, 0));
 }
 
 QString FailureListText(const BatchReport& report) {
@@ -99,12 +124,17 @@ QString FailureListText(const BatchReport& report) {
     return lines.join(QLatin1Char('\n'));
 }
 
-void ShowFailureList(QWidget* parent, const BatchReport& report) {
+void ShowFailureList(QWidget* parent, const BatchReport& report, const QStringList& warnings) {
     QDialog dialog(parent);
     dialog.setWindowTitle(QString::fromStdString(LoadStringText(IDS_APP_TITLE)));
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(FailureSummary(report), &dialog));
-    auto* list = new QPlainTextEdit(FailureListText(report), &dialog);
+    layout->addWidget(new QLabel(BatchCountsText(report), &dialog));
+    QStringList lines;
+    if (!report.failures.empty()) {
+        lines << FailureListText(report);
+    }
+    lines << warnings;
+    auto* list = new QPlainTextEdit(lines.join(QLatin1Char('\n')), &dialog);
     list->setObjectName(QStringLiteral("failures"));
     list->setReadOnly(true);
     // A long path or reason wraps, at a word boundary where it has one.
@@ -113,6 +143,7 @@ void ShowFailureList(QWidget* parent, const BatchReport& report) {
     layout->addWidget(list);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
     ApplyDialogLook(&dialog);
     dialog.resize(DialogUnits(0, 0, 320, 160).size());
@@ -122,11 +153,13 @@ void ShowFailureList(QWidget* parent, const BatchReport& report) {
 CDlgConvert::CDlgConvert(QWidget* parent)
     : QDialog(parent, kModalFrame),
       m_openUrl(OpenWithShell),
+      m_notify(NotifyDesktop),
+      m_isActive(AnyWindowActive),
       m_bridge(std::make_unique<WorkerBridge>(this)) {
     setWindowTitle(QCoreApplication::translate("Window", "Convert"));
     buildControls();
     ApplyDialogLook(this);
-    SwallowEnterEscape(this);
+    SwallowEnterEscape(this, EscapeKey::ClosesDialog);
     setFixedSize(DialogUnits(0, 0, 291, 79).size());
 }
 
@@ -152,6 +185,8 @@ void CDlgConvert::buildControls() {
     m_progress->setObjectName(QStringLiteral("progress"));
     m_progress->setGeometry(DialogUnits(7, 35, 277, 10));
     m_progress->setTextVisible(false);
+    m_lblCounts = AddLabel(this, "counts", DialogUnits(7, 47, 277, 8), Qt::AlignHCenter);
+    m_lblCounts->setTextFormat(Qt::PlainText);
 
     m_btnOpenDir =
         AddButton(this, "openDirectory", QCoreApplication::translate("Window", "Open Directory"),
@@ -160,6 +195,10 @@ void CDlgConvert::buildControls() {
     m_btnDetails = AddButton(this, "details", QCoreApplication::translate("Window", "&Details..."),
                              DialogUnits(218, 58, 65, 14));
     m_btnDetails->hide();
+    Describe(m_btnOpenDir, IDS_TIP_OPEN_DIR);
+    Describe(m_btnCancel, IDS_TIP_CANCEL);
+    Describe(m_btnDetails, IDS_TIP_DETAILS);
+    Describe(m_progress, IDS_TIP_PROGRESS, IDS_NAME_PROGRESS);
     connect(m_btnOpenDir, &QPushButton::clicked, this, &CDlgConvert::OnOpenDirectory);
     connect(m_btnCancel, &QPushButton::clicked, this, &CDlgConvert::OnCancelButton);
     connect(m_btnDetails, &QPushButton::clicked, this, &CDlgConvert::OnDetails);
@@ -192,6 +231,8 @@ void CDlgConvert::OnInitDialog() {
     m_lblStatus->clear();
     m_lblPath->clear();
     m_lblCounter->clear();
+    m_lblCounts->clear();
+    m_warnings.clear();
     m_bDone = false;
     m_filesDone = 0;
     startWorker();
@@ -224,6 +265,10 @@ void CDlgConvert::OnFileDone(int index) {
     showFilesDone();
 }
 
+void CDlgConvert::OnFileWarning(const QString& inputPath, const QString& warning) {
+    m_warnings << inputPath + QStringLiteral(": ") + warning;
+}
+
 void CDlgConvert::showFilesDone() {
     m_lblCounter->setText(QStringLiteral("%1/%2").arg(m_filesDone).arg(fileCount()));
     m_progress->setValue(m_filesDone);
@@ -240,12 +285,16 @@ void CDlgConvert::OnFinished(const BatchReport& report) {
     m_workerRunning = false;
     m_worker.Join();  // its last act was to queue this call
     m_lblStatus->setText(report.failures.empty() ? QString() : FailureSummary(report));
-    m_btnDetails->setVisible(!report.failures.empty());
+    // Stopped or not, the dialog stays to say what became of every file.
+    m_lblCounts->setText(BatchCountsText(report));
+    m_btnDetails->setVisible(!report.failures.empty() || !m_warnings.isEmpty());
     m_btnCancel->setEnabled(true);
     m_btnCancel->setText(Text(IDS_DONE));
     m_btnCancel->setFocus(Qt::OtherFocusReason);
-    if (report.endCode == STOPPED_BY_USER && !m_destroying) {
-        close();
+    if (!m_destroying && !m_isActive()) {
+        const int title =
+            report.endCode == STOPPED_BY_USER ? IDS_BATCH_STOPPED : IDS_BATCH_FINISHED;
+        m_notify(Text(title), BatchCountsText(report));
     }
 }
 
@@ -290,6 +339,12 @@ void CDlgConvert::done(int result) {
     QDialog::done(result);
 }
 
+void CDlgConvert::reject() {
+    if (m_bDone) {
+        QDialog::reject();
+    }
+}
+
 void CDlgConvert::OnOpenDirectory() {
     if (m_pConfig == nullptr) {
         return;
@@ -299,7 +354,7 @@ void CDlgConvert::OnOpenDirectory() {
 }
 
 void CDlgConvert::OnDetails() {
-    ShowFailureList(this, m_report);
+    ShowFailureList(this, m_report, m_warnings);
 }
 
 void CDlgConvert::waitForWorkerEnd() {

@@ -1,8 +1,9 @@
 // "Convert": the modal dialog a batch runs under. It starts the worker when it is shown, shows
 // the output being written and how far the batch has come, asks the overwrite question for the
 // worker, turns Cancel and the close box into a stop request, and stays open with "Done" (and
-// the list of failed files, if any) until the user closes it. A stopped batch closes it by
-// itself. It never ends while the worker may still call it.
+// the list of failed files and warnings, if any) until the user closes it, stopped or not,
+// with the counts of the batch. When the batch ends while none of the program's windows is
+// active, the desktop is told. It never ends while the worker may still call it.
 //
 // It runs the batch runner with every core: the counter and the bar show the files done, the
 // path line the output of the file most recently started.
@@ -14,6 +15,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -36,6 +38,10 @@ class CDlgConvert : public QDialog {
 public:
     enum class State { Running, Stopping, Finished, Ended };
     using UrlOpener = std::function<void(const QUrl&)>;
+    // Tells the desktop (summary, body) that the batch has ended.
+    using Notifier = std::function<void(const QString&, const QString&)>;
+    // Whether one of the program's windows is the active one.
+    using ActiveProbe = std::function<bool()>;
 
     explicit CDlgConvert(QWidget* parent = nullptr);
     ~CDlgConvert() override;
@@ -44,12 +50,17 @@ public:
     void setConfig(const ProjectRecord* config) { m_pConfig = config; }
     // Replaces the shell call of "Open Directory".
     void setUrlOpener(UrlOpener opener) { m_openUrl = std::move(opener); }
+    // Replace the desktop notification and the test for an active window (tests).
+    void setNotifier(Notifier notifier) { m_notify = std::move(notifier); }
+    void setActiveProbe(ActiveProbe probe) { m_isActive = std::move(probe); }
 
     State currentState() const;
     const BatchReport& report() const { return m_report; }
 
     // Never while the worker may call in: until the batch has finished, a close only stops it.
     void done(int result) override;
+    // Escape: nothing while the batch runs (Cancel and the close box stop it), closes after.
+    void reject() override;
 
 protected:
     virtual void OnInitDialog();
@@ -57,6 +68,8 @@ protected:
     // Asks the user; the answer goes back to the runner.
     virtual void OnAskOverwrite(const QString& outputPath);
     virtual void OnFileDone(int index);
+    // A picture converted from a damaged input: kept for the Details list.
+    void OnFileWarning(const QString& inputPath, const QString& warning);
     virtual void OnFinished(const BatchReport& report);
     void OnCancelButton();
     void OnOpenDirectory();
@@ -82,10 +95,14 @@ private:
     QLabel* m_lblStatus = nullptr;        // centred line above the others
     ElidedLabel* m_lblPath = nullptr;    // output path of the current file, shortened in its middle
     QLabel* m_lblCounter = nullptr;      // "n/N"
+    QLabel* m_lblCounts = nullptr;       // the counts of the batch, once it has ended
     QProgressBar* m_progress = nullptr;  // files started
 
     const ProjectRecord* m_pConfig = nullptr;
     UrlOpener m_openUrl;
+    Notifier m_notify;
+    ActiveProbe m_isActive;
+    QStringList m_warnings;  // "path: warning", in list order
     std::unique_ptr<WorkerBridge> m_bridge;
     BatchThread m_worker;
     bool m_workerRunning = false;  // the worker may still call in
@@ -102,7 +119,11 @@ private:
 QString FailureListText(const BatchReport& report);
 // The line shown when files failed: "2 of 10 files could not be converted."
 QString FailureSummary(const BatchReport& report);
-// "Details...": the summary over the list of failed files (long lines wrap), modal.
-void ShowFailureList(QWidget* parent, const BatchReport& report);
+// "Details...": the counts over the list of failed files and of the warnings (long lines
+// wrap), modal.
+void ShowFailureList(QWidget* parent, const BatchReport& report, const QStringList& warnings = {});
+// What became of every file of the batch: "20 converted, 1 with warnings, 3 skipped,
+// 1 failed, 0 not started" (converted counts those without warnings).
+QString BatchCountsText(const BatchReport& report);
 
 }  // namespace scalindo::ui

@@ -43,7 +43,7 @@ CDlgLoadFiles::CDlgLoadFiles(QWidget* parent)
     m_progress->setTextVisible(false);
     m_stcNote->setGeometry(DialogUnits(7, 47, 278, 8));
     m_stcNote->setAlignment(Qt::AlignCenter);
-    SwallowEnterEscape(this);
+    SwallowEnterEscape(this, EscapeKey::ClosesDialog);
 }
 
 CDlgLoadFiles::~CDlgLoadFiles() {

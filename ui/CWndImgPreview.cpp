@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QResizeEvent>
 
 #include "ui/DialogLook.h"
 
@@ -100,6 +101,21 @@ void CWndImgPreview::setAwaiting(bool awaiting) {
         setCursor(Qt::BusyCursor);
     } else {
         unsetCursor();
+    }
+}
+
+void CWndImgPreview::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!event->oldSize().isValid() || event->oldSize() == event->size() || m_cache.empty()) {
+        return;
+    }
+    const std::string wanted = m_wanted;
+    m_shown = nullptr;  // it points into the cache
+    m_cache.clear();
+    if (wanted.empty()) {
+        showEntry(std::string(), nullptr);
+    } else {
+        ShowFile(wanted);
     }
 }
 

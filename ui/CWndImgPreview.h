@@ -62,6 +62,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A new size makes the cached thumbnails the wrong size: they go, and the file asked for
+    // last is rendered again for the new box.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Entry {

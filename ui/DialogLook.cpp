@@ -1,5 +1,6 @@
 #include "ui/DialogLook.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPalette>
@@ -11,11 +12,12 @@
 namespace scalindo::ui {
 namespace {
 
-// Drops Enter and Escape for one window; sees every key press of the application, so that
-// it comes before the focused control.
+// Enter and Escape for one window; sees every key press of the application, so that it comes
+// before the focused control.
 class EnterEscapeFilter : public QObject {
 public:
-    explicit EnterEscapeFilter(QWidget* dialog) : QObject(dialog), dialog_(dialog) {}
+    EnterEscapeFilter(QWidget* dialog, EscapeKey escape)
+        : QObject(dialog), dialog_(dialog), escape_(escape) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
@@ -36,15 +38,28 @@ public:
             return false;
         }
         int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape && escape_ == EscapeKey::ClosesDialog) {
+            return false;  // the dialog's own Escape: reject, which each dialog defines
+        }
         if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape) {
             return false;
         }
         event->accept();
-        return event->type() == QEvent::KeyPress;
+        if (type != QEvent::KeyPress) {
+            return false;
+        }
+        // Enter presses the button that has the focus, and nothing else.
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        if (key != Qt::Key_Escape && button != nullptr && button->hasFocus() &&
+            button->isEnabled() && qobject_cast<QPushButton*>(button) != nullptr) {
+            button->click();
+        }
+        return true;
     }
 
 private:
     QWidget* dialog_;
+    EscapeKey escape_;
 };
 
 int Round(double value) {
@@ -127,8 +142,8 @@ void ApplyDialogLook(QWidget* widget) {
     widget->setPalette(palette);
 }
 
-void SwallowEnterEscape(QWidget* dialog) {
-    qApp->installEventFilter(new EnterEscapeFilter(dialog));
+void SwallowEnterEscape(QWidget* dialog, EscapeKey escape) {
+    qApp->installEventFilter(new EnterEscapeFilter(dialog, escape));
 }
 
 }  // namespace scalindo::ui

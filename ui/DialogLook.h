@@ -20,6 +20,11 @@ inline QColor FrameGrey() {
     return QColor(153, 153, 153);
 }
 
+// Selected rows of a list without the focus: still plainly marked on the dialog grey.
+inline QColor InactiveSelectionGrey() {
+    return QColor(150, 160, 178);
+}
+
 // Texts of disabled controls: dark enough to read on the grey and on a button's face.
 inline QColor DisabledTextGrey() {
     return QColor(96, 96, 96);
@@ -49,10 +54,15 @@ int DialogUnitsY(int y);
 // The look's palette (CurrentLookColors) and the dialog font on `widget` and everything in it.
 void ApplyDialogLook(QWidget* widget);
 
-// Key presses of Enter and Escape anywhere inside `dialog` (its child controls and child
-// panels included, popups excluded) are dropped before any control sees them. Its push
-// buttons, as they are polished, stop being default buttons, so none draws the frame that
-// says Enter would press it.
-void SwallowEnterEscape(QWidget* dialog);
+// What Escape does inside a window: nothing (the main window, whose close would end the
+// program, and the panels inside it), or close the dialog as its close box does.
+enum class EscapeKey { Dropped, ClosesDialog };
+
+// Key presses of Enter anywhere inside `dialog` (its child controls and child panels
+// included, popups excluded) never reach a default button: Enter presses the push button that
+// has the focus and nothing else. Escape is dropped or closes the dialog, as `escape` says.
+// Its push buttons, as they are polished, stop being default buttons, so none draws the frame
+// that says Enter would press it.
+void SwallowEnterEscape(QWidget* dialog, EscapeKey escape = EscapeKey::Dropped);
 
 }  // namespace scalindo::ui

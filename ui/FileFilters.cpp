@@ -76,6 +76,21 @@ std::vector<std::string> DroppedCandidates(const QList<QUrl>& urls) {
     return candidates;
 }
 
+std::vector<std::string> RefusedDrops(const QList<QUrl>& urls) {
+    std::vector<std::string> refused;
+    for (const QUrl& url : urls) {
+        if (!url.isLocalFile()) {
+            continue;
+        }
+        std::string path = ToLocalPath(url.toLocalFile());
+        if (platform::PathExists(path) && !platform::IsDirectory(path) &&
+            !IsDroppablePicture(path)) {
+            refused.push_back(std::move(path));
+        }
+    }
+    return refused;
+}
+
 std::string ToLocalPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }

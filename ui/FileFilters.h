@@ -26,6 +26,9 @@ bool IsDroppablePicture(const std::string& path);
 // The local files of a drop that pass the drop test, and the dropped folders (the loader
 // takes the pictures inside them), in the order of the drop.
 std::vector<std::string> DroppedCandidates(const QList<QUrl>& urls);
+// The dropped local files that DroppedCandidates leaves out: existing, neither folders nor
+// pictures.
+std::vector<std::string> RefusedDrops(const QList<QUrl>& urls);
 
 // A path as the file system names it (UTF-8 on Linux) and back.
 std::string ToLocalPath(const QString& path);

@@ -8,6 +8,8 @@ add_scalindo_test(ui_main_window_test
     ${CMAKE_CURRENT_LIST_DIR}/PreviewPaneTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WindowLookTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DarkDesktopTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/KeyboardAccessTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GrownWindowTest.cpp
     QT LIBS ui)
 
 # "Options...": its dialog, the batch it drives, and its settings through scalindo-batch.
