@@ -78,7 +78,8 @@ CDlgMain::CDlgMain(ProfileStore& profile, QWidget* parent)
     resize(kClientWidth, kClientHeight);
     setSizeGripEnabled(false);
     setWindowIcon(m_hIcon);
-    m_bmpBackground = QPixmap::fromImage(DrawBackground(CurrentLookColors().panel));
+    m_bmpBackground = QPixmap::fromImage(
+        DrawBackground(QSize(kClientWidth, kClientHeight), CurrentLookColors().panel));
 
     m_fileListPanel = new FileListPanel(this);
     m_options = new OptionsForm(this);
@@ -130,7 +131,7 @@ void CDlgMain::setUpGrowth() {
 void CDlgMain::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     if (m_bmpBackground.size() != size()) {
-        m_bmpBackground = QPixmap::fromImage(DrawBackground(size()));
+        m_bmpBackground = QPixmap::fromImage(DrawBackground(size(), CurrentLookColors().panel));
     }
     if (m_growth != nullptr) {
         m_growth->apply(size());
