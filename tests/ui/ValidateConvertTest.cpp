@@ -243,7 +243,7 @@ TEST(ValidateConvertTest, ResizeNoPictureSurvivesIsRefusedAtItsControl) {
         if (passes) {
             EXPECT_EQ(frontEnd.log, Log{"add " + folder});
         } else {
-            EXPECT_EQ(frontEnd.log, (Log{"add " + folder, "message 0", c.control}));
+            EXPECT_EQ(frontEnd.log, (Log{"add " + folder, "message text", c.control}));
             ASSERT_EQ(frontEnd.messages.size(), 1u);
             EXPECT_EQ(frontEnd.messages[0].text, c.refusal);
         }
