@@ -10,7 +10,7 @@ Opens the Scalindo window with the pictures FILE... in its list (a folder adds t
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 
-Qt's own options (-platform, -style, ...) are accepted too.
+Qt&apos;s own options (-platform, -style, ...) are accepted too.
 scalindo-batch converts from a terminal: see scalindo-batch --help.
 </source>
         <translation>Aufruf: scalindo [OPTION]... [DATEI]...
@@ -24,8 +24,8 @@ scalindo-batch konvertiert im Terminal: siehe scalindo-batch --help.
 </translation>
     </message>
     <message>
-        <source>scalindo: unknown option '%1'
-Try 'scalindo --help'.
+        <source>scalindo: unknown option &apos;%1&apos;
+Try &apos;scalindo --help&apos;.
 </source>
         <translation>scalindo: unbekannte Option „%1“
 „scalindo --help“ gibt weitere Informationen.
@@ -87,15 +87,15 @@ Try 'scalindo --help'.
         <translation>Die neue Höhe muss größer als 0 sein.</translation>
     </message>
     <message>
-        <source>Output folder "%s" does NOT exist.<byte value="xd" />
-<byte value="xd" />
+        <source>Output folder &quot;%s&quot; does NOT exist.<byte value="xd"/>
+<byte value="xd"/>
 Do you want to create it?</source>
-        <translation>Der Ausgabeordner „%s“ existiert NICHT.
-
+        <translation>Der Ausgabeordner „%s“ existiert NICHT.<byte value="xd"/>
+<byte value="xd"/>
 Soll er angelegt werden?</translation>
     </message>
     <message>
-        <source>Failed to create the folder "%s".</source>
+        <source>Failed to create the folder &quot;%s&quot;.</source>
         <translation>Der Ordner „%s“ konnte nicht angelegt werden.</translation>
     </message>
     <message>
@@ -103,11 +103,11 @@ Soll er angelegt werden?</translation>
         <translation>BSX-Datei (*.bsx)/*.bsx//</translation>
     </message>
     <message>
-        <source>Can NOT save the file "%s".</source>
+        <source>Can NOT save the file &quot;%s&quot;.</source>
         <translation>Die Datei „%s“ kann NICHT gespeichert werden.</translation>
     </message>
     <message>
-        <source>Can NOT load the file "%s".</source>
+        <source>Can NOT load the file &quot;%s&quot;.</source>
         <translation>Die Datei „%s“ kann NICHT geladen werden.</translation>
     </message>
     <message>
@@ -129,6 +129,214 @@ Soll er angelegt werden?</translation>
     <message>
         <source>All Files (*.*)</source>
         <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>This will replace 1 original picture. Replace it?</source>
+        <translation>Dadurch wird 1 Originalbild ersetzt. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>This will replace %s original pictures. Replace them?</source>
+        <translation>Dadurch werden %s Originalbilder ersetzt. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 converted, %2 with warnings, %3 skipped, %4 failed, %5 not started</source>
+        <translation>%1 konvertiert, %2 mit Warnungen, %3 übersprungen, %4 fehlgeschlagen, %5 nicht begonnen</translation>
+    </message>
+    <message>
+        <source>The conversion has finished.</source>
+        <translation>Die Konvertierung ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The conversion was stopped.</source>
+        <translation>Die Konvertierung wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>These files are not pictures and were not added:</source>
+        <translation>Diese Dateien sind keine Bilder und wurden nicht hinzugefügt:</translation>
+    </message>
+    <message>
+        <source>Image files</source>
+        <translation>Bilddateien</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Output format</source>
+        <translation>Ausgabeformat</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Ausgabeordner</translation>
+    </message>
+    <message>
+        <source>Size in pixels</source>
+        <translation>Größe in Pixeln</translation>
+    </message>
+    <message>
+        <source>Size in percent</source>
+        <translation>Größe in Prozent</translation>
+    </message>
+    <message>
+        <source>New Width</source>
+        <translation>Neue Breite</translation>
+    </message>
+    <message>
+        <source>New Height</source>
+        <translation>Neue Höhe</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>The pictures to convert. Drop files or folders here; Delete removes the selected ones; a click on a column title sorts the list.</source>
+        <translation>Die zu konvertierenden Bilder. Dateien oder Ordner hier ablegen; Entf entfernt die ausgewählten; ein Klick auf einen Spaltentitel sortiert die Liste.</translation>
+    </message>
+    <message>
+        <source>Choose pictures to add to the list.</source>
+        <translation>Bilder auswählen, die der Liste hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>Remove the selected pictures from the list.</source>
+        <translation>Die ausgewählten Bilder aus der Liste entfernen.</translation>
+    </message>
+    <message>
+        <source>Remove every picture from the list.</source>
+        <translation>Alle Bilder aus der Liste entfernen.</translation>
+    </message>
+    <message>
+        <source>Show a small picture of the selected file.</source>
+        <translation>Ein kleines Bild der ausgewählten Datei zeigen.</translation>
+    </message>
+    <message>
+        <source>A small picture of the selected file.</source>
+        <translation>Ein kleines Bild der ausgewählten Datei.</translation>
+    </message>
+    <message>
+        <source>Give each converted picture the date and time of its original.</source>
+        <translation>Jedem konvertierten Bild Datum und Uhrzeit seines Originals geben.</translation>
+    </message>
+    <message>
+        <source>Ask before a converted picture replaces an existing file.</source>
+        <translation>Fragen, bevor ein konvertiertes Bild eine vorhandene Datei ersetzt.</translation>
+    </message>
+    <message>
+        <source>Convert to the format chosen beside it; when off, each picture keeps its own format.</source>
+        <translation>In das daneben gewählte Format konvertieren; wenn aus, behält jedes Bild sein Format.</translation>
+    </message>
+    <message>
+        <source>The format of the converted pictures.</source>
+        <translation>Das Format der konvertierten Bilder.</translation>
+    </message>
+    <message>
+        <source>Save into the folder chosen beside it; when off, each picture is saved beside its original.</source>
+        <translation>In den daneben gewählten Ordner speichern; wenn aus, wird jedes Bild neben seinem Original gespeichert.</translation>
+    </message>
+    <message>
+        <source>The folder the converted pictures go to. A name without a slash is a folder beside the first picture.</source>
+        <translation>Der Ordner für die konvertierten Bilder. Ein Name ohne Schrägstrich ist ein Ordner neben dem ersten Bild.</translation>
+    </message>
+    <message>
+        <source>Choose the output folder.</source>
+        <translation>Den Ausgabeordner wählen.</translation>
+    </message>
+    <message>
+        <source>Change the size of the pictures.</source>
+        <translation>Die Größe der Bilder ändern.</translation>
+    </message>
+    <message>
+        <source>Give the new size in pixels.</source>
+        <translation>Die neue Größe in Pixeln angeben.</translation>
+    </message>
+    <message>
+        <source>Give the new size as a percentage of the original.</source>
+        <translation>Die neue Größe in Prozent des Originals angeben.</translation>
+    </message>
+    <message>
+        <source>The new width and height in pixels, and how pictures fit them.</source>
+        <translation>Die neue Breite und Höhe in Pixeln und wie die Bilder hineinpassen.</translation>
+    </message>
+    <message>
+        <source>The new size as a percentage of the original.</source>
+        <translation>Die neue Größe in Prozent des Originals.</translation>
+    </message>
+    <message>
+        <source>The largest width in pixels. The arrow keys step it.</source>
+        <translation>Die größte Breite in Pixeln. Die Pfeiltasten ändern sie schrittweise.</translation>
+    </message>
+    <message>
+        <source>The largest height in pixels. The arrow keys step it.</source>
+        <translation>Die größte Höhe in Pixeln. Die Pfeiltasten ändern sie schrittweise.</translation>
+    </message>
+    <message>
+        <source>Swap width and height for pictures whose long side is the other one.</source>
+        <translation>Breite und Höhe für Bilder tauschen, deren lange Seite die andere ist.</translation>
+    </message>
+    <message>
+        <source>Keep the proportions of each picture.</source>
+        <translation>Die Proportionen jedes Bildes beibehalten.</translation>
+    </message>
+    <message>
+        <source>Leave pictures that are already smaller than the new size as they are.</source>
+        <translation>Bilder, die schon kleiner als die neue Größe sind, unverändert lassen.</translation>
+    </message>
+    <message>
+        <source>The new size in percent of the original: 50 halves each side. The arrow keys step it.</source>
+        <translation>Die neue Größe in Prozent des Originals: 50 halbiert jede Seite. Die Pfeiltasten ändern sie schrittweise.</translation>
+    </message>
+    <message>
+        <source>Step the value up or down.</source>
+        <translation>Den Wert schrittweise erhöhen oder verringern.</translation>
+    </message>
+    <message>
+        <source>About the program.</source>
+        <translation>Über das Programm.</translation>
+    </message>
+    <message>
+        <source>Save the current options to a settings file.</source>
+        <translation>Die aktuellen Optionen in einer Einstellungsdatei speichern.</translation>
+    </message>
+    <message>
+        <source>Load the options from a settings file.</source>
+        <translation>Die Optionen aus einer Einstellungsdatei laden.</translation>
+    </message>
+    <message>
+        <source>More options: quality, metadata, background colour and existing files.</source>
+        <translation>Weitere Optionen: Qualität, Metadaten, Hintergrundfarbe und vorhandene Dateien.</translation>
+    </message>
+    <message>
+        <source>Convert every picture in the list with these options.</source>
+        <translation>Jedes Bild der Liste mit diesen Optionen konvertieren.</translation>
+    </message>
+    <message>
+        <source>Open the output folder.</source>
+        <translation>Den Ausgabeordner öffnen.</translation>
+    </message>
+    <message>
+        <source>Stop the conversion; once it has ended, close this window.</source>
+        <translation>Die Konvertierung anhalten; wenn sie beendet ist, dieses Fenster schließen.</translation>
+    </message>
+    <message>
+        <source>List the files that failed or were converted with warnings.</source>
+        <translation>Die Dateien auflisten, die fehlschlugen oder mit Warnungen konvertiert wurden.</translation>
+    </message>
+    <message>
+        <source>How many of the files are done.</source>
+        <translation>Wie viele der Dateien fertig sind.</translation>
     </message>
 </context>
 <context>
@@ -190,22 +398,6 @@ Soll er angelegt werden?</translation>
         <translation>Wird geladen...</translation>
     </message>
     <message>
-        <source>Save Setting...</source>
-        <translation>Speichern...</translation>
-    </message>
-    <message>
-        <source>Load Setting...</source>
-        <translation>Laden...</translation>
-    </message>
-    <message>
-        <source>Options...</source>
-        <translation>Optionen...</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über</translation>
-    </message>
-    <message>
         <source>&amp;Yes</source>
         <translation>&amp;Ja</translation>
     </message>
@@ -223,7 +415,7 @@ Soll er angelegt werden?</translation>
     </message>
     <message>
         <source>Y&amp;esToAll</source>
-        <translation>J&amp;a für alle</translation>
+        <translation>Ja &amp;für alle</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -232,46 +424,6 @@ Soll er angelegt werden?</translation>
     <message>
         <source>The file already exists, overwrite?</source>
         <translation>Die Datei existiert bereits. Überschreiben?</translation>
-    </message>
-    <message>
-        <source>Percentage</source>
-        <translation>Prozent</translation>
-    </message>
-    <message>
-        <source>New Width</source>
-        <translation>Breite</translation>
-    </message>
-    <message>
-        <source>New Height</source>
-        <translation>Höhe</translation>
-    </message>
-    <message>
-        <source>Switch Width and Height to match long sides</source>
-        <translation>Breite und Höhe tauschen, damit die langen Seiten passen</translation>
-    </message>
-    <message>
-        <source>Preserve Aspect Ratio</source>
-        <translation>Proportionen wahren</translation>
-    </message>
-    <message>
-        <source>Don't resize when original size is less then the new one</source>
-        <translation>Nicht vergrößern, wenn das Original kleiner als die neue Größe ist</translation>
-    </message>
-    <message>
-        <source>Add Files...</source>
-        <translation>Hinzufügen...</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>Vorschau</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Leeren</translation>
     </message>
     <message>
         <source>Ask</source>
@@ -322,20 +474,8 @@ Soll er angelegt werden?</translation>
         <translation>Hintergrundfarbe</translation>
     </message>
     <message>
-        <source>The output folder "%1" is too long to be kept: at most %2 bytes.</source>
+        <source>The output folder &quot;%1&quot; is too long to be kept: at most %2 bytes.</source>
         <translation>Der Ausgabeordner „%1“ ist zu lang, um gespeichert zu werden: höchstens %2 Bytes.</translation>
-    </message>
-    <message>
-        <source>Browse...</source>
-        <translation>Durchsuchen...</translation>
-    </message>
-    <message>
-        <source>Output Path:</source>
-        <translation>Ausgabepfad:</translation>
-    </message>
-    <message>
-        <source>Output Format:</source>
-        <translation>Ausgabeformat:</translation>
     </message>
     <message>
         <source>(save by original format!!!)</source>
@@ -344,26 +484,6 @@ Soll er angelegt werden?</translation>
     <message>
         <source>(Files will be saved in original folder!!!)</source>
         <translation>(Dateien werden im Originalordner gespeichert!!!)</translation>
-    </message>
-    <message>
-        <source>Keep original date/time attributes</source>
-        <translation>Ursprüngliches Datum und Uhrzeit beibehalten</translation>
-    </message>
-    <message>
-        <source>Ask before overwrite</source>
-        <translation>Vor dem Überschreiben fragen</translation>
-    </message>
-    <message>
-        <source>Resize</source>
-        <translation>Größe</translation>
-    </message>
-    <message>
-        <source>In Pixels</source>
-        <translation>In Pixeln</translation>
-    </message>
-    <message>
-        <source>In Percentage</source>
-        <translation>In Prozent</translation>
     </message>
     <message>
         <source>Licence:</source>
@@ -378,12 +498,104 @@ Soll er angelegt werden?</translation>
         <translation>Bibliotheken:</translation>
     </message>
     <message>
-        <source>No file manager is available to open the folder "%1".</source>
+        <source>No file manager is available to open the folder &quot;%1&quot;.</source>
         <translation>Es ist kein Dateimanager verfügbar, um den Ordner „%1“ zu öffnen.</translation>
     </message>
     <message>
         <source>Batch image resizer and format converter</source>
         <translation>Bilder im Stapel skalieren und umwandeln</translation>
+    </message>
+    <message>
+        <source>Con&amp;vert</source>
+        <translation>&amp;Konvertieren</translation>
+    </message>
+    <message>
+        <source>&amp;Save Setting...</source>
+        <translation>&amp;Speichern...</translation>
+    </message>
+    <message>
+        <source>Load Sett&amp;ing...</source>
+        <translation>La&amp;den...</translation>
+    </message>
+    <message>
+        <source>Optio&amp;ns...</source>
+        <translation>&amp;Optionen...</translation>
+    </message>
+    <message>
+        <source>Abo&amp;ut</source>
+        <translation>Übe&amp;r</translation>
+    </message>
+    <message>
+        <source>Per&amp;centage</source>
+        <translation>&amp;Prozent</translation>
+    </message>
+    <message>
+        <source>New &amp;Width</source>
+        <translation>&amp;Breite</translation>
+    </message>
+    <message>
+        <source>New &amp;Height</source>
+        <translation>&amp;Höhe</translation>
+    </message>
+    <message>
+        <source>Switch Width and Height to &amp;match long sides</source>
+        <translation>Breite und Höhe &amp;tauschen, damit die langen Seiten passen</translation>
+    </message>
+    <message>
+        <source>Pr&amp;eserve Aspect Ratio</source>
+        <translation>Proportionen &amp;wahren</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t resize when original size is less then the new one</source>
+        <translation>&amp;Nicht vergrößern, wenn das Original kleiner als die neue Größe ist</translation>
+    </message>
+    <message>
+        <source>&amp;Add Files...</source>
+        <translation>Hin&amp;zufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Vorschau</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>Dur&amp;chsuchen...</translation>
+    </message>
+    <message>
+        <source>Output Pa&amp;th:</source>
+        <translation>&amp;Ausgabepfad:</translation>
+    </message>
+    <message>
+        <source>Output &amp;Format:</source>
+        <translation>Ausgabefor&amp;mat:</translation>
+    </message>
+    <message>
+        <source>&amp;Keep original date/time attributes</source>
+        <translation>&amp;Ursprüngliches Datum und Uhrzeit beibehalten</translation>
+    </message>
+    <message>
+        <source>Ask before &amp;overwrite</source>
+        <translation>Vor dem Überschreiben &amp;fragen</translation>
+    </message>
+    <message>
+        <source>Resi&amp;ze</source>
+        <translation>&amp;Größe</translation>
+    </message>
+    <message>
+        <source>In Pi&amp;xels</source>
+        <translation>In Pi&amp;xeln</translation>
+    </message>
+    <message>
+        <source>In Percenta&amp;ge</source>
+        <translation>&amp;In Prozent</translation>
     </message>
 </context>
 </TS>

@@ -10,7 +10,7 @@ Opens the Scalindo window with the pictures FILE... in its list (a folder adds t
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 
-Qt's own options (-platform, -style, ...) are accepted too.
+Qt&apos;s own options (-platform, -style, ...) are accepted too.
 scalindo-batch converts from a terminal: see scalindo-batch --help.
 </source>
         <translation>Użycie: scalindo [OPCJA]... [PLIK]...
@@ -24,8 +24,8 @@ scalindo-batch konwertuje w terminalu: zob. scalindo-batch --help.
 </translation>
     </message>
     <message>
-        <source>scalindo: unknown option '%1'
-Try 'scalindo --help'.
+        <source>scalindo: unknown option &apos;%1&apos;
+Try &apos;scalindo --help&apos;.
 </source>
         <translation>scalindo: nieznana opcja „%1”
 Więcej informacji: „scalindo --help”.
@@ -87,15 +87,15 @@ Więcej informacji: „scalindo --help”.
         <translation>Nowa wysokość musi być większa od 0.</translation>
     </message>
     <message>
-        <source>Output folder "%s" does NOT exist.<byte value="xd" />
-<byte value="xd" />
+        <source>Output folder &quot;%s&quot; does NOT exist.<byte value="xd"/>
+<byte value="xd"/>
 Do you want to create it?</source>
-        <translation>Folder docelowy „%s” NIE istnieje.
-
+        <translation>Folder docelowy „%s” NIE istnieje.<byte value="xd"/>
+<byte value="xd"/>
 Czy go utworzyć?</translation>
     </message>
     <message>
-        <source>Failed to create the folder "%s".</source>
+        <source>Failed to create the folder &quot;%s&quot;.</source>
         <translation>Nie udało się utworzyć folderu „%s”.</translation>
     </message>
     <message>
@@ -103,11 +103,11 @@ Czy go utworzyć?</translation>
         <translation>Plik BSX (*.bsx)/*.bsx//</translation>
     </message>
     <message>
-        <source>Can NOT save the file "%s".</source>
+        <source>Can NOT save the file &quot;%s&quot;.</source>
         <translation>NIE można zapisać pliku „%s”.</translation>
     </message>
     <message>
-        <source>Can NOT load the file "%s".</source>
+        <source>Can NOT load the file &quot;%s&quot;.</source>
         <translation>NIE można wczytać pliku „%s”.</translation>
     </message>
     <message>
@@ -129,6 +129,214 @@ Czy go utworzyć?</translation>
     <message>
         <source>All Files (*.*)</source>
         <translation>Wszystkie pliki (*.*)</translation>
+    </message>
+    <message>
+        <source>This will replace 1 original picture. Replace it?</source>
+        <translation>Zostanie zastąpiony 1 oryginalny obraz. Zastąpić go?</translation>
+    </message>
+    <message>
+        <source>This will replace %s original pictures. Replace them?</source>
+        <translation>Liczba oryginalnych obrazów do zastąpienia: %s. Zastąpić je?</translation>
+    </message>
+    <message>
+        <source>%1 converted, %2 with warnings, %3 skipped, %4 failed, %5 not started</source>
+        <translation>Przekonwertowane: %1, z ostrzeżeniami: %2, pominięte: %3, nieudane: %4, nierozpoczęte: %5</translation>
+    </message>
+    <message>
+        <source>The conversion has finished.</source>
+        <translation>Konwersja została zakończona.</translation>
+    </message>
+    <message>
+        <source>The conversion was stopped.</source>
+        <translation>Konwersja została przerwana.</translation>
+    </message>
+    <message>
+        <source>These files are not pictures and were not added:</source>
+        <translation>Te pliki nie są obrazami i nie zostały dodane:</translation>
+    </message>
+    <message>
+        <source>Image files</source>
+        <translation>Pliki obrazów</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <source>Output format</source>
+        <translation>Format wyjścia</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Folder docelowy</translation>
+    </message>
+    <message>
+        <source>Size in pixels</source>
+        <translation>Rozmiar w pikselach</translation>
+    </message>
+    <message>
+        <source>Size in percent</source>
+        <translation>Rozmiar w procentach</translation>
+    </message>
+    <message>
+        <source>New Width</source>
+        <translation>Nowa szerokość</translation>
+    </message>
+    <message>
+        <source>New Height</source>
+        <translation>Nowa wysokość</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>W górę</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>W dół</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Postęp</translation>
+    </message>
+    <message>
+        <source>The pictures to convert. Drop files or folders here; Delete removes the selected ones; a click on a column title sorts the list.</source>
+        <translation>Obrazy do konwersji. Upuść tu pliki lub foldery; Delete usuwa zaznaczone; kliknięcie tytułu kolumny sortuje listę.</translation>
+    </message>
+    <message>
+        <source>Choose pictures to add to the list.</source>
+        <translation>Wybierz obrazy do dodania do listy.</translation>
+    </message>
+    <message>
+        <source>Remove the selected pictures from the list.</source>
+        <translation>Usuń zaznaczone obrazy z listy.</translation>
+    </message>
+    <message>
+        <source>Remove every picture from the list.</source>
+        <translation>Usuń wszystkie obrazy z listy.</translation>
+    </message>
+    <message>
+        <source>Show a small picture of the selected file.</source>
+        <translation>Pokaż miniaturę zaznaczonego pliku.</translation>
+    </message>
+    <message>
+        <source>A small picture of the selected file.</source>
+        <translation>Miniatura zaznaczonego pliku.</translation>
+    </message>
+    <message>
+        <source>Give each converted picture the date and time of its original.</source>
+        <translation>Nadaj każdemu przekonwertowanemu obrazowi datę i godzinę oryginału.</translation>
+    </message>
+    <message>
+        <source>Ask before a converted picture replaces an existing file.</source>
+        <translation>Pytaj, zanim przekonwertowany obraz zastąpi istniejący plik.</translation>
+    </message>
+    <message>
+        <source>Convert to the format chosen beside it; when off, each picture keeps its own format.</source>
+        <translation>Konwertuj do formatu wybranego obok; gdy wyłączone, każdy obraz zachowuje swój format.</translation>
+    </message>
+    <message>
+        <source>The format of the converted pictures.</source>
+        <translation>Format przekonwertowanych obrazów.</translation>
+    </message>
+    <message>
+        <source>Save into the folder chosen beside it; when off, each picture is saved beside its original.</source>
+        <translation>Zapisuj do folderu wybranego obok; gdy wyłączone, każdy obraz jest zapisywany obok oryginału.</translation>
+    </message>
+    <message>
+        <source>The folder the converted pictures go to. A name without a slash is a folder beside the first picture.</source>
+        <translation>Folder, do którego trafiają przekonwertowane obrazy. Nazwa bez ukośnika to folder obok pierwszego obrazu.</translation>
+    </message>
+    <message>
+        <source>Choose the output folder.</source>
+        <translation>Wybierz folder docelowy.</translation>
+    </message>
+    <message>
+        <source>Change the size of the pictures.</source>
+        <translation>Zmień rozmiar obrazów.</translation>
+    </message>
+    <message>
+        <source>Give the new size in pixels.</source>
+        <translation>Podaj nowy rozmiar w pikselach.</translation>
+    </message>
+    <message>
+        <source>Give the new size as a percentage of the original.</source>
+        <translation>Podaj nowy rozmiar jako procent oryginału.</translation>
+    </message>
+    <message>
+        <source>The new width and height in pixels, and how pictures fit them.</source>
+        <translation>Nowa szerokość i wysokość w pikselach oraz sposób dopasowania do nich obrazów.</translation>
+    </message>
+    <message>
+        <source>The new size as a percentage of the original.</source>
+        <translation>Nowy rozmiar jako procent oryginału.</translation>
+    </message>
+    <message>
+        <source>The largest width in pixels. The arrow keys step it.</source>
+        <translation>Największa szerokość w pikselach. Klawisze strzałek zmieniają ją skokowo.</translation>
+    </message>
+    <message>
+        <source>The largest height in pixels. The arrow keys step it.</source>
+        <translation>Największa wysokość w pikselach. Klawisze strzałek zmieniają ją skokowo.</translation>
+    </message>
+    <message>
+        <source>Swap width and height for pictures whose long side is the other one.</source>
+        <translation>Zamień szerokość i wysokość dla obrazów, których dłuższy bok jest tym drugim.</translation>
+    </message>
+    <message>
+        <source>Keep the proportions of each picture.</source>
+        <translation>Zachowaj proporcje każdego obrazu.</translation>
+    </message>
+    <message>
+        <source>Leave pictures that are already smaller than the new size as they are.</source>
+        <translation>Pozostaw bez zmian obrazy mniejsze od nowego rozmiaru.</translation>
+    </message>
+    <message>
+        <source>The new size in percent of the original: 50 halves each side. The arrow keys step it.</source>
+        <translation>Nowy rozmiar w procentach oryginału: 50 zmniejsza każdy bok o połowę. Klawisze strzałek zmieniają go skokowo.</translation>
+    </message>
+    <message>
+        <source>Step the value up or down.</source>
+        <translation>Zwiększ lub zmniejsz wartość o krok.</translation>
+    </message>
+    <message>
+        <source>About the program.</source>
+        <translation>Informacje o programie.</translation>
+    </message>
+    <message>
+        <source>Save the current options to a settings file.</source>
+        <translation>Zapisz bieżące opcje w pliku ustawień.</translation>
+    </message>
+    <message>
+        <source>Load the options from a settings file.</source>
+        <translation>Wczytaj opcje z pliku ustawień.</translation>
+    </message>
+    <message>
+        <source>More options: quality, metadata, background colour and existing files.</source>
+        <translation>Więcej opcji: jakość, metadane, kolor tła i istniejące pliki.</translation>
+    </message>
+    <message>
+        <source>Convert every picture in the list with these options.</source>
+        <translation>Konwertuj wszystkie obrazy z listy z tymi opcjami.</translation>
+    </message>
+    <message>
+        <source>Open the output folder.</source>
+        <translation>Otwórz folder docelowy.</translation>
+    </message>
+    <message>
+        <source>Stop the conversion; once it has ended, close this window.</source>
+        <translation>Przerwij konwersję; gdy się zakończy, zamknij to okno.</translation>
+    </message>
+    <message>
+        <source>List the files that failed or were converted with warnings.</source>
+        <translation>Pokaż pliki, których nie udało się przekonwertować lub które przekonwertowano z ostrzeżeniami.</translation>
+    </message>
+    <message>
+        <source>How many of the files are done.</source>
+        <translation>Ile plików jest już gotowych.</translation>
     </message>
 </context>
 <context>
@@ -190,22 +398,6 @@ Czy go utworzyć?</translation>
         <translation>Wczytywanie...</translation>
     </message>
     <message>
-        <source>Save Setting...</source>
-        <translation>Zapisz...</translation>
-    </message>
-    <message>
-        <source>Load Setting...</source>
-        <translation>Wczytaj...</translation>
-    </message>
-    <message>
-        <source>Options...</source>
-        <translation>Opcje...</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Info</translation>
-    </message>
-    <message>
         <source>&amp;Yes</source>
         <translation>&amp;Tak</translation>
     </message>
@@ -223,7 +415,7 @@ Czy go utworzyć?</translation>
     </message>
     <message>
         <source>Y&amp;esToAll</source>
-        <translation>T&amp;ak dla wszystkich</translation>
+        <translation>Tak dla &amp;wszystkich</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -232,46 +424,6 @@ Czy go utworzyć?</translation>
     <message>
         <source>The file already exists, overwrite?</source>
         <translation>Plik już istnieje. Zastąpić go?</translation>
-    </message>
-    <message>
-        <source>Percentage</source>
-        <translation>Procent</translation>
-    </message>
-    <message>
-        <source>New Width</source>
-        <translation>Szerokość</translation>
-    </message>
-    <message>
-        <source>New Height</source>
-        <translation>Wysokość</translation>
-    </message>
-    <message>
-        <source>Switch Width and Height to match long sides</source>
-        <translation>Zamień szerokość i wysokość wg dłuższego boku</translation>
-    </message>
-    <message>
-        <source>Preserve Aspect Ratio</source>
-        <translation>Zachowaj proporcje</translation>
-    </message>
-    <message>
-        <source>Don't resize when original size is less then the new one</source>
-        <translation>Nie zmieniaj, gdy oryginał jest mniejszy od nowego rozmiaru</translation>
-    </message>
-    <message>
-        <source>Add Files...</source>
-        <translation>Dodaj pliki...</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>Podgląd</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>Ask</source>
@@ -322,20 +474,8 @@ Czy go utworzyć?</translation>
         <translation>Kolor tła</translation>
     </message>
     <message>
-        <source>The output folder "%1" is too long to be kept: at most %2 bytes.</source>
+        <source>The output folder &quot;%1&quot; is too long to be kept: at most %2 bytes.</source>
         <translation>Folder docelowy „%1” jest za długi, by go zachować: najwyżej %2 bajtów.</translation>
-    </message>
-    <message>
-        <source>Browse...</source>
-        <translation>Przeglądaj...</translation>
-    </message>
-    <message>
-        <source>Output Path:</source>
-        <translation>Folder:</translation>
-    </message>
-    <message>
-        <source>Output Format:</source>
-        <translation>Format wyjścia:</translation>
     </message>
     <message>
         <source>(save by original format!!!)</source>
@@ -344,26 +484,6 @@ Czy go utworzyć?</translation>
     <message>
         <source>(Files will be saved in original folder!!!)</source>
         <translation>(Pliki zostaną zapisane w oryginalnym folderze!!!)</translation>
-    </message>
-    <message>
-        <source>Keep original date/time attributes</source>
-        <translation>Zachowaj oryginalną datę i godzinę</translation>
-    </message>
-    <message>
-        <source>Ask before overwrite</source>
-        <translation>Pytaj przed zastąpieniem</translation>
-    </message>
-    <message>
-        <source>Resize</source>
-        <translation>Skaluj</translation>
-    </message>
-    <message>
-        <source>In Pixels</source>
-        <translation>Piksele</translation>
-    </message>
-    <message>
-        <source>In Percentage</source>
-        <translation>Procenty</translation>
     </message>
     <message>
         <source>Licence:</source>
@@ -378,12 +498,104 @@ Czy go utworzyć?</translation>
         <translation>Biblioteki:</translation>
     </message>
     <message>
-        <source>No file manager is available to open the folder "%1".</source>
+        <source>No file manager is available to open the folder &quot;%1&quot;.</source>
         <translation>Brak menedżera plików, który mógłby otworzyć folder „%1”.</translation>
     </message>
     <message>
         <source>Batch image resizer and format converter</source>
         <translation>Wsadowa zmiana rozmiaru i konwersja</translation>
+    </message>
+    <message>
+        <source>Con&amp;vert</source>
+        <translation>&amp;Konwertuj</translation>
+    </message>
+    <message>
+        <source>&amp;Save Setting...</source>
+        <translation>&amp;Zapisz...</translation>
+    </message>
+    <message>
+        <source>Load Sett&amp;ing...</source>
+        <translation>Wczyta&amp;j...</translation>
+    </message>
+    <message>
+        <source>Optio&amp;ns...</source>
+        <translation>&amp;Opcje...</translation>
+    </message>
+    <message>
+        <source>Abo&amp;ut</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>Per&amp;centage</source>
+        <translation>Pro&amp;cent</translation>
+    </message>
+    <message>
+        <source>New &amp;Width</source>
+        <translation>&amp;Szerokość</translation>
+    </message>
+    <message>
+        <source>New &amp;Height</source>
+        <translation>&amp;Wysokość</translation>
+    </message>
+    <message>
+        <source>Switch Width and Height to &amp;match long sides</source>
+        <translation>Zamień szerokość i wysokość wg dłuższego &amp;boku</translation>
+    </message>
+    <message>
+        <source>Pr&amp;eserve Aspect Ratio</source>
+        <translation>Zac&amp;howaj proporcje</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t resize when original size is less then the new one</source>
+        <translation>&amp;Nie zmieniaj, gdy oryginał jest mniejszy od nowego rozmiaru</translation>
+    </message>
+    <message>
+        <source>&amp;Add Files...</source>
+        <translation>&amp;Dodaj pliki...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>Podg&amp;ląd</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>W&amp;yczyść</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>Prz&amp;eglądaj...</translation>
+    </message>
+    <message>
+        <source>Output Pa&amp;th:</source>
+        <translation>&amp;Folder:</translation>
+    </message>
+    <message>
+        <source>Output &amp;Format:</source>
+        <translation>For&amp;mat wyjścia:</translation>
+    </message>
+    <message>
+        <source>&amp;Keep original date/time attributes</source>
+        <translation>Zachowaj oryginalną datę i &amp;godzinę</translation>
+    </message>
+    <message>
+        <source>Ask before &amp;overwrite</source>
+        <translation>Py&amp;taj przed zastąpieniem</translation>
+    </message>
+    <message>
+        <source>Resi&amp;ze</source>
+        <translation>Sk&amp;aluj</translation>
+    </message>
+    <message>
+        <source>In Pi&amp;xels</source>
+        <translation>&amp;Piksele</translation>
+    </message>
+    <message>
+        <source>In Percenta&amp;ge</source>
+        <translation>P&amp;rocenty</translation>
     </message>
 </context>
 </TS>
