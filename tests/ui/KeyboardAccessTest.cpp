@@ -10,15 +10,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QItemSelectionModel>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <map>
-#include <set>
 
 #include "support/Fixtures.h"
+#include "tests/ui/AccessKeys.h"
 #include "tests/ui/ModalAnswer.h"
 #include "ui/Accessibility.h"
 #include "ui/CDlgAbout.h"
@@ -109,28 +107,14 @@ TEST_F(KeyboardAccessTest, PercentageModeIsReachedByTabAndTheArrowKeys) {
 }
 
 TEST_F(KeyboardAccessTest, MnemonicsAreOnEveryLabelledControlAndUnique) {
-    std::map<QChar, std::string> taken;
-    int labelled = 0;
-    for (QWidget* control : window.findChildren<QWidget*>()) {
-        QString text;
-        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-            text = button->text();
-        } else if (auto* label = qobject_cast<QLabel*>(control); label && label->buddy()) {
-            text = label->text();
-        } else {
-            continue;
-        }
-        if (text.isEmpty()) {
-            continue;  // the spin arrows
-        }
-        ++labelled;
-        const qsizetype at = text.indexOf(QLatin1Char('&'));
-        ASSERT_GE(at, 0) << Called(control) << " has no mnemonic";
-        const QChar key = text[at + 1].toLower();
-        EXPECT_TRUE(taken.emplace(key, Called(control)).second)
-            << Called(control) << " takes '" << QString(key).toStdString() << "' of " << taken[key];
+    const std::vector<test::AccessKey> keys = test::AccessKeys(window);
+    for (const test::AccessKey& key : keys) {
+        EXPECT_FALSE(key.key.isEmpty()) << key.control << " has no mnemonic";
     }
-    EXPECT_EQ(labelled, 23);
+    for (const std::string& clash : test::ClashingKeys(keys)) {
+        ADD_FAILURE() << clash;
+    }
+    EXPECT_EQ(keys.size(), 23u);
 }
 
 TEST_F(KeyboardAccessTest, AltAndAMnemonicMoveTheFocusToItsControl) {

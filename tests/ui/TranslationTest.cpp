@@ -1,7 +1,7 @@
 // The window in the user's language: every shipped translation loads by its locale, keeps
-// the file types and format names working, and changes what the main window shows; Qt's
-// own dialogs come in the same language; the real program picks the language from LANG and
-// LANGUAGE.
+// the file types and format names working, changes what the main window shows and keeps
+// its access keys apart in each window; Qt's own dialogs come in the same language; the real
+// program picks the language from LANG and LANGUAGE.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -9,14 +9,22 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTranslator>
+#include <functional>
+#include <memory>
 
 #include "engine/OutputFormats.h"
 #include "resources/Strings.h"
 #include "support/Fixtures.h"
 #include "support/ToolRun.h"
+#include "tests/ui/AccessKeys.h"
+#include "ui/Accessibility.h"
+#include "ui/CDlgAbout.h"
+#include "ui/CDlgConvert.h"
 #include "ui/CDlgMain.h"
+#include "ui/CDlgOverwrite.h"
 #include "ui/CWndListCtrl.h"
 #include "ui/FileFilters.h"
+#include "ui/OptionsDialog.h"
 #include "ui/StringTableText.h"
 #include "ui/Translations.h"
 
@@ -44,14 +52,15 @@ private:
     bool found_ = false;
 };
 
-// Every text a user reads on the window: buttons, labels, drop-down entries, the headers.
+// Every text a user reads on the window: buttons, labels, drop-down entries, the headers;
+// as read, without the mnemonic sign.
 QStringList ShownTexts(CDlgMain& window) {
     QStringList texts;
     for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        texts << button->text();
+        texts << WithoutMnemonic(button->text());
     }
     for (QLabel* label : window.findChildren<QLabel*>()) {
-        texts << label->text();
+        texts << WithoutMnemonic(label->text());
     }
     texts << window.formatBox()->itemText(0);
     return texts;
@@ -176,6 +185,44 @@ TEST(Translations, EveryTextFitsItsControlWithoutOverlap) {
                     ADD_FAILURE() << name << ": \"" << texts[i].toStdString() << "\" runs into \""
                                   << texts[j].toStdString() << "\"";
                 }
+            }
+        }
+    }
+}
+
+// Each window and dialog that has access keys, made afresh in the language installed.
+struct KeyedWindow {
+    const char* name;
+    std::function<std::unique_ptr<QWidget>()> make;
+};
+
+// In every language the controls with an access key in English keep one, and no two controls
+// of one window share a key: Alt and a letter reaches one control only.
+TEST(Translations, AccessKeysStayOnTheirControlsAndUniqueInEachWindow) {
+    MemoryProfileStore profile;
+    const KeyedWindow windows[] = {
+        {"main window", [&] { return std::make_unique<CDlgMain>(profile); }},
+        {"options", [] { return std::make_unique<OptionsDialog>(); }},
+        {"progress", [] { return std::make_unique<CDlgConvert>(); }},
+        {"overwrite question", [] { return std::make_unique<CDlgOverwrite>(); }},
+        {"about", [] { return std::make_unique<CDlgAbout>(); }},
+    };
+    auto keyed = [](const std::vector<test::AccessKey>& keys) {
+        std::vector<bool> has;
+        for (const test::AccessKey& key : keys) {
+            has.push_back(!key.key.isEmpty());
+        }
+        return has;
+    };
+    for (const KeyedWindow& window : windows) {
+        const std::vector<bool> english = keyed(test::AccessKeys(*window.make()));
+        ASSERT_FALSE(english.empty()) << window.name;
+        for (const char* name : kLanguages) {
+            Language language(name);
+            const std::vector<test::AccessKey> keys = test::AccessKeys(*window.make());
+            EXPECT_EQ(keyed(keys), english) << name << ", " << window.name;
+            for (const std::string& clash : test::ClashingKeys(keys)) {
+                ADD_FAILURE() << name << ", " << window.name << ": " << clash;
             }
         }
     }
