@@ -4,12 +4,16 @@
 
 #include <iostream>
 
+#include "app/AppIdentity.h"
 #include "engine/Magick.h"
 #include "resources/Strings.h"
 #include "settings/QSettingsProfileStore.h"
 #include "ui/AppMessageBox.h"
+#include "ui/AppStyle.h"
 #include "ui/Artwork.h"
 #include "ui/CDlgMain.h"
+#include "ui/StartupArguments.h"
+#include "ui/Translations.h"
 
 namespace scalindo {
 
@@ -18,13 +22,20 @@ CMainApp::CMainApp(int& argc, char** argv)
     // The profile: ~/.config/Vandrel Scalndo 1.1/Scalindo.conf.
     setOrganizationName(QString::fromLatin1(kProfileOrganization));
     setApplicationName(QString::fromStdString(LoadStringText(IDS_APP_TITLE)));
-    setDesktopFileName(QStringLiteral("scalindo"));
+    // The menu entry's name, so that docks and "Open with" match the window to it.
+    setDesktopFileName(QString::fromLatin1(kDesktopFileName));
     // The same grey look on every desktop.
-    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setStyle(new ui::AppStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     setWindowIcon(ui::AppIcon());
+    ui::InstallTranslations(*this);
 }
 
 int CMainApp::run() {
+    // Qt has taken its own options: what is left are files, or an option it does not know.
+    const ui::StartupArguments read = ui::ReadStartupArguments(arguments().mid(1));
+    if (read.action != ui::StartupArguments::Action::OpenWindow) {
+        return ui::AnswerInTerminal(read);
+    }
     // ImageMagick lives exactly as long as the main dialog: every ping, preview and
     // conversion happens inside its run.
     MagickRuntime magick(m_programPath);
@@ -39,6 +50,7 @@ int CMainApp::run() {
     QSettingsProfileStore profile;
     {
         ui::CDlgMain dialog(profile);
+        ui::ScheduleStartupFiles(dialog, read.paths);
         dialog.exec();
     }
     return 0;

@@ -9,7 +9,7 @@ namespace scalindo {
 class CMainApp : public QApplication {
     Q_OBJECT
 public:
-    // Reads no command line of its own; Qt takes its standard arguments.
+    // Qt takes its standard arguments; run() reads the rest (files, --help, --version).
     CMainApp(int& argc, char** argv);
 
     // Start-up, the main dialog's modal run, shutdown. Returns the exit code.

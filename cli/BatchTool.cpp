@@ -20,6 +20,8 @@
 #include "engine/OutputPath.h"
 #include "engine/PictureFolder.h"
 #include "engine/PictureLimits.h"
+#include "engine/ReplacedInputs.h"
+#include "engine/StagingFolder.h"
 #include "engine/ValidateConvert.h"
 #include "platform/FileSystem.h"
 #include "resources/Version.h"
@@ -310,8 +312,35 @@ Status CheckReportPath(const CliOptions& options, const PathList& inputs) {
     return CheckReportTarget(reportPath);
 }
 
+// Before a batch that would write over its own inputs with nobody asked per file: one question
+// when there is a terminal to ask (--overwrite yes and -y answer it; a script without a
+// terminal keeps the old way). True when the batch may start.
+bool MayReplaceOriginals(const CliOptions& options, const BatchRequest& request,
+                         Terminal& terminal) {
+    const ProjectRecord& record = request.record;
+    if (options.replaceOriginalsAnswered || !terminal.inIsTerminal ||
+        !ReplacesWithoutAsking(ExistsRuleOf(record.config, record.options))) {
+        return true;
+    }
+    const size_t count = CountReplacedInputs(record.files, PlannedOutputs(request));
+    if (count == 0) {
+        return true;
+    }
+    terminal.err << ReplaceOriginalsQuestion(count) << " [y/N] " << std::flush;
+    std::string answer;
+    std::getline(terminal.in, answer);
+    if (answer == "y" || answer == "Y" || answer == "yes") {
+        return true;
+    }
+    terminal.err << "scalindo-batch: nothing converted\n";
+    return false;
+}
+
 int Convert(const CliOptions& options, const BatchRequest& request, Terminal& terminal,
             RunReport& report) {
+    if (!MayReplaceOriginals(options, request, terminal)) {
+        return kExitStopped;
+    }
     ToolObserver observer(options, request, terminal, report);
     LowerPictureLimits(BudgetRequest{options.memoryLimit, options.diskLimit});
     BatchRunner runner(request, observer);

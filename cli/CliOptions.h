@@ -30,6 +30,8 @@ struct CliOptions {
     std::string saveSettingsPath;            // empty: do not save
     std::vector<std::string> settingsFiles;  // the settings files loaded, as typed
     bool dryRun = false;
+    // --yes or --overwrite yes: originals may be replaced without the question on a terminal.
+    bool replaceOriginalsAnswered = false;
     // --memory-limit and --disk-limit: lower the budget of MemoryBudget.h; none: unchanged.
     std::optional<uint64_t> memoryLimit;
     std::optional<uint64_t> diskLimit;

@@ -123,12 +123,26 @@ const char* const kWindowPage = R"(.SH NAME
 scalindo \- batch image resizer and format converter
 .SH SYNOPSIS
 .B scalindo
+[\fIOPTION\fR]... [\fIFILE\fR]...
 .SH DESCRIPTION
 Scalindo opens a window in which a list of pictures is collected (with the file dialog or by
 dropping files and folders on the window), the selected one is previewed, and an output format,
 an output folder and a resize rule are chosen; Convert then converts the whole list under a
 progress dialog.
 The options are kept between sessions, and can be saved to and loaded from settings files.
+Each \fIFILE\fR given is added to the list as a drop adds it; a folder adds the pictures inside it.
+.SH OPTIONS
+.TP
+.BR \-h ", " \-\-help
+print a short help and exit
+.TP
+.BR \-v ", " \-\-version
+print the version and exit
+.TP
+.B \-\-
+the words after it are file names
+.PP
+Qt's own options (\fB\-platform\fR, \fB\-style\fR, ...) are accepted too.
 .SH ENVIRONMENT
 .TP
 .B TMPDIR

@@ -121,6 +121,8 @@ ParseResult SetExisting(CliOptions& o, const std::string& value) {
     for (size_t i = 0; i < words.size(); ++i) {
         if (value == words[i]) {
             SetExistsRule(o.config, o.stored, rules[i]);
+            // "yes" is also the answer to the question asked before originals are replaced.
+            o.replaceOriginalsAnswered = rules[i] == ExistsRule::Replace;
             return Ok();
         }
     }
@@ -261,6 +263,9 @@ const std::vector<OptionSpec>& OptionTable() {
         {"--overwrite", 0, "ask|yes|no|rename",
          "what to do with existing outputs (rename: \"name (2).ext\", \"name (3).ext\", ...)",
          SetExisting},
+        {"--yes", 'y', nullptr,
+         "as --overwrite yes: replace existing outputs, originals too, without asking",
+         [](CliOptions& o, Flag) { return SetExisting(o, "yes"); }},
         {"--save-settings", 0, "FILE", "write the resulting options as a settings file",
          SetSaveSettings},
         {"--dry-run", 'n', nullptr, "print the convert command of each file; change nothing",

@@ -85,6 +85,8 @@ std::optional<FileEntry> MakeFileEntry(const std::string& path, const QLocale& l
     entry.szPath = path;
     entry.szModified = FormatDateText(static_cast<int64_t>(status->modified.tv_sec), locale);
     entry.szSize = FormatSizeText(static_cast<uint64_t>(status->size), locale);
+    entry.nBytes = static_cast<uint64_t>(status->size);
+    entry.nModified = static_cast<int64_t>(status->modified.tv_sec);
     entry.szAttributes = FormatAttributesText(image->columns, image->rows, image->magick);
     image.reset();  // every frame of the probe goes here
 

@@ -23,6 +23,10 @@ struct FileEntry {
     std::string szSize;        // FormatSizeText
     std::string szModified;    // FormatDateText
     std::string szAttributes;  // FormatAttributesText, the column "Attributes"
+    // What the list sorts the "Size" and "Modified" columns by: bytes, and seconds since
+    // 1970-01-01 00:00:00 UTC.
+    uint64_t nBytes = 0;
+    int64_t nModified = 0;
     // Index of the icon in the list's image list: 0 until the UI thread registers the icon
     // after the load, -1 when the image list refused it.
     int32_t nImage = 0;

@@ -184,6 +184,15 @@ bool SameFile(const std::string& a, const std::string& b) {
            first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
+std::optional<std::pair<uint64_t, uint64_t>> FileIdentity(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return std::make_pair(static_cast<uint64_t>(status.st_dev),
+                          static_cast<uint64_t>(status.st_ino));
+}
+
 std::string ErrnoText(int error) {
     char buffer[256];
     return strerror_r(error, buffer, sizeof buffer);  // the GNU form returns the text

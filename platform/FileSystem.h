@@ -3,9 +3,11 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <ctime>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace scalindo::platform {
@@ -68,6 +70,9 @@ struct LinkEnd {
 LinkEnd FollowLinks(const std::string& path);
 // Both paths name the same existing file or folder (links followed).
 bool SameFile(const std::string& a, const std::string& b);
+// What tells one existing file from another (device and inode, links followed); none when
+// `path` names nothing.
+std::optional<std::pair<uint64_t, uint64_t>> FileIdentity(const std::string& path);
 std::string ErrnoText(int error);
 
 }  // namespace scalindo::platform

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/guards/common.sh
-scripts/install-deps.sh
+scripts/install-deps.sh test
 
 # Stages whose findings are known, reported and owned by a fix still under way: they run and
 # print everything, but do not fail CI. Empty once every fix has landed.

@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package that building, running and testing Scalindo needs.
-# Quick when everything is already there.
+# Installs the Debian 12 packages Scalindo needs. Quick when everything is already there.
+#   scripts/install-deps.sh        building and running the window and scalindo-batch
+#   scripts/install-deps.sh test   that, and everything the tests, benchmarks and guards need
 set -euo pipefail
 
-packages=(
+run_packages=(
     # build tools
     g++ cmake ninja-build pkg-config
-    # the window: Qt 6 Widgets
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    # the window: Qt 6 Widgets; lrelease builds the translations in; Qt's own translations
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-l10n-tools qt6-translations-l10n
     # ImageMagick 6: headers, and the coders of every format read and written (JPEG 2000 too)
     libmagickwand-6.q16-dev libmagickcore-6.q16-6-extra
     # ICC profiles: sRGB, and the standard CMYK profile for CMYK pictures that carry none
     libgs-common
     # camera RAW pictures, decoded in the program
     libraw-dev
+    # fonts for the dialogs
+    fonts-liberation fonts-dejavu-core
+)
+test_packages=(
     # tests and benchmarks
     libgtest-dev libgmock-dev imagemagick libvips-tools
     # the metadata reader that checks what --strip leaves
@@ -23,10 +28,15 @@ packages=(
     # the guards (scripts/guards.sh): clang with its sanitizer and fuzzer runtimes
     clang libclang-rt-14-dev clang-format
     # the Debian package and the checks of the installed files
-    dpkg-dev file lintian appstream desktop-file-utils man-db bash-completion
-    # fonts for the dialogs
-    fonts-liberation fonts-dejavu-core
+    dpkg-dev file lintian appstream desktop-file-utils man-db bash-completion shared-mime-info
 )
+
+packages=("${run_packages[@]}")
+case "${1:-run}" in
+    run) ;;
+    test) packages+=("${test_packages[@]}") ;;
+    *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -2,6 +2,7 @@
 
 #include "resources/Strings.h"
 #include "ui/DialogLook.h"
+#include "ui/StringTableText.h"
 
 namespace scalindo::ui {
 namespace {
@@ -12,7 +13,8 @@ QString AppTitle() {
 
 int RunBox(QWidget* parent, const QString& text, QMessageBox::Icon icon,
            QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, AppTitle(), text, buttons, parent);
+    // Messages made from the string table are shown in the user's language.
+    QMessageBox box(icon, AppTitle(), ShownMessage(text), buttons, parent);
     box.setTextFormat(Qt::PlainText);  // a path may hold "<b>" or "&lt;": shown as written
     ApplyDialogLook(&box);
     return box.exec();

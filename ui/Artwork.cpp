@@ -3,21 +3,21 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "ui/DialogLook.h"
 
 namespace scalindo::ui {
 namespace {
 
-constexpr int kWidth = 875;
-constexpr int kHeight = 606;
 constexpr int kRim = 6;        // light rim around a panel's inside
 constexpr int kStrip = 22;     // height of a title strip
 constexpr double kRadius = 9;  // the panels' curved corners
 
-void DrawPanel(QPainter& painter, const BackgroundPanel& panel) {
+void DrawPanel(QPainter& painter, const BackgroundPanel& panel, int panelRight,
+               const QColor& inside) {
     const QRectF outer(kPanelLeft - kRim, panel.top - kStrip - kRim,
-                       kPanelRight - kPanelLeft + 1 + 2 * kRim,
+                       panelRight - kPanelLeft + 1 + 2 * kRim,
                        panel.bottom - panel.top + 1 + kStrip + 2 * kRim);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(QColor(70, 70, 70), 1));
@@ -41,25 +41,36 @@ void DrawPanel(QPainter& painter, const BackgroundPanel& panel) {
     painter.setFont(font);
     painter.setPen(Qt::white);
     painter.drawText(strip.adjusted(12, 0, -12, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromLatin1(panel.title));
+                     QCoreApplication::translate("Window", panel.title));
 
-    // The inside, exactly the dialog grey and square-edged, so that controls merge with it.
+    // The inside, exactly the panel colour and square-edged, so that controls merge with it.
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(QRect(QPoint(kPanelLeft, panel.top), QPoint(kPanelRight, panel.bottom)),
-                     DialogGrey());
+    painter.fillRect(QRect(QPoint(kPanelLeft, panel.top), QPoint(panelRight, panel.bottom)),
+                     inside);
 }
 
 }  // namespace
 
-QImage DrawBackground() {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+QImage DrawBackground(QSize size, const QColor& panelInside) {
+    const int width = std::max(size.width(), kBackgroundWidth);
+    const int height = std::max(size.height(), kBackgroundHeight);
+    const int moreWidth = width - kBackgroundWidth;
+    const int moreHeight = height - kBackgroundHeight;
+    QImage image(width, height, QImage::Format_RGB32);
     QPainter painter(&image);
-    QLinearGradient background(0, 0, kWidth * 0.35, kHeight);
+    QLinearGradient background(0, 0, width * 0.35, height);
     background.setColorAt(0, QColor(78, 78, 80));
     background.setColorAt(1, QColor(34, 34, 36));
     painter.fillRect(image.rect(), background);
-    for (const BackgroundPanel& panel : kBackgroundPanels) {
-        DrawPanel(painter, panel);
+    bool first = true;
+    for (BackgroundPanel panel : kBackgroundPanels) {
+        // The first panel grows down; the others move down below it.
+        panel.bottom += moreHeight;
+        if (!first) {
+            panel.top += moreHeight;
+        }
+        first = false;
+        DrawPanel(painter, panel, kPanelRight + moreWidth, panelInside);
     }
     return image;
 }

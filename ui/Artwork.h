@@ -2,8 +2,11 @@
 // application icon. The same code writes the files under resources/ (scalindo-artwork).
 #pragma once
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QImage>
+
+#include "ui/DialogLook.h"
 
 namespace scalindo::ui {
 
@@ -16,15 +19,22 @@ struct BackgroundPanel {
 constexpr int kPanelLeft = 36;
 constexpr int kPanelRight = 837;
 constexpr BackgroundPanel kBackgroundPanels[] = {
-    {40, 246, "1. Select Image Files"},
-    {289, 350, "2. Output Options"},
-    {392, 478, "3. Convert Options"},
-    {521, 574, "FINISH !"},
+    {40, 246, QT_TRANSLATE_NOOP("Window", "1. Select Image Files")},
+    {289, 350, QT_TRANSLATE_NOOP("Window", "2. Output Options")},
+    {392, 478, QT_TRANSLATE_NOOP("Window", "3. Convert Options")},
+    {521, 574, QT_TRANSLATE_NOOP("Window", "FINISH !")},
 };
 
-// 875 x 606: a dark grey gradient with four light grey panels whose inside is exactly
-// RGB (189, 189, 189), each under a darker title strip with its white title.
-QImage DrawBackground();
+// The default size of the background picture and of the main window's client area.
+constexpr int kBackgroundWidth = 875;
+constexpr int kBackgroundHeight = 606;
+
+// 875 x 606 by default: a dark grey gradient with four light grey panels whose inside is
+// exactly `panelInside` (the dialog grey, RGB (189, 189, 189), unless the desktop is dark),
+// each under a darker title strip with its white title. A larger `size` widens every panel
+// and gives the extra height to the first (the file list's).
+QImage DrawBackground(QSize size = QSize(kBackgroundWidth, kBackgroundHeight),
+                      const QColor& panelInside = DialogGrey());
 // The icon at `size` x `size` pixels.
 QImage DrawAppIcon(int size);
 // The icon in every size a desktop asks for (16, 32, 48, 64, 128, 256).

@@ -1,12 +1,15 @@
 #include "ui/CDlgAbout.h"
 
+#include <libraw/libraw.h>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 
+#include <magick/api.h>
+
 #include "resources/Version.h"
-#include "ui/CHyperLink.h"
 #include "ui/DialogLook.h"
 #include "ui/ModalFrame.h"
 
@@ -28,11 +31,20 @@ QIcon ApplicationIcon(const QWidget* dialog) {
 
 }  // namespace
 
+QString LibraryVersionsText() {
+    // "ImageMagick 6.9.11-60 Q16 x86_64 ...": its name and version.
+    const QStringList magick =
+        QString::fromLatin1(GetMagickVersion(nullptr)).split(QLatin1Char(' '));
+    return QStringLiteral("Qt %1, %2 %3, LibRaw %4")
+        .arg(QString::fromLatin1(qVersion()), magick.value(0), magick.value(1),
+             QString::fromLatin1(libraw_version()));
+}
+
 CDlgAbout::CDlgAbout(QWidget* parent) : QDialog(parent, kModalFrame) {
     setObjectName(QStringLiteral("CDlgAbout"));
-    setWindowTitle(QStringLiteral("About Vandrel Scalindo"));
+    setWindowTitle(QCoreApplication::translate("Window", "About Vandrel Scalindo"));
     buildTexts();
-    buildLinks();
+    buildDetails();
     buildButtons();
     ApplyDialogLook(this);
     setFixedSize(DialogUnits(0, 0, 235, 155).size());
@@ -42,25 +54,34 @@ void CDlgAbout::buildTexts() {
     auto* icon = new QLabel(this);
     icon->setGeometry(DialogUnits(7, 7, 21, 20));
     icon->setPixmap(ApplicationIcon(this).pixmap(32, 32));
-    AddText(this, QStringLiteral("Vandrel Scalindo Version ") + QString::fromLatin1(kVersion),
+    AddText(this,
+            QCoreApplication::translate("Window", "Vandrel Scalindo Version %1")
+                .arg(QString::fromLatin1(kVersion)),
             DialogUnits(46, 10, 143, 8), Qt::AlignHCenter);
-    AddText(this, QString::fromUtf8(kNotice), DialogUnits(46, 25, 143, 8), Qt::AlignHCenter);
-    AddText(this, QStringLiteral("Web Site:"), DialogUnits(31, 56, 69, 8), Qt::AlignRight);
-    AddText(this, QStringLiteral("Support Email:"), DialogUnits(31, 68, 69, 8), Qt::AlignRight);
+    AddText(this, QCoreApplication::translate("Window", kNotice), DialogUnits(46, 25, 143, 8),
+            Qt::AlignHCenter);
 }
 
-void CDlgAbout::buildLinks() {
-    m_linkWeb = new CHyperLink(this);
-    m_linkWeb->setObjectName(QStringLiteral("webLink"));
-    m_linkWeb->move(DialogUnits(103, 56, 104, 8).topLeft());
-    m_linkWeb->setLinkText(QString::fromUtf8(kWebSite));
-    m_linkWeb->SetTarget(m_linkWeb->text());
-
-    m_linkMail = new CHyperLink(this);
-    m_linkMail->setObjectName(QStringLiteral("mailLink"));
-    m_linkMail->move(DialogUnits(103, 68, 104, 8).topLeft());
-    m_linkMail->setLinkText(QString::fromUtf8(kSupportEmail));
-    m_linkMail->SetTarget(QStringLiteral("mailto:") + m_linkMail->text());
+void CDlgAbout::buildDetails() {
+    const struct {
+        const char* label;
+        QString text;
+        int top, height;
+    } rows[] = {
+        {QT_TRANSLATE_NOOP("Window", "Licence:"),
+         QCoreApplication::translate(
+             "Window", "Proprietary: all rights reserved by the Scalindo developers."),
+         50, 16},
+        {QT_TRANSLATE_NOOP("Window", "Libraries:"), LibraryVersionsText(), 72, 24},
+    };
+    for (const auto& row : rows) {
+        AddText(this, QCoreApplication::translate("Window", row.label),
+                DialogUnits(7, row.top, 56, 8), Qt::AlignRight);
+        QLabel* text =
+            AddText(this, row.text, DialogUnits(67, row.top, 161, row.height), Qt::AlignLeft);
+        text->setWordWrap(true);
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
 }
 
 void CDlgAbout::buildButtons() {
@@ -69,7 +90,7 @@ void CDlgAbout::buildButtons() {
     separator->setFrameShadow(QFrame::Sunken);
     separator->setGeometry(DialogUnits(7, 126, 221, 1).adjusted(0, 0, 0, 1));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(QCoreApplication::translate("Window", "OK"), this);
     ok->setObjectName(QStringLiteral("ok"));
     ok->setGeometry(DialogUnits(178, 132, 50, 16));
     ok->setDefault(true);

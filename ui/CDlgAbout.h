@@ -1,17 +1,18 @@
-// "About Vandrel Scalindo": the product name and version, a notice line, and links to the web
-// site and the support mail address.
+// "About Vandrel Scalindo": the product name and version, a notice line, the licence and the
+// libraries the program runs on, with their versions.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 namespace scalindo::ui {
 
-class CHyperLink;
-
 // Settings of this build, shown in the About box.
-inline constexpr char kWebSite[] = "https://www.example.org/";
-inline constexpr char kSupportEmail[] = "support@example.org";
-inline constexpr char kNotice[] = "Batch image resizer and format converter";
+inline constexpr char kNotice[] =
+    QT_TRANSLATE_NOOP("Window", "Batch image resizer and format converter");
+
+// "Qt 6.4.2, ImageMagick 6.9.11-60, LibRaw 0.20.2": the libraries this run uses.
+QString LibraryVersionsText();
 
 class CDlgAbout : public QDialog {
     Q_OBJECT
@@ -19,16 +20,10 @@ class CDlgAbout : public QDialog {
 public:
     explicit CDlgAbout(QWidget* parent = nullptr);
 
-    CHyperLink* webLink() const { return m_linkWeb; }
-    CHyperLink* mailLink() const { return m_linkMail; }
-
 private:
     void buildTexts();
-    void buildLinks();
+    void buildDetails();
     void buildButtons();
-
-    CHyperLink* m_linkWeb = nullptr;   // the web site
-    CHyperLink* m_linkMail = nullptr;  // the support mail address
 };
 
 }  // namespace scalindo::ui

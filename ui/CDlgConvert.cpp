@@ -1,5 +1,6 @@
 #include "ui/CDlgConvert.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -13,12 +14,16 @@
 #include <QVBoxLayout>
 
 #include "resources/Strings.h"
+#include "ui/Accessibility.h"
+#include "ui/AppMessageBox.h"
 #include "ui/CDlgOverwrite.h"
+#include "ui/DesktopNotification.h"
 #include "ui/DialogBridge.h"
 #include "ui/DialogLook.h"
 #include "ui/ElidedLabel.h"
 #include "ui/FileFilters.h"
 #include "ui/ModalFrame.h"
+#include "ui/StringTableText.h"
 
 namespace scalindo::ui {
 
@@ -38,7 +43,8 @@ public:
         callAndWait([&path](CDlgConvert& dialog) { dialog.OnAskOverwrite(path); });
         return dialog()->m_answer;  // written by the dialog before the call above returned
     }
-    void OnFileDone(int index, const std::string&, const ConvertResult&) override {
+    void OnFileDone(int index, const std::string& inputPath, const ConvertResult& result) override {
+        (void)inputPath, (void)result;  // warnings come with the report at the end
         post([index](CDlgConvert& dialog) { dialog.OnFileDone(index); });
     }
     void OnBatchFinished(const BatchReport& report) override {
@@ -49,7 +55,7 @@ public:
 namespace {
 
 QString Text(int id) {
-    return QString::fromStdString(LoadStringText(id));
+    return ShownText(id);
 }
 
 QLabel* AddLabel(QWidget* parent, const char* name, QRect rect, Qt::Alignment alignment) {
@@ -68,38 +74,35 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QString& text, Q
     return button;
 }
 
+// Opens the folder in the desktop's file manager, or says that there is none.
 void OpenWithShell(const QUrl& url) {
-    QDesktopServices::openUrl(url);
+    if (!QDesktopServices::openUrl(url)) {
+        ShowMessageBox(QApplication::activeModalWidget(),
+                       QCoreApplication::translate(
+                           "Window", "No file manager is available to open the folder \"%1\".")
+                           .arg(url.toLocalFile()),
+                       QMessageBox::Warning);
+    }
 }
 
-void ShowFailureList(QWidget* parent, const BatchReport& report) {
-    QDialog dialog(parent);
-    dialog.setWindowTitle(QString::fromStdString(LoadStringText(IDS_APP_TITLE)));
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(ResultSummary(report), &dialog));
-    auto* list = new QPlainTextEdit(FailureListText(report), &dialog);
-    list->setObjectName(QStringLiteral("failures"));
-    list->setReadOnly(true);
-    list->setLineWrapMode(QPlainTextEdit::NoWrap);
-    layout->addWidget(list);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    layout->addWidget(buttons);
-    ApplyDialogLook(&dialog);
-    dialog.resize(DialogUnits(0, 0, 320, 160).size());
-    dialog.exec();
+bool AnyWindowActive() {
+    return QApplication::activeWindow() != nullptr;
+}
+
+void NotifyDesktop(const QString& summary, const QString& body) {
+    SendDesktopNotification(summary, body);
 }
 
 }  // namespace
 
 QString FailureSummary(const BatchReport& report) {
-    return QStringLiteral("%1 of %2 files could not be converted.")
+    return QCoreApplication::translate("Window", "%1 of %2 files could not be converted.")
         .arg(report.failures.size())
         .arg(report.total);
 }
 
 QString WarningSummary(const BatchReport& report) {
-    return QStringLiteral("%1 of %2 files were converted with warnings.")
+    return QCoreApplication::translate("Window", "%1 of %2 files were converted with warnings.")
         .arg(report.warnings.size())
         .arg(report.total);
 }
@@ -113,6 +116,16 @@ QString ResultSummary(const BatchReport& report) {
         lines << WarningSummary(report);
     }
     return lines.join(QLatin1Char(' '));
+}
+
+QString BatchCountsText(const BatchReport& report) {
+    const int failed = static_cast<int>(report.failures.size());
+    return Text(IDS_BATCH_COUNTS)
+        .arg(report.converted - report.withWarnings)
+        .arg(report.withWarnings)
+        .arg(report.skipped)
+        .arg(failed)
+        .arg(qMax(report.total - report.started, 0));
 }
 
 QString FailureListText(const BatchReport& report) {
@@ -129,14 +142,37 @@ QString FailureListText(const BatchReport& report) {
     return lines.join(QLatin1Char('\n'));
 }
 
+void ShowFailureList(QWidget* parent, const BatchReport& report) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QString::fromStdString(LoadStringText(IDS_APP_TITLE)));
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(BatchCountsText(report), &dialog));
+    auto* list = new QPlainTextEdit(FailureListText(report), &dialog);
+    list->setObjectName(QStringLiteral("failures"));
+    list->setReadOnly(true);
+    // A long path or reason wraps, at a word boundary where it has one.
+    list->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    list->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    ApplyDialogLook(&dialog);
+    dialog.resize(DialogUnits(0, 0, 320, 160).size());
+    dialog.exec();
+}
+
 CDlgConvert::CDlgConvert(QWidget* parent)
     : QDialog(parent, kModalFrame),
       m_openUrl(OpenWithShell),
+      m_notify(NotifyDesktop),
+      m_isActive(AnyWindowActive),
       m_bridge(std::make_unique<WorkerBridge>(this)) {
-    setWindowTitle(QStringLiteral("Convert"));
+    setWindowTitle(QCoreApplication::translate("Window", "Convert"));
     buildControls();
     ApplyDialogLook(this);
-    SwallowEnterEscape(this);
+    SwallowEnterEscape(this, EscapeKey::ClosesDialog);
     setFixedSize(DialogUnits(0, 0, 291, 79).size());
 }
 
@@ -162,13 +198,20 @@ void CDlgConvert::buildControls() {
     m_progress->setObjectName(QStringLiteral("progress"));
     m_progress->setGeometry(DialogUnits(7, 35, 277, 10));
     m_progress->setTextVisible(false);
+    m_lblCounts = AddLabel(this, "counts", DialogUnits(7, 47, 277, 8), Qt::AlignHCenter);
+    m_lblCounts->setTextFormat(Qt::PlainText);
 
-    m_btnOpenDir = AddButton(this, "openDirectory", QStringLiteral("Open Directory"),
-                             DialogUnits(78, 58, 65, 14));
+    m_btnOpenDir =
+        AddButton(this, "openDirectory", QCoreApplication::translate("Window", "Open Directory"),
+                  DialogUnits(78, 58, 65, 14));
     m_btnCancel = AddButton(this, "cancel", Text(IDS_CANCEL), DialogUnits(148, 58, 65, 14));
-    m_btnDetails =
-        AddButton(this, "details", QStringLiteral("&Details..."), DialogUnits(218, 58, 65, 14));
+    m_btnDetails = AddButton(this, "details", QCoreApplication::translate("Window", "&Details..."),
+                             DialogUnits(218, 58, 65, 14));
     m_btnDetails->hide();
+    Describe(m_btnOpenDir, IDS_TIP_OPEN_DIR);
+    Describe(m_btnCancel, IDS_TIP_CANCEL);
+    Describe(m_btnDetails, IDS_TIP_DETAILS);
+    Describe(m_progress, IDS_TIP_PROGRESS, IDS_NAME_PROGRESS);
     connect(m_btnOpenDir, &QPushButton::clicked, this, &CDlgConvert::OnOpenDirectory);
     connect(m_btnCancel, &QPushButton::clicked, this, &CDlgConvert::OnCancelButton);
     connect(m_btnDetails, &QPushButton::clicked, this, &CDlgConvert::OnDetails);
@@ -201,6 +244,7 @@ void CDlgConvert::OnInitDialog() {
     m_lblStatus->clear();
     m_lblPath->clear();
     m_lblCounter->clear();
+    m_lblCounts->clear();
     m_bDone = false;
     m_filesDone = 0;
     startWorker();
@@ -218,7 +262,8 @@ void CDlgConvert::startWorker() {
         BatchReport report;
         report.total = fileCount();
         OnFinished(report);
-        m_lblStatus->setText(QStringLiteral("The conversion could not be started."));
+        m_lblStatus->setText(
+            QCoreApplication::translate("Window", "The conversion could not be started."));
     }
 }
 
@@ -250,12 +295,16 @@ void CDlgConvert::OnFinished(const BatchReport& report) {
     m_workerRunning = false;
     m_worker.Join();  // its last act was to queue this call
     m_lblStatus->setText(ResultSummary(report));
+    // Stopped or not, the dialog stays to say what became of every file.
+    m_lblCounts->setText(BatchCountsText(report));
     m_btnDetails->setVisible(!report.failures.empty() || !report.warnings.empty());
     m_btnCancel->setEnabled(true);
     m_btnCancel->setText(Text(IDS_DONE));
     m_btnCancel->setFocus(Qt::OtherFocusReason);
-    if (report.endCode == STOPPED_BY_USER && !m_destroying) {
-        close();
+    if (!m_destroying && !m_isActive()) {
+        const int title =
+            report.endCode == STOPPED_BY_USER ? IDS_BATCH_STOPPED : IDS_BATCH_FINISHED;
+        m_notify(Text(title), BatchCountsText(report));
     }
 }
 
@@ -271,7 +320,7 @@ void CDlgConvert::OnCancelButton() {
 void CDlgConvert::showStopping() {
     // A long file can take a while to finish: show that the stop was taken.
     if (!m_bDone) {
-        m_lblStatus->setText(QStringLiteral("Stopping..."));
+        m_lblStatus->setText(QCoreApplication::translate("Window", "Stopping..."));
     }
 }
 
@@ -298,6 +347,12 @@ void CDlgConvert::done(int result) {
         return;
     }
     QDialog::done(result);
+}
+
+void CDlgConvert::reject() {
+    if (m_bDone) {
+        QDialog::reject();
+    }
 }
 
 void CDlgConvert::OnOpenDirectory() {

@@ -2,7 +2,9 @@
 // the output being written and how far the batch has come, asks the overwrite question for the
 // worker, turns Cancel and the close box into a stop request, and stays open with "Done" (and
 // the list of failed files and of those converted with warnings, if any) until the user closes
-// it. A stopped batch closes it by itself. It never ends while the worker may still call it.
+// it, stopped or not, with the counts of the batch. When the batch ends while none of the
+// program's windows is active, the desktop is told. It never ends while the worker may still
+// call it.
 //
 // It runs the batch runner with every core: the counter and the bar show the files done, the
 // path line the output of the file most recently started.
@@ -14,6 +16,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -36,6 +39,10 @@ class CDlgConvert : public QDialog {
 public:
     enum class State { Running, Stopping, Finished, Ended };
     using UrlOpener = std::function<void(const QUrl&)>;
+    // Tells the desktop (summary, body) that the batch has ended.
+    using Notifier = std::function<void(const QString&, const QString&)>;
+    // Whether one of the program's windows is the active one.
+    using ActiveProbe = std::function<bool()>;
 
     explicit CDlgConvert(QWidget* parent = nullptr);
     ~CDlgConvert() override;
@@ -44,12 +51,17 @@ public:
     void setConfig(const ProjectRecord* config) { m_pConfig = config; }
     // Replaces the shell call of "Open Directory".
     void setUrlOpener(UrlOpener opener) { m_openUrl = std::move(opener); }
+    // Replace the desktop notification and the test for an active window (tests).
+    void setNotifier(Notifier notifier) { m_notify = std::move(notifier); }
+    void setActiveProbe(ActiveProbe probe) { m_isActive = std::move(probe); }
 
     State currentState() const;
     const BatchReport& report() const { return m_report; }
 
     // Never while the worker may call in: until the batch has finished, a close only stops it.
     void done(int result) override;
+    // Escape: nothing while the batch runs (Cancel and the close box stop it), closes after.
+    void reject() override;
 
 protected:
     virtual void OnInitDialog();
@@ -57,6 +69,7 @@ protected:
     // Asks the user; the answer goes back to the runner.
     virtual void OnAskOverwrite(const QString& outputPath);
     virtual void OnFileDone(int index);
+    // A picture converted from a damaged input: kept for the Details list.
     virtual void OnFinished(const BatchReport& report);
     void OnCancelButton();
     void OnOpenDirectory();
@@ -82,10 +95,13 @@ private:
     QLabel* m_lblStatus = nullptr;        // centred line above the others
     ElidedLabel* m_lblPath = nullptr;    // output path of the current file, shortened in its middle
     QLabel* m_lblCounter = nullptr;      // "n/N"
+    QLabel* m_lblCounts = nullptr;       // the counts of the batch, once it has ended
     QProgressBar* m_progress = nullptr;  // files started
 
     const ProjectRecord* m_pConfig = nullptr;
     UrlOpener m_openUrl;
+    Notifier m_notify;
+    ActiveProbe m_isActive;
     std::unique_ptr<WorkerBridge> m_bridge;
     BatchThread m_worker;
     bool m_workerRunning = false;  // the worker may still call in
@@ -108,5 +124,11 @@ QString FailureSummary(const BatchReport& report);
 QString WarningSummary(const BatchReport& report);
 // What the status line shows at the end: the failures' line, the warnings' line, or both.
 QString ResultSummary(const BatchReport& report);
+// "Details...": the counts over the list of failed files and of the warnings (long lines
+// wrap), modal.
+void ShowFailureList(QWidget* parent, const BatchReport& report);
+// What became of every file of the batch: "20 converted, 1 with warnings, 3 skipped,
+// 1 failed, 0 not started" (converted counts those without warnings).
+QString BatchCountsText(const BatchReport& report);
 
 }  // namespace scalindo::ui

@@ -1,6 +1,7 @@
 #include "ui/CDlgLoadFiles.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
@@ -34,7 +35,7 @@ CDlgLoadFiles::CDlgLoadFiles(QWidget* parent)
       m_progress(new QProgressBar(this)),
       m_stcNote(new QLabel(this)),
       m_observer(std::make_unique<Observer>(this)) {
-    setWindowTitle(QStringLiteral("Loading..."));
+    setWindowTitle(QCoreApplication::translate("Window", "Loading..."));
     ApplyDialogLook(this);
     setFixedSize(DialogUnits(0, 0, 292, 62).size());
     m_stcPath->setGeometry(DialogUnits(7, 16, 278, 8));
@@ -42,7 +43,7 @@ CDlgLoadFiles::CDlgLoadFiles(QWidget* parent)
     m_progress->setTextVisible(false);
     m_stcNote->setGeometry(DialogUnits(7, 47, 278, 8));
     m_stcNote->setAlignment(Qt::AlignCenter);
-    SwallowEnterEscape(this);
+    SwallowEnterEscape(this, EscapeKey::ClosesDialog);
 }
 
 CDlgLoadFiles::~CDlgLoadFiles() {

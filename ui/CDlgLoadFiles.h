@@ -34,6 +34,8 @@ public:
     QProgressBar* progressBar() const { return m_progress; }
     ElidedLabel* pathLabel() const { return m_stcPath; }
     bool workerRunning() const { return m_working; }
+    // The user closed it before the end: nothing was added.
+    bool cancelled() const { return m_cancel; }
 
 signals:
     // After each progress report has been shown (the worker still waits).

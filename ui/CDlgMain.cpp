@@ -3,24 +3,34 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
 
+#include "engine/BatchRunner.h"
+#include "engine/ReplacedInputs.h"
+#include "resources/Strings.h"
 #include "resources/Version.h"
+#include "ui/Accessibility.h"
 #include "ui/AppMessageBox.h"
 #include "ui/Artwork.h"
 #include "ui/CDlgAbout.h"
 #include "ui/CDlgConvert.h"
 #include "ui/CDlgResizePercent.h"
 #include "ui/CDlgResizePixels.h"
+#include "ui/CWndImgPreview.h"
 #include "ui/CWndListCtrl.h"
 #include "ui/DialogLook.h"
 #include "ui/FileFilters.h"
 #include "ui/FileListPanel.h"
+#include "ui/GrowingLayout.h"
 #include "ui/OptionsDialog.h"
 #include "ui/OptionsForm.h"
 #include "ui/PlaceControls.h"
@@ -30,8 +40,8 @@
 namespace scalindo::ui {
 namespace {
 
-constexpr int kClientWidth = 875;
-constexpr int kClientHeight = 606;
+constexpr int kClientWidth = kBackgroundWidth;
+constexpr int kClientHeight = kBackgroundHeight;
 
 // The files are only read: the source is told they were copied, never moved, whatever it
 // proposed, so that it never deletes them.
@@ -40,20 +50,36 @@ void AcceptAsCopy(QDropEvent* event) {
     event->accept();
 }
 
+// Asked once before a batch that would write over its own inputs without a question; true
+// when there are none or the user agreed.
+bool MayReplaceOriginals(QWidget* window, const ProjectRecord& record) {
+    if (!ReplacesWithoutAsking(ExistsRuleOf(record.config, record.options))) {
+        return true;
+    }
+    const size_t count =
+        CountReplacedInputs(record.files, PlanOutputPaths(record.config, record.files));
+    return count == 0 ||
+           AskYesNoBox(window, QString::fromStdString(ReplaceOriginalsQuestion(count)));
+}
+
 }  // namespace
 
 CDlgMain::CDlgMain(ProfileStore& profile, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       m_profile(profile),
       m_hIcon(AppIcon()) {
     setWindowTitle(QStringLiteral("Vandrel Scalindo ") + QString::fromLatin1(kVersion));
     ApplyDialogLook(this);
     setAutoFillBackground(false);  // the background picture covers the whole client area
-    setFixedSize(kClientWidth, kClientHeight);
+    // The default size is also the smallest; the list and the preview take any extra room.
+    setMinimumSize(kClientWidth, kClientHeight);
+    resize(kClientWidth, kClientHeight);
+    setSizeGripEnabled(false);
     setWindowIcon(m_hIcon);
-    m_bmpBackground = QPixmap::fromImage(DrawBackground());
+    m_bmpBackground = QPixmap::fromImage(
+        DrawBackground(QSize(kClientWidth, kClientHeight), CurrentLookColors().panel));
 
     m_fileListPanel = new FileListPanel(this);
     m_options = new OptionsForm(this);
@@ -69,7 +95,48 @@ CDlgMain::CDlgMain(ProfileStore& profile, QWidget* parent)
     setAcceptDrops(true);
 
     LoadProfileConfig();
+    setUpGrowth();  // after the stored record has put the notes where their boxes are
     fileList()->setFocus();
+}
+
+void CDlgMain::setUpGrowth() {
+    m_growth = std::make_unique<GrowingLayout>(QSize(kClientWidth, kClientHeight));
+    // The list takes two thirds of the extra width and all the extra height; the preview
+    // the last third and the extra height; the steps below the list move down.
+    constexpr double kList = 2.0 / 3;
+    constexpr double kPreview = 1.0 / 3;
+    const FileListPanel& files = *m_fileListPanel;
+    const OptionsForm& options = *m_options;
+    m_growth->add(files.fileList(), {0, 0, kList, 1});
+    for (QWidget* button :
+         std::initializer_list<QWidget*>{files.addFilesButton(), files.removeButton(),
+                                         files.clearButton(), files.previewCheck()}) {
+        m_growth->add(button, {kList, 0, 0, 0});
+    }
+    m_growth->add(files.previewPane(), {kList, 0, kPreview, 1});
+    for (QWidget* below : std::initializer_list<QWidget*>{
+             options.keepTimeCheck(), options.askOverwriteCheck(), options.outputFormatCheck(),
+             options.formatBox(), options.sourceFormatNote(), options.outputPathCheck(),
+             options.resizeCheck(), options.pixelsRadio(), options.percentRadio(),
+             options.pixelPanel(), options.percentPanel(), m_btnAbout, m_btnSaveSetting,
+             m_btnLoadSetting, m_btnOptions}) {
+        m_growth->add(below, {0, 1, 0, 0});
+    }
+    m_growth->add(options.outputFolderBox(), {0, 1, 1, 0});
+    m_growth->add(options.sourceFolderNote(), {0, 1, 1, 0});
+    m_growth->add(options.browseButton(), {1, 1, 0, 0});
+    m_growth->add(m_btnConvert, {1, 1, 0, 0});
+}
+
+void CDlgMain::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (m_bmpBackground.size() != size()) {
+        m_bmpBackground = QPixmap::fromImage(DrawBackground(size(), CurrentLookColors().panel));
+    }
+    if (m_growth != nullptr) {
+        m_growth->apply(size());
+        fileList()->fitNameColumn(m_growth->extra(size()).width() * 2 / 3);
+    }
 }
 
 CDlgMain::~CDlgMain() {
@@ -79,14 +146,22 @@ CDlgMain::~CDlgMain() {
 }
 
 void CDlgMain::createButtons() {
-    m_btnConvert = MakeButton(this, "Convert", ControlId::Convert, DialogUnits(479, 328, 68, 20));
-    m_btnSaveSetting =
-        MakeButton(this, "Save Setting...", ControlId::SaveSetting, DialogUnits(115, 334, 68, 14));
-    m_btnLoadSetting =
-        MakeButton(this, "Load Setting...", ControlId::LoadSetting, DialogUnits(185, 334, 68, 14));
-    m_btnOptions =
-        MakeButton(this, "Options...", ControlId::Options, DialogUnits(255, 334, 68, 14));
-    m_btnAbout = MakeButton(this, "About", ControlId::About, DialogUnits(74, 334, 39, 14));
+    m_btnConvert = MakeButton(this, QT_TRANSLATE_NOOP("Window", "Con&vert"), ControlId::Convert,
+                              DialogUnits(479, 328, 68, 20));
+    m_btnSaveSetting = MakeButton(this, QT_TRANSLATE_NOOP("Window", "&Save Setting..."),
+                                  ControlId::SaveSetting, DialogUnits(115, 334, 68, 14));
+    m_btnLoadSetting = MakeButton(this, QT_TRANSLATE_NOOP("Window", "Load Sett&ing..."),
+                                  ControlId::LoadSetting, DialogUnits(185, 334, 68, 14));
+    m_btnOptions = MakeButton(this, QT_TRANSLATE_NOOP("Window", "Optio&ns..."), ControlId::Options,
+                              DialogUnits(255, 334, 68, 14));
+    m_btnAbout = MakeButton(this, QT_TRANSLATE_NOOP("Window", "Abo&ut"), ControlId::About,
+                            DialogUnits(74, 334, 39, 14));
+
+    Describe(m_btnConvert, IDS_TIP_CONVERT);
+    Describe(m_btnSaveSetting, IDS_TIP_SAVE_SETTING);
+    Describe(m_btnLoadSetting, IDS_TIP_LOAD_SETTING);
+    Describe(m_btnOptions, IDS_TIP_OPTIONS);
+    Describe(m_btnAbout, IDS_TIP_ABOUT);
 
     QFont bold = m_btnConvert->font();
     bold.setWeight(QFont::Bold);
@@ -96,26 +171,30 @@ void CDlgMain::createButtons() {
 void CDlgMain::setUpTabOrder() {
     const FileListPanel& files = *m_fileListPanel;
     const OptionsForm& options = *m_options;
+    // The reading order of the window: each step top to bottom, each row left to right. The
+    // resize panels bring their own order inside them.
     QWidget* order[] = {files.fileList(),
                         files.addFilesButton(),
                         files.removeButton(),
+                        files.clearButton(),
                         files.previewCheck(),
-                        options.formatBox(),
-                        options.browseButton(),
-                        options.outputFolderBox(),
-                        options.outputPathCheck(),
-                        options.outputFormatCheck(),
                         options.keepTimeCheck(),
                         options.askOverwriteCheck(),
-                        m_btnConvert,
+                        options.outputFormatCheck(),
+                        options.formatBox(),
+                        options.outputPathCheck(),
+                        options.outputFolderBox(),
+                        options.browseButton(),
+                        options.resizeCheck(),
+                        options.pixelsRadio(),
+                        options.percentRadio(),
+                        options.pixelPanel(),
+                        options.percentPanel(),
+                        m_btnAbout,
                         m_btnSaveSetting,
                         m_btnLoadSetting,
                         m_btnOptions,
-                        options.resizeCheck(),
-                        m_btnAbout,
-                        files.clearButton(),
-                        options.pixelPanel(),
-                        options.percentPanel()};
+                        m_btnConvert};
     for (size_t i = 1; i < std::size(order); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }
@@ -171,7 +250,7 @@ void CDlgMain::OnConvert() {
     controls.newHeight = pixelPanel()->heightField();
     controls.percentage = percentPanel()->percentField();
     controls.addOutputFolder = [this](const QString& folder) { AddOutputFolder(folder); };
-    if (!ValidateConvertInWindow(*current, controls)) {
+    if (!ValidateConvertInWindow(*current, controls) || !MayReplaceOriginals(this, *current)) {
         return;
     }
     CDlgConvert dialog(this);
@@ -217,7 +296,7 @@ void CDlgMain::OnOptions() {
 }
 
 void CDlgMain::OnFilesDropped(const QMimeData& data) {
-    AddFilesToList(DroppedCandidates(data.urls()));
+    m_fileListPanel->AddFilesToList(DroppedCandidates(data.urls()), RefusedDrops(data.urls()));
 }
 
 void CDlgMain::dragEnterEvent(QDragEnterEvent* event) {
@@ -234,10 +313,12 @@ void CDlgMain::dragMoveEvent(QDragMoveEvent* event) {
 
 void CDlgMain::dropEvent(QDropEvent* event) {
     std::vector<std::string> candidates = DroppedCandidates(event->mimeData()->urls());
+    std::vector<std::string> refused = RefusedDrops(event->mimeData()->urls());
     AcceptAsCopy(event);
     // The loading dialog runs once the drop has finished, so the source is not kept waiting.
     QMetaObject::invokeMethod(
-        this, [this, candidates] { AddFilesToList(candidates); }, Qt::QueuedConnection);
+        this, [this, candidates, refused] { m_fileListPanel->AddFilesToList(candidates, refused); },
+        Qt::QueuedConnection);
 }
 
 void CDlgMain::paintEvent(QPaintEvent*) {

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QIcon>
 #include <QPixmap>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ class CDlgResizePixels;
 class CWndImgPreview;
 class CWndListCtrl;
 class FileListPanel;
+class GrowingLayout;
 class OptionsForm;
 
 class CDlgMain : public QDialog {
@@ -103,11 +105,13 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void createButtons();
     void setUpTabOrder();
     void connectCommands();
+    void setUpGrowth();
 
     ProfileStore& m_profile;
     ProjectConfigList m_configs;
@@ -121,6 +125,7 @@ private:
     QPushButton* m_btnLoadSetting = nullptr;
     QPushButton* m_btnOptions = nullptr;
     QPushButton* m_btnAbout = nullptr;
+    std::unique_ptr<GrowingLayout> m_growth;  // where the controls go in a larger window
 };
 
 }  // namespace scalindo::ui

@@ -1,5 +1,6 @@
 #include "ui/CDlgOverwrite.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -19,11 +20,11 @@ struct AnswerButton {
 
 // Left to right; the letter after '&' is the access key.
 constexpr AnswerButton kButtons[] = {
-    {OverwriteYes, "&Yes", 21},
-    {OverwriteNo, "&No", 78},
-    {OverwriteCancel, "&Cancel", 135},
-    {OverwriteNoToAll, "N&oToAll", 192},
-    {OverwriteYesToAll, "Y&esToAll", 249},
+    {OverwriteYes, QT_TRANSLATE_NOOP("Window", "&Yes"), 21},
+    {OverwriteNo, QT_TRANSLATE_NOOP("Window", "&No"), 78},
+    {OverwriteCancel, QT_TRANSLATE_NOOP("Window", "&Cancel"), 135},
+    {OverwriteNoToAll, QT_TRANSLATE_NOOP("Window", "N&oToAll"), 192},
+    {OverwriteYesToAll, QT_TRANSLATE_NOOP("Window", "Y&esToAll"), 249},
 };
 
 const char* ButtonName(OverwriteValue answer) {
@@ -46,7 +47,7 @@ const char* ButtonName(OverwriteValue answer) {
 }  // namespace
 
 CDlgOverwrite::CDlgOverwrite(QWidget* parent) : QDialog(parent, kModalFrame) {
-    setWindowTitle(QStringLiteral("Confirm"));
+    setWindowTitle(QCoreApplication::translate("Window", "Confirm"));
     buildControls();
     ApplyDialogLook(this);
     setFixedSize(DialogUnits(0, 0, 323, 65).size());
@@ -58,7 +59,8 @@ void CDlgOverwrite::buildControls() {
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
     icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* question = new QLabel(QStringLiteral("The file already exists, overwrite?"), this);
+    auto* question = new QLabel(
+        QCoreApplication::translate("Window", "The file already exists, overwrite?"), this);
     question->setGeometry(DialogUnits(38, 7, 253, 8));
 
     // A long path keeps its start and its file name: it is shortened in the middle.
@@ -68,7 +70,7 @@ void CDlgOverwrite::buildControls() {
 
     // The focus starts on the first button, so that Enter answers "&Yes".
     for (const AnswerButton& spec : kButtons) {
-        auto* button = new QPushButton(QString::fromLatin1(spec.text), this);
+        auto* button = new QPushButton(QCoreApplication::translate("Window", spec.text), this);
         button->setObjectName(QString::fromLatin1(ButtonName(spec.answer)));
         button->setGeometry(DialogUnits(spec.x, 44, 50, 14));
         OverwriteValue answer = spec.answer;

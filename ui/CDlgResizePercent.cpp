@@ -1,9 +1,15 @@
 #include "ui/CDlgResizePercent.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <algorithm>
+#include <cmath>
 
+#include "engine/PictureLimits.h"
+#include "resources/Strings.h"
+#include "ui/Accessibility.h"
 #include "ui/ControlIds.h"
 #include "ui/DialogLook.h"
 #include "ui/FieldParse.h"
@@ -13,34 +19,67 @@
 namespace scalindo::ui {
 namespace {
 
-// The smallest factor a step leaves: 0.01 as a single holds it.
-constexpr double kPercentMin = 0.009999999776482582;
-constexpr double kPercentMax = 99999;
-
-// The factor in the "Percentage" field: "50%" is 0.5, and the desktop's decimal comma counts.
+// The factor in the "Percentage" field: "50" and "50 %" are 0.5, and the desktop's decimal
+// comma counts.
 double ReadFactor(const QString& text) {
-    return ParseScaleText(text, QLocale().decimalPoint());
+    return ParsePercentText(text, QLocale().decimalPoint());
+}
+
+double StepSize(double percent, int delta) {
+    // Going down from a step's edge takes the smaller step: 100 goes to 99, 1000 to 990.
+    const bool above = delta >= 0;
+    if (above ? percent >= 1000 : percent > 1000) {
+        return 100;
+    }
+    if (above ? percent >= 100 : percent > 100) {
+        return 10;
+    }
+    return 1;
 }
 
 }  // namespace
 
+double MinPercent() {
+    return 1;
+}
+
+double MaxPercent() {
+    return static_cast<double>(kMaxPictureSide) * 100;
+}
+
 double StepPercentValue(double current, int delta) {
-    double next = current + (delta >= 0 ? 1 : -1);
-    if (next < kPercentMin) {
-        return kPercentMin;
+    if (!std::isfinite(current)) {
+        current = current > 0 ? MaxPercent() : MinPercent();
     }
-    if (next > kPercentMax) {
-        return kPercentMax;
+    const double step = StepSize(current, delta);
+    const double next = delta >= 0 ? (std::floor(current / step) + 1) * step
+                                   : (std::ceil(current / step) - 1) * step;
+    return std::clamp(next, MinPercent(), MaxPercent());
+}
+
+QString PercentText(double percent) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString text = locale.toString(std::round(percent * 100) / 100, 'f', 2);
+    // "50.00" shows as "50", "12.50" as "12.5".
+    const QString point = locale.decimalPoint();
+    while (text.contains(point) && text.endsWith(QLatin1Char('0'))) {
+        text.chop(1);
     }
-    return next;
+    if (text.endsWith(point)) {
+        text.chop(point.size());
+    }
+    return text;
 }
 
 CDlgResizePercent::CDlgResizePercent(QWidget* parent) : QDialog(parent) {
     InitResizePanel(this);
     m_editPercent = MakeNumberField(this, ControlId::Percentage, 4);
     m_spinPercent = AttachSpin(this, m_editPercent, ControlId::PercentSpin);
-    Place(this, new QLabel(QStringLiteral("Percentage")), ControlId::None,
-          DialogUnits(0, 7, 38, 8));
+    Place(this, new QLabel(QCoreApplication::translate("Window", "Per&centage")), ControlId::None,
+          DialogUnits(0, 7, 38, 8))
+        ->setBuddy(m_editPercent);
+    Describe(m_editPercent, IDS_TIP_PERCENT, IDS_NAME_PERCENT);
     connect(m_spinPercent, &SpinButton::stepped, this, &CDlgResizePercent::OnDeltaPosPercent);
 }
 
@@ -49,15 +88,17 @@ void CDlgResizePercent::OnDeltaPosPercent(int delta) {
     if (text.isEmpty()) {
         return;
     }
-    m_editPercent->setText(QString::number(StepPercentValue(ReadFactor(text), delta), 'f', 2));
+    m_editPercent->setText(PercentText(StepPercentValue(ReadFactor(text) * 100, delta)));
 }
 
 bool CDlgResizePercent::ExchangeConfig(ExchangeDirection direction, ProjectConfig& config) {
     if (direction == ExchangeDirection::ToRecord) {
-        config.fScale = static_cast<float>(ReadFactor(m_editPercent->text()));
+        // Nothing above the range; zero and below stay, for the checks before a batch to refuse.
+        const double factor = std::min(ReadFactor(m_editPercent->text()), MaxPercent() / 100);
+        config.fScale = static_cast<float>(factor);
         return true;
     }
-    m_editPercent->setText(QString::number(static_cast<double>(config.fScale), 'f', 2));
+    m_editPercent->setText(PercentText(static_cast<double>(config.fScale) * 100));
     return true;
 }
 

@@ -1,10 +1,13 @@
 #include "ui/CDlgResizePixels.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
 
+#include "resources/Strings.h"
+#include "ui/Accessibility.h"
 #include "ui/ControlIds.h"
 #include "ui/DialogLook.h"
 #include "ui/FieldParse.h"
@@ -45,15 +48,26 @@ CDlgResizePixels::CDlgResizePixels(QWidget* parent) : QDialog(parent) {
     m_editHeight = MakeNumberField(this, ControlId::NewHeight, 18);
     m_spinWidth = AttachSpin(this, m_editWidth, ControlId::WidthSpin);
     m_spinHeight = AttachSpin(this, m_editHeight, ControlId::HeightSpin);
-    Place(this, new QLabel(QStringLiteral("New Width")), ControlId::None, DialogUnits(0, 7, 36, 8));
-    Place(this, new QLabel(QStringLiteral("New Height")), ControlId::None,
-          DialogUnits(0, 20, 38, 8));
-    m_chkMatchLongSides = MakeCheck(this, "Switch Width and Height to match long sides",
-                                    ControlId::MatchLongSides, DialogUnits(103, 7, 157, 10));
-    m_chkKeepAspect = MakeCheck(this, "Preserve Aspect Ratio", ControlId::KeepAspect,
-                                DialogUnits(103, 20, 87, 10));
-    m_chkNoEnlarge = MakeCheck(this, "Don't resize when original size is less then the new one",
-                               ControlId::NoEnlarge, DialogUnits(202, 20, 191, 10));
+    Place(this, new QLabel(QCoreApplication::translate("Window", "New &Width")), ControlId::None,
+          DialogUnits(0, 7, 36, 8))
+        ->setBuddy(m_editWidth);
+    Place(this, new QLabel(QCoreApplication::translate("Window", "New &Height")), ControlId::None,
+          DialogUnits(0, 20, 38, 8))
+        ->setBuddy(m_editHeight);
+    m_chkMatchLongSides =
+        MakeCheck(this, QT_TRANSLATE_NOOP("Window", "Switch Width and Height to &match long sides"),
+                  ControlId::MatchLongSides, DialogUnits(103, 7, 157, 10));
+    m_chkKeepAspect = MakeCheck(this, QT_TRANSLATE_NOOP("Window", "Pr&eserve Aspect Ratio"),
+                                ControlId::KeepAspect, DialogUnits(103, 20, 87, 10));
+    m_chkNoEnlarge = MakeCheck(
+        this,
+        QT_TRANSLATE_NOOP("Window", "&Don't resize when original size is less then the new one"),
+        ControlId::NoEnlarge, DialogUnits(202, 20, 191, 10));
+    Describe(m_editWidth, IDS_TIP_WIDTH, IDS_NAME_WIDTH);
+    Describe(m_editHeight, IDS_TIP_HEIGHT, IDS_NAME_HEIGHT);
+    Describe(m_chkMatchLongSides, IDS_TIP_MATCH_SIDES);
+    Describe(m_chkKeepAspect, IDS_TIP_KEEP_ASPECT);
+    Describe(m_chkNoEnlarge, IDS_TIP_NO_ENLARGE);
     FitPanel(this);
     setTabOrder(m_editWidth, m_editHeight);
     setTabOrder(m_editHeight, m_chkMatchLongSides);

@@ -1,5 +1,6 @@
 #include "ui/CHyperLink.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QEnterEvent>
 #include <QMouseEvent>
@@ -36,6 +37,9 @@ CHyperLink::CHyperLink(QWidget* parent) : QLabel(parent), m_openUrl(OpenWithShel
     m_tooltipTimer.setSingleShot(true);
     m_tooltipTimer.setInterval(kTooltipDelayMs);
     connect(&m_tooltipTimer, &QTimer::timeout, this, &CHyperLink::showTooltip);
+    if (!CurrentLookColors().dialogGrey) {
+        m_linkColour = QApplication::palette().color(QPalette::Link);  // blue is lost on dark
+    }
 }
 
 void CHyperLink::setLinkText(const QString& text) {
@@ -66,7 +70,7 @@ QColor CHyperLink::currentColour() const {
 
 void CHyperLink::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), DialogGrey());
+    painter.fillRect(rect(), CurrentLookColors().panel);
     painter.setFont(font());
     painter.setPen(currentColour());
     painter.drawText(QRect(1, 0, width() - 1, height()), Qt::AlignLeft | Qt::AlignTop, text());

@@ -1,6 +1,8 @@
 #include "ui/CWndImgPreview.h"
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <QResizeEvent>
 
 #include "ui/DialogLook.h"
 
@@ -18,6 +20,12 @@ CWndImgPreview::CWndImgPreview(QWidget* parent)
               [this, path, made = std::move(made)]() mutable { OnRendered(path, std::move(made)); },
               Qt::QueuedConnection);
       })) {
+    m_loadingSignDelay.setSingleShot(true);
+    m_loadingSignDelay.setInterval(kLoadingSignDelayMs);
+    connect(&m_loadingSignDelay, &QTimer::timeout, this, [this] {
+        m_loadingSignShown = m_awaiting;
+        update();
+    });
     setAttribute(Qt::WA_OpaquePaintEvent);  // the paint covers every pixel
 }
 
@@ -81,6 +89,13 @@ void CWndImgPreview::showEntry(const std::string& path, const Entry* entry) {
 
 void CWndImgPreview::setAwaiting(bool awaiting) {
     m_awaiting = awaiting;
+    if (awaiting) {
+        m_loadingSignDelay.start();
+    } else {
+        m_loadingSignDelay.stop();
+        m_loadingSignShown = false;
+        update();
+    }
     // Only the pane says it is busy: the rest of the window stays usable.
     if (awaiting) {
         setCursor(Qt::BusyCursor);
@@ -89,14 +104,40 @@ void CWndImgPreview::setAwaiting(bool awaiting) {
     }
 }
 
+void CWndImgPreview::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!event->oldSize().isValid() || event->oldSize() == event->size() || m_cache.empty()) {
+        return;
+    }
+    const std::string wanted = m_wanted;
+    m_shown = nullptr;  // it points into the cache
+    m_cache.clear();
+    if (wanted.empty()) {
+        showEntry(std::string(), nullptr);
+    } else {
+        ShowFile(wanted);
+    }
+}
+
 void CWndImgPreview::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setClipRect(rect());
-    painter.fillRect(rect(), FrameGrey());
-    painter.fillRect(rect().adjusted(1, 1, -1, -1), DialogGrey());
+    const LookColors look = CurrentLookColors();
+    painter.fillRect(rect(), look.frame);
+    painter.fillRect(rect().adjusted(1, 1, -1, -1), look.panel);
     if (m_shown != nullptr) {
         QRect target(m_placement.left, m_placement.top, m_placement.Width(), m_placement.Height());
         painter.drawImage(target.topLeft(), *m_shown, QRect(QPoint(0, 0), target.size()));
+    }
+    if (m_loadingSignShown) {
+        const QString text = QCoreApplication::translate("Window", "Loading...");
+        QRect sign = fontMetrics().boundingRect(text).adjusted(-4, -2, 4, 2);
+        sign.moveCenter(rect().center());
+        painter.fillRect(sign, look.panel);
+        painter.setPen(look.frame);
+        painter.drawRect(sign.adjusted(0, 0, -1, -1));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(sign, Qt::AlignCenter, text);
     }
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -45,6 +46,10 @@ public:
     const std::string& shownPath() const { return m_shownPath; }
     // A render of the file asked for last has not yet come back.
     bool awaiting() const { return m_awaiting; }
+    // "Loading..." over the pane: shown once a render has taken longer than
+    // kLoadingSignDelayMs, so quick ones do not flicker.
+    bool loadingSignShown() const { return m_loadingSignShown; }
+    static constexpr int kLoadingSignDelayMs = 250;
     Box placement() const { return m_placement; }
     // The box a thumbnail must fit: the pane less its frame.
     Box pictureBox() const;
@@ -57,6 +62,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A new size makes the cached thumbnails the wrong size: they go, and the file asked for
+    // last is rendered again for the new box.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Entry {
@@ -75,6 +83,8 @@ private:
     std::map<std::string, Entry> m_cache;
     std::string m_wanted;  // the file asked for last; empty after ClearPicture
     bool m_awaiting = false;
+    QTimer m_loadingSignDelay;
+    bool m_loadingSignShown = false;
     std::unique_ptr<RenderQueue> m_queue;  // last member: its worker ends first
 };
 

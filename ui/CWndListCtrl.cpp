@@ -1,6 +1,6 @@
 #include "ui/CWndListCtrl.h"
 
-#include <QStyledItemDelegate>
+#include <QKeyEvent>
 #include <algorithm>
 
 #include "ui/CXHeaderCtrl.h"
@@ -11,22 +11,6 @@ namespace scalindo::ui {
 namespace {
 
 constexpr int kWidths[kFileListColumns] = {270, 90, 130, 130};
-
-// Selected rows look like the others while the list has no focus: background, text and icon
-// (an icon drawn as selected would stay tinted on the grey).
-class FocusSelectionDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        const auto* view = qobject_cast<const QAbstractItemView*>(option->widget);
-        if (view != nullptr && !view->hasFocus()) {
-            option->state &= ~QStyle::State_Selected;
-        }
-    }
-};
 
 }  // namespace
 
@@ -43,15 +27,19 @@ CWndListCtrl::CWndListCtrl(QWidget* parent) : QTreeView(parent) {
     setIconSize(QSize(16, 16));
     // A long path keeps its start and its file name.
     setTextElideMode(Qt::ElideMiddle);
-    setItemDelegate(new FocusSelectionDelegate(this));
     setAcceptDrops(false);  // drops go to the window
     viewport()->setAcceptDrops(false);
 
-    // Grey background; the selection is hidden while the list has no focus.
+    // The look's list background; the selection stays in sight while the list has no focus,
+    // in a quieter highlight, so that Remove never acts on rows the user cannot see.
+    const QColor background = CurrentLookColors().list;
     QPalette grey = palette();
-    grey.setColor(QPalette::Base, DialogGrey());
-    grey.setColor(QPalette::AlternateBase, DialogGrey());
-    grey.setColor(QPalette::Inactive, QPalette::Highlight, DialogGrey());
+    grey.setColor(QPalette::Base, background);
+    grey.setColor(QPalette::AlternateBase, background);
+    grey.setColor(QPalette::Inactive, QPalette::Highlight,
+                  background == DialogGrey()
+                      ? InactiveSelectionGrey()
+                      : grey.color(QPalette::Active, QPalette::Highlight).darker(130));
     grey.setColor(QPalette::Inactive, QPalette::HighlightedText,
                   grey.color(QPalette::Inactive, QPalette::Text));
     setPalette(grey);
@@ -61,6 +49,7 @@ void CWndListCtrl::attach(FileListModel* model, CXHeaderCtrl* header) {
     setHeader(header);
     setModel(model);
     header->setStretchLastSection(false);
+    header->setSectionsClickable(true);  // the view turns it off: a title click sorts the list
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (int column = 0; column < kFileListColumns; ++column) {
@@ -68,14 +57,17 @@ void CWndListCtrl::attach(FileListModel* model, CXHeaderCtrl* header) {
     }
 }
 
-void CWndListCtrl::focusInEvent(QFocusEvent* event) {
-    QTreeView::focusInEvent(event);
-    viewport()->update();
+void CWndListCtrl::fitNameColumn(int extra) {
+    setColumnWidth(0, kWidths[0] + extra);
 }
 
-void CWndListCtrl::focusOutEvent(QFocusEvent* event) {
-    QTreeView::focusOutEvent(event);
-    viewport()->update();
+void CWndListCtrl::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+        emit removeRequested();
+        event->accept();
+        return;
+    }
+    QTreeView::keyPressEvent(event);
 }
 
 std::vector<int> CWndListCtrl::selectedRows() const {

@@ -19,14 +19,18 @@ public:
 
     // Takes the model and sets up the columns, the header and the grey look.
     void attach(FileListModel* model, CXHeaderCtrl* header);
+    // The "Name" column at its default width and `extra` pixels more: a larger list gives
+    // its room to the paths.
+    void fitNameColumn(int extra);
     // Selected row numbers, ascending.
     std::vector<int> selectedRows() const;
 
+signals:
+    // The Delete key: the selected rows are to be removed.
+    void removeRequested();
+
 protected:
-    // The selection shows only while the list has the focus: every row is repainted when
-    // the focus comes or goes.
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace scalindo::ui

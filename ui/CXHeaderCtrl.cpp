@@ -11,10 +11,16 @@ namespace scalindo::ui {
 CXHeaderCtrl::CXHeaderCtrl(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
     readSystemColors();
     m_clrItemText = m_clrButtonText;
-    setSectionsClickable(false);
+    setSectionsClickable(true);
     setSectionsMovable(false);
     setHighlightSections(false);
     setSortIndicatorShown(false);
+}
+
+void CXHeaderCtrl::setSortMark(int section, Qt::SortOrder order) {
+    m_sortSection = section;
+    m_sortOrder = order;
+    viewport()->update();
 }
 
 void CXHeaderCtrl::readSystemColors() {
@@ -46,7 +52,8 @@ void CXHeaderCtrl::paintEvent(QPaintEvent* event) {
     if (clip.isEmpty()) {
         return;
     }
-    painter.fillRect(clip, DialogGrey());
+    const LookColors look = CurrentLookColors();
+    painter.fillRect(clip, look.panel);
     painter.setFont(font());
 
     const int left = -offset();
@@ -68,7 +75,7 @@ void CXHeaderCtrl::paintEvent(QPaintEvent* event) {
         total += width;
     }
     if (total > 0) {
-        painter.setPen(FrameGrey());
+        painter.setPen(look.frame);
         int bottom = viewport()->height() - 1;
         painter.drawLine(left, bottom, left + total - 1, bottom);
         painter.drawLine(left + total - 1, 0, left + total - 1, bottom);
@@ -87,6 +94,24 @@ void CXHeaderCtrl::PaintItem(QPainter& painter, QRect rect, int logicalIndex) co
     Qt::Alignment horizontal = align.isValid()
                                    ? Qt::Alignment(align.toInt()) & Qt::AlignHorizontal_Mask
                                    : Qt::Alignment(Qt::AlignLeft);
+    if (logicalIndex == m_sortSection) {
+        // A small triangle at the item's right edge: up for ascending, down for descending.
+        constexpr int kMark = 7;
+        const int x = rect.right() - kMark + 1;
+        const int y = rect.center().y();
+        QPolygon triangle;
+        if (m_sortOrder == Qt::AscendingOrder) {
+            triangle << QPoint(x, y + 2) << QPoint(x + kMark - 1, y + 2) << QPoint(x + 3, y - 2);
+        } else {
+            triangle << QPoint(x, y - 2) << QPoint(x + kMark - 1, y - 2) << QPoint(x + 3, y + 2);
+        }
+        painter.save();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_clrItemText);
+        painter.drawPolygon(triangle);
+        painter.restore();
+        rect.setRight(rect.right() - kMark - 3);
+    }
     painter.setPen(m_clrItemText);
     painter.drawText(rect, horizontal | Qt::AlignVCenter | Qt::TextSingleLine,
                      painter.fontMetrics().elidedText(text, Qt::ElideRight, rect.width()));

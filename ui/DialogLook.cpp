@@ -1,20 +1,23 @@
 #include "ui/DialogLook.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace scalindo::ui {
 namespace {
 
-// Drops Enter and Escape for one window; sees every key press of the application, so that
-// it comes before the focused control.
+// Enter and Escape for one window; sees every key press of the application, so that it comes
+// before the focused control.
 class EnterEscapeFilter : public QObject {
 public:
-    explicit EnterEscapeFilter(QWidget* dialog) : QObject(dialog), dialog_(dialog) {}
+    EnterEscapeFilter(QWidget* dialog, EscapeKey escape)
+        : QObject(dialog), dialog_(dialog), escape_(escape) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
@@ -35,22 +38,70 @@ public:
             return false;
         }
         int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape && escape_ == EscapeKey::ClosesDialog) {
+            return false;  // the dialog's own Escape: reject, which each dialog defines
+        }
         if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape) {
             return false;
         }
         event->accept();
-        return event->type() == QEvent::KeyPress;
+        if (type != QEvent::KeyPress) {
+            return false;
+        }
+        // Enter presses the button that has the focus, and nothing else.
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        if (key != Qt::Key_Escape && button != nullptr && button->hasFocus() &&
+            button->isEnabled() && qobject_cast<QPushButton*>(button) != nullptr) {
+            button->click();
+        }
+        return true;
     }
 
 private:
     QWidget* dialog_;
+    EscapeKey escape_;
 };
 
 int Round(double value) {
     return static_cast<int>(std::lround(value));
 }
 
+// Relative luminance and contrast ratio as the accessibility guidelines define them.
+double Luminance(const QColor& colour) {
+    auto channel = [](double c) {
+        c /= 255;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) +
+           0.0722 * channel(colour.blue());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The grey serves when every text colour of the desktop reads on it as body text should.
+bool TextsReadOnGrey(const QPalette& desktop) {
+    constexpr double kBodyTextContrast = 4.5;
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        if (Contrast(desktop.color(QPalette::Active, role), DialogGrey()) < kBodyTextContrast) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
+
+LookColors CurrentLookColors() {
+    const QPalette desktop = QApplication::palette();
+    if (TextsReadOnGrey(desktop)) {
+        return {true, DialogGrey(), DialogGrey(), FrameGrey()};
+    }
+    return {false, desktop.color(QPalette::Window), desktop.color(QPalette::Base),
+            desktop.color(QPalette::Mid)};
+}
 
 QFont DialogFont() {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -74,6 +125,11 @@ QRect DialogUnits(int x, int y, int width, int height) {
 }
 
 void ApplyDialogLook(QWidget* widget) {
+    widget->setFont(DialogFont());
+    widget->setAutoFillBackground(true);
+    if (!CurrentLookColors().dialogGrey) {
+        return;  // the desktop's palette, as it is
+    }
     QPalette palette = widget->palette();
     for (auto role :
          {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::Button}) {
@@ -84,12 +140,10 @@ void ApplyDialogLook(QWidget* widget) {
         palette.setColor(QPalette::Disabled, role, DisabledTextGrey());
     }
     widget->setPalette(palette);
-    widget->setFont(DialogFont());
-    widget->setAutoFillBackground(true);
 }
 
-void SwallowEnterEscape(QWidget* dialog) {
-    qApp->installEventFilter(new EnterEscapeFilter(dialog));
+void SwallowEnterEscape(QWidget* dialog, EscapeKey escape) {
+    qApp->installEventFilter(new EnterEscapeFilter(dialog, escape));
 }
 
 }  // namespace scalindo::ui

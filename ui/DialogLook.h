@@ -20,10 +20,27 @@ inline QColor FrameGrey() {
     return QColor(153, 153, 153);
 }
 
+// Selected rows of a list without the focus: still plainly marked on the dialog grey.
+inline QColor InactiveSelectionGrey() {
+    return QColor(150, 160, 178);
+}
+
 // Texts of disabled controls: dark enough to read on the grey and on a button's face.
 inline QColor DisabledTextGrey() {
     return QColor(96, 96, 96);
 }
+
+// The colours the windows are painted with. On a desktop whose texts read on the dialog grey
+// (a light theme, Qt's own palette included) that grey and its frames, exactly as ever; on
+// one whose texts do not (a dark theme: light texts), the desktop palette's own roles, so
+// that texts, tick marks and radio dots keep their contrast. The artwork stays as drawn.
+struct LookColors {
+    bool dialogGrey;  // the grey look
+    QColor panel;     // windows, panels, the list header
+    QColor list;      // the file list's and the drop-down lists' background
+    QColor frame;     // the preview's frame, the line under the list header
+};
+LookColors CurrentLookColors();
 
 // The dialog font: 8-point sans-serif.
 QFont DialogFont();
@@ -34,13 +51,18 @@ QRect DialogUnits(int x, int y, int width, int height);
 int DialogUnitsX(int x);
 int DialogUnitsY(int y);
 
-// The grey palette and the dialog font on `widget` and everything in it.
+// The look's palette (CurrentLookColors) and the dialog font on `widget` and everything in it.
 void ApplyDialogLook(QWidget* widget);
 
-// Key presses of Enter and Escape anywhere inside `dialog` (its child controls and child
-// panels included, popups excluded) are dropped before any control sees them. Its push
-// buttons, as they are polished, stop being default buttons, so none draws the frame that
-// says Enter would press it.
-void SwallowEnterEscape(QWidget* dialog);
+// What Escape does inside a window: nothing (the main window, whose close would end the
+// program, and the panels inside it), or close the dialog as its close box does.
+enum class EscapeKey { Dropped, ClosesDialog };
+
+// Key presses of Enter anywhere inside `dialog` (its child controls and child panels
+// included, popups excluded) never reach a default button: Enter presses the push button that
+// has the focus and nothing else. Escape is dropped or closes the dialog, as `escape` says.
+// Its push buttons, as they are polished, stop being default buttons, so none draws the frame
+// that says Enter would press it.
+void SwallowEnterEscape(QWidget* dialog, EscapeKey escape = EscapeKey::Dropped);
 
 }  // namespace scalindo::ui

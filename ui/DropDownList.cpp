@@ -29,9 +29,10 @@ public:
         if (event->type() == QEvent::Show) {
             auto* window = static_cast<QWidget*>(watched);
             QPalette grey = window->palette();
+            const QColor background = CurrentLookColors().list;
             for (auto role :
                  {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::Button}) {
-                grey.setColor(role, DialogGrey());
+                grey.setColor(role, background);
             }
             grey.setColor(QPalette::Text, grey.color(QPalette::WindowText));
             window->setPalette(grey);

@@ -83,19 +83,12 @@ double ParseLeadingDouble(const QString& text) {
     return ReadLeadingDouble(text.toStdString(), end);
 }
 
-double ParseScaleText(const QString& text, const QString& decimalPoint) {
+double ParsePercentText(const QString& text, const QString& decimalPoint) {
     QString plain = text;
     if (decimalPoint.size() == 1 && decimalPoint != QStringLiteral(".")) {
         plain.replace(decimalPoint[0], QLatin1Char('.'));
     }
-    const std::string s = plain.toStdString();
-    size_t end = 0;
-    const double value = ReadLeadingDouble(s, end);
-    if (end == 0) {
-        return 0;
-    }
-    end = SkipSpace(s, end);
-    return end < s.size() && s[end] == '%' ? value / 100 : value;
+    return ParseLeadingDouble(plain) / 100;
 }
 
 }  // namespace scalindo::ui

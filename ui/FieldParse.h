@@ -17,9 +17,9 @@ int32_t ParseLeadingInt(const QString& text);
 // 0 when there is none.
 double ParseLeadingDouble(const QString& text);
 
-// The scale factor typed into "Percentage": the leading number as above, where the locale's
-// `decimalPoint` may stand for '.' ("0,5" on a comma-decimal desktop), divided by 100 when a
-// '%' follows it ("50%" is 0.5). Text after that is ignored.
-double ParseScaleText(const QString& text, const QString& decimalPoint);
+// The scale factor typed into "Percentage", which holds a percentage: the leading number as
+// above, where the locale's `decimalPoint` may stand for '.' ("50,5" on a comma-decimal
+// desktop), divided by 100 ("50" and "50 %" are 0.5). Text after the number is ignored.
+double ParsePercentText(const QString& text, const QString& decimalPoint);
 
 }  // namespace scalindo::ui

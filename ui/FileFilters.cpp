@@ -5,12 +5,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include "platform/FileSystem.h"
 #include "resources/Strings.h"
+#include "ui/StringTableText.h"
 
 namespace scalindo::ui {
 namespace {
+
+// The folder the last file dialog ended in, for this run of the program.
+QString& LastFolderSlot() {
+    static QString folder;
+    return folder;
+}
 
 // Splits "a/b/c//" into "a", "b", "c": the list ends at the first empty part.
 QStringList FilterParts(const std::string& text) {
@@ -67,6 +76,21 @@ std::vector<std::string> DroppedCandidates(const QList<QUrl>& urls) {
     return candidates;
 }
 
+std::vector<std::string> RefusedDrops(const QList<QUrl>& urls) {
+    std::vector<std::string> refused;
+    for (const QUrl& url : urls) {
+        if (!url.isLocalFile()) {
+            continue;
+        }
+        std::string path = ToLocalPath(url.toLocalFile());
+        if (platform::PathExists(path) && !platform::IsDirectory(path) &&
+            !IsDroppablePicture(path)) {
+            refused.push_back(std::move(path));
+        }
+    }
+    return refused;
+}
+
 std::string ToLocalPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
@@ -75,9 +99,22 @@ QString FromLocalPath(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
+QString LastDialogFolder() {
+    QString& last = LastFolderSlot();
+    if (!last.isEmpty() && QFileInfo(last).isDir()) {
+        return last;
+    }
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+}
+
+void RememberDialogFolder(const QString& folder) {
+    LastFolderSlot() = folder;
+}
+
 bool PromptFileNames(QWidget* parent, std::vector<std::string>& paths, int titleId,
                      FileDialogKind kind, const std::string& filter) {
-    QFileDialog dialog(parent, QString::fromStdString(LoadStringText(titleId)));
+    QFileDialog dialog(parent, ShownText(titleId), LastDialogFolder());
     // The program's own dialog on every desktop: filters compare extensions without regard
     // to letter case, which the desktops' own dialogs do not promise.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -91,7 +128,8 @@ bool PromptFileNames(QWidget* parent, std::vector<std::string>& paths, int title
                                                             : QFileDialog::ExistingFile);
     }
     QStringList filters =
-        QtFileFilters(filter.empty() ? LoadStringText(IDS_ALL_FILES) + "/*.*//" : filter);
+        QtFileFilters(filter.empty() ? ShownText(IDS_ALL_FILES).toStdString() + "/*.*//"
+                                     : ShownMessage(QString::fromStdString(filter)).toStdString());
     dialog.setNameFilters(filters);
     if (!filters.isEmpty()) {
         dialog.selectNameFilter(filters.first());
@@ -99,6 +137,7 @@ bool PromptFileNames(QWidget* parent, std::vector<std::string>& paths, int title
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
+    RememberDialogFolder(dialog.directory().absolutePath());
     for (const QString& file : dialog.selectedFiles()) {
         paths.push_back(ToLocalPath(QDir::cleanPath(file)));
     }

@@ -26,12 +26,20 @@ bool IsDroppablePicture(const std::string& path);
 // The local files of a drop that pass the drop test, and the dropped folders (the loader
 // takes the pictures inside them), in the order of the drop.
 std::vector<std::string> DroppedCandidates(const QList<QUrl>& urls);
+// The dropped local files that DroppedCandidates leaves out: existing, neither folders nor
+// pictures.
+std::vector<std::string> RefusedDrops(const QList<QUrl>& urls);
 
 // A path as the file system names it (UTF-8 on Linux) and back.
 std::string ToLocalPath(const QString& path);
 QString FromLocalPath(const std::string& path);
 
 enum class FileDialogKind { Open, OpenMany, Save };
+
+// Where the next file dialog opens: the folder the last one (files or folder) ended in, at
+// first the desktop's pictures folder, else the home folder; never the working folder.
+QString LastDialogFolder();
+void RememberDialogFolder(const QString& folder);
 
 // Runs the program's file dialog titled with string `titleId`, with the filters of `filter`
 // (a text of the form above; empty: "All Files"). On confirmation appends the chosen full

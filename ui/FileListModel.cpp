@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "resources/Strings.h"
+#include "ui/StringTableText.h"
 
 namespace scalindo::ui {
 namespace {
@@ -68,7 +69,7 @@ QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int
         return {};
     }
     if (role == Qt::DisplayRole) {
-        return QString::fromStdString(LoadStringText(kTitles[section]));
+        return ShownText(kTitles[section]);
     }
     if (role == Qt::TextAlignmentRole) {
         return QVariant::fromValue(ColumnAlignment(section));

@@ -35,7 +35,10 @@ public:
     void ExchangeConfig(ExchangeDirection direction, ProjectRecord& record);
 
     // Loads the candidates under the loading dialog and appends what it found to the list.
-    void AddFilesToList(const std::vector<std::string>& candidates);
+    // Files that are no pictures (`refused` ones and candidate files the loader could not
+    // read) are named in one message.
+    void AddFilesToList(const std::vector<std::string>& candidates,
+                        std::vector<std::string> refused = {});
 
     void OnAddFiles();
     void OnRemove();
@@ -43,6 +46,9 @@ public:
     void OnPreviewCheck();
     // The preview rule, run on every change of the list's rows or selection.
     void OnItemChanged();
+    // A click on a column's title: sorted by it, ascending, or the other way when it is
+    // already the sorted column. The selected files stay selected.
+    void OnSortColumn(int column);
 
     const std::vector<FileEntry>& files() const { return m_files; }
     CWndListCtrl* fileList() const { return m_listFiles; }
@@ -70,6 +76,8 @@ private:
     QPushButton* m_btnClear = nullptr;
     QCheckBox* m_chkPreview = nullptr;
     std::vector<FileEntry> m_files;  // the rows of the list, in order
+    int m_sortColumn = -1;           // none: the order the files came in
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };
 
 }  // namespace scalindo::ui

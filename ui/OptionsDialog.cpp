@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QIcon>
@@ -11,7 +12,10 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/DialogLook.h"
 #include "ui/DropDownList.h"
@@ -26,10 +30,10 @@ struct RuleChoice {
     const char* text;
 };
 constexpr RuleChoice kRuleChoices[] = {
-    {ExistsRule::Ask, "Ask"},
-    {ExistsRule::Replace, "Replace"},
-    {ExistsRule::Skip, "Skip"},
-    {ExistsRule::Number, "Add a number"},
+    {ExistsRule::Ask, QT_TRANSLATE_NOOP("Window", "Ask")},
+    {ExistsRule::Replace, QT_TRANSLATE_NOOP("Window", "Replace")},
+    {ExistsRule::Skip, QT_TRANSLATE_NOOP("Window", "Skip")},
+    {ExistsRule::Number, QT_TRANSLATE_NOOP("Window", "Add a number")},
 };
 
 // A square of the colour with a frame, for the colour button.
@@ -46,20 +50,36 @@ QIcon Swatch(const QColor& colour) {
 }  // namespace
 
 OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent, kModalFrame) {
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(QCoreApplication::translate("Window", "Options"));
     buildControls();
     ApplyDialogLook(this);
+    fitQualityField();
     setOptions(StoredOptions(), ExistsRule::Ask);
+}
+
+void OptionsDialog::fitQualityField() {
+    // Wide enough for "Automatic" (in any language) and for "100", with the arrows and frame.
+    const QFontMetrics metrics = m_quality->fontMetrics();
+    const int text = std::max(metrics.horizontalAdvance(m_quality->specialValueText()),
+                              metrics.horizontalAdvance(QString::number(kMaxQuality))) +
+                     metrics.averageCharWidth();
+    QStyleOptionSpinBox option;
+    option.initFrom(m_quality);
+    const QSize needed = m_quality->style()->sizeFromContents(
+        QStyle::CT_SpinBox, &option, QSize(text, metrics.height()), m_quality);
+    m_quality->setMinimumWidth(needed.width());
 }
 
 void OptionsDialog::buildControls() {
     m_quality = new QSpinBox(this);
     m_quality->setObjectName(QStringLiteral("quality"));
     m_quality->setRange(0, kMaxQuality);
-    m_quality->setSpecialValueText(QStringLiteral("Automatic"));  // shown for 0
+    m_quality->setSpecialValueText(
+        QCoreApplication::translate("Window", "Automatic"));  // shown for 0
     m_quality->setAccelerated(true);
 
-    m_strip = new QCheckBox(QStringLiteral("Remove metadata (EXIF, GPS, camera serial)"), this);
+    m_strip = new QCheckBox(
+        QCoreApplication::translate("Window", "Remove metadata (EXIF, GPS, camera serial)"), this);
     m_strip->setObjectName(QStringLiteral("strip"));
 
     m_background = new QPushButton(this);
@@ -67,24 +87,26 @@ void OptionsDialog::buildControls() {
     m_background->setAutoDefault(false);
     connect(m_background, &QPushButton::clicked, this, &OptionsDialog::chooseBackground);
 
-    m_srgb = new QCheckBox(QStringLiteral("Convert colours to sRGB"), this);
+    m_srgb = new QCheckBox(QCoreApplication::translate("Window", "Convert colours to sRGB"), this);
     m_srgb->setObjectName(QStringLiteral("srgb"));
 
     m_exists = new QComboBox(this);
     m_exists->setObjectName(QStringLiteral("exists"));
     for (const RuleChoice& choice : kRuleChoices) {
-        m_exists->addItem(QString::fromLatin1(choice.text), static_cast<int>(choice.rule));
+        m_exists->addItem(QCoreApplication::translate("Window", choice.text),
+                          static_cast<int>(choice.rule));
     }
     SetUpDropDownList(m_exists);
 
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    form->addRow(QStringLiteral("JPEG/WebP/AVIF quality:"), m_quality);
+    form->addRow(QCoreApplication::translate("Window", "JPEG/WebP/AVIF quality:"), m_quality);
     form->addRow(m_strip);
-    form->addRow(QStringLiteral("Background for transparency:"), m_background);
+    form->addRow(QCoreApplication::translate("Window", "Background for transparency:"),
+                 m_background);
     form->addRow(m_srgb);
-    form->addRow(QStringLiteral("When a file exists:"), m_exists);
+    form->addRow(QCoreApplication::translate("Window", "When a file exists:"), m_exists);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -127,9 +149,10 @@ ExistsRule OptionsDialog::existsRule() const {
 }
 
 void OptionsDialog::chooseBackground() {
-    const QColor chosen = QColorDialog::getColor(QColor::fromString(m_backgroundText), this,
-                                                 QStringLiteral("Background Colour"),
-                                                 QColorDialog::DontUseNativeDialog);
+    const QColor chosen =
+        QColorDialog::getColor(QColor::fromString(m_backgroundText), this,
+                               QCoreApplication::translate("Window", "Background Colour"),
+                               QColorDialog::DontUseNativeDialog);
     if (chosen.isValid()) {
         m_backgroundText = chosen.name();  // "#rrggbb"
         showBackground();

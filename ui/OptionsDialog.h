@@ -36,6 +36,7 @@ public:
 
 private:
     void buildControls();
+    void fitQualityField();
     void chooseBackground();
     void showBackground();
 

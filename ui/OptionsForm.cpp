@@ -3,14 +3,17 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "engine/OutputFormats.h"
 #include "resources/Strings.h"
+#include "ui/Accessibility.h"
 #include "ui/AppMessageBox.h"
 #include "ui/CDlgResizePercent.h"
 #include "ui/CDlgResizePixels.h"
@@ -18,6 +21,7 @@
 #include "ui/DropDownList.h"
 #include "ui/FileFilters.h"
 #include "ui/PlaceControls.h"
+#include "ui/StringTableText.h"
 
 namespace scalindo::ui {
 namespace {
@@ -33,7 +37,8 @@ bool FitsField(const std::string& text) {
 void TooLongMessage(QWidget* parent, const std::string& folder) {
     ShowMessageBox(
         parent,
-        QStringLiteral("The output folder \"%1\" is too long to be kept: at most %2 bytes.")
+        QCoreApplication::translate(
+            "Window", "The output folder \"%1\" is too long to be kept: at most %2 bytes.")
             .arg(QString::fromStdString(folder))
             .arg(kTextSize - 1),
         QMessageBox::Critical);
@@ -58,26 +63,43 @@ OptionsForm::OptionsForm(QWidget* window) : QObject(window), m_window(window) {
 void OptionsForm::createControls() {
     QWidget* w = m_window;
     m_cboFormat = Place(w, new QComboBox, ControlId::FormatBox, ComboArea(103, 197, 96));
-    m_btnBrowse = MakeButton(w, "Browse...", ControlId::Browse, DialogUnits(479, 197, 68, 14));
+    m_btnBrowse = MakeButton(w, QT_TRANSLATE_NOOP("Window", "&Browse..."), ControlId::Browse,
+                             DialogUnits(479, 197, 68, 14));
     m_cboOutputPath = Place(w, new QComboBox, ControlId::OutputPathBox, ComboArea(273, 197, 199));
-    m_chkOutputPath =
-        MakeCheck(w, "Output Path:", ControlId::OutputPathCheck, DialogUnits(211, 199, 58, 10));
-    m_chkOutputFormat =
-        MakeCheck(w, "Output Format:", ControlId::OutputFormatCheck, DialogUnits(33, 199, 66, 10));
-    m_lblSourceFormat = Place(w, new QLabel(QStringLiteral("(save by original format!!!)")),
-                              ControlId::SourceFormatNote, DialogUnits(309, 181, 96, 12));
-    m_lblSourceFolder =
-        Place(w, new QLabel(QStringLiteral("(Files will be saved in original folder!!!)")),
-              ControlId::SourceFolderNote, DialogUnits(417, 184, 130, 8));
-    m_chkKeepTime = MakeCheck(w, "Keep original date/time attributes", ControlId::KeepTime,
-                              DialogUnits(33, 185, 123, 10));
-    m_chkAskOverwrite = MakeCheck(w, "Ask before overwrite", ControlId::AskOverwrite,
-                                  DialogUnits(211, 185, 83, 10));
-    m_chkResize = MakeCheck(w, "Resize", ControlId::Resize, DialogUnits(33, 248, 37, 10));
-    m_rdoPixels = PlaceChoice(w, new QRadioButton(QStringLiteral("In Pixels")), ControlId::InPixels,
-                              DialogUnits(79, 248, 43, 10));
-    m_rdoPercent = PlaceChoice(w, new QRadioButton(QStringLiteral("In Percentage")),
-                               ControlId::InPercentage, DialogUnits(131, 248, 61, 10));
+    m_chkOutputPath = MakeCheck(w, QT_TRANSLATE_NOOP("Window", "Output Pa&th:"),
+                                ControlId::OutputPathCheck, DialogUnits(211, 199, 58, 10));
+    m_chkOutputFormat = MakeCheck(w, QT_TRANSLATE_NOOP("Window", "Output &Format:"),
+                                  ControlId::OutputFormatCheck, DialogUnits(33, 199, 66, 10));
+    m_lblSourceFormat =
+        Place(w, new QLabel(QCoreApplication::translate("Window", "(save by original format!!!)")),
+              ControlId::SourceFormatNote, DialogUnits(309, 181, 96, 12));
+    m_lblSourceFolder = Place(w,
+                              new QLabel(QCoreApplication::translate(
+                                  "Window", "(Files will be saved in original folder!!!)")),
+                              ControlId::SourceFolderNote, DialogUnits(417, 184, 130, 8));
+    m_chkKeepTime = MakeCheck(w, QT_TRANSLATE_NOOP("Window", "&Keep original date/time attributes"),
+                              ControlId::KeepTime, DialogUnits(33, 185, 123, 10));
+    m_chkAskOverwrite = MakeCheck(w, QT_TRANSLATE_NOOP("Window", "Ask before &overwrite"),
+                                  ControlId::AskOverwrite, DialogUnits(211, 185, 83, 10));
+    m_chkResize = MakeCheck(w, QT_TRANSLATE_NOOP("Window", "Resi&ze"), ControlId::Resize,
+                            DialogUnits(33, 248, 37, 10));
+    m_rdoPixels =
+        PlaceChoice(w, new QRadioButton(QCoreApplication::translate("Window", "In Pi&xels")),
+                    ControlId::InPixels, DialogUnits(79, 248, 43, 10));
+    m_rdoPercent =
+        PlaceChoice(w, new QRadioButton(QCoreApplication::translate("Window", "In Percenta&ge")),
+                    ControlId::InPercentage, DialogUnits(131, 248, 61, 10));
+
+    Describe(m_cboFormat, IDS_TIP_FORMAT, IDS_NAME_FORMAT);
+    Describe(m_btnBrowse, IDS_TIP_BROWSE);
+    Describe(m_cboOutputPath, IDS_TIP_FOLDER, IDS_NAME_FOLDER);
+    Describe(m_chkOutputPath, IDS_TIP_FOLDER_CHECK);
+    Describe(m_chkOutputFormat, IDS_TIP_FORMAT_CHECK);
+    Describe(m_chkKeepTime, IDS_TIP_KEEP_TIME);
+    Describe(m_chkAskOverwrite, IDS_TIP_ASK_OVERWRITE);
+    Describe(m_chkResize, IDS_TIP_RESIZE);
+    Describe(m_rdoPixels, IDS_TIP_IN_PIXELS);
+    Describe(m_rdoPercent, IDS_TIP_IN_PERCENT);
 
     m_cboFormat->setEditable(false);
     m_cboOutputPath->setEditable(true);
@@ -87,23 +109,20 @@ void OptionsForm::createControls() {
     m_cboOutputPath->setCompleter(nullptr);  // what is typed stays as typed, never completed
     m_cboOutputPath->setDuplicatesEnabled(true);
     m_cboOutputPath->setMaxVisibleItems(12);
+    // The box's own text field is what has the focus: it answers to the box's name.
+    Describe(m_cboOutputPath->lineEdit(), IDS_TIP_FOLDER, IDS_NAME_FOLDER);
     m_lblSourceFormat->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_lblSourceFolder->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     m_resizeModes = new QButtonGroup(this);
     m_resizeModes->addButton(m_rdoPixels, kResizePixels);
     m_resizeModes->addButton(m_rdoPercent, kResizePercent);
-    // Not tab stops: the mode is chosen with the mouse.
-    m_rdoPixels->setFocusPolicy(Qt::ClickFocus);
-    m_rdoPercent->setFocusPolicy(Qt::ClickFocus);
 }
 
 void OptionsForm::setUpFormats() {
     const OutputFormatTable& table = OutputFormats();
     m_formats = table.entries;
-    for (const std::string& name : table.names) {
-        m_cboFormat->addItem(QString::fromStdString(name));
-    }
+    m_cboFormat->addItems(ShownFormatNames());
     if (m_cboFormat->count() > 0) {
         m_cboFormat->setCurrentIndex(0);
     }
@@ -112,6 +131,8 @@ void OptionsForm::setUpFormats() {
 void OptionsForm::setUpPanels() {
     m_dlgPixels = new CDlgResizePixels(m_window);
     m_dlgPercent = new CDlgResizePercent(m_window);
+    Describe(m_dlgPixels, IDS_TIP_PIXEL_PANEL, IDS_NAME_PIXEL_PANEL);
+    Describe(m_dlgPercent, IDS_TIP_PERCENT_PANEL, IDS_NAME_PERCENT_PANEL);
     // Both one pixel below "In Pixels", at its left edge, with the pixel panel's size.
     const QRect radio = m_rdoPixels->geometry();
     const QRect area(QPoint(radio.left(), radio.bottom() + 2), m_dlgPixels->size());
@@ -258,9 +279,10 @@ void OptionsForm::AddOutputFolder(const QString& folder) {
 
 void OptionsForm::OnBrowse() {
     const QString folder = QFileDialog::getExistingDirectory(
-        m_window, QString::fromStdString(LoadStringText(IDS_SELECT_FOLDER)), QString(),
+        m_window, ShownText(IDS_SELECT_FOLDER), LastDialogFolder(),
         QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     if (!folder.isEmpty()) {
+        RememberDialogFolder(folder);
         AddOutputFolder(folder);
     }
 }

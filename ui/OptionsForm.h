@@ -59,6 +59,10 @@ public:
     QCheckBox* keepTimeCheck() const { return m_chkKeepTime; }
     QCheckBox* askOverwriteCheck() const { return m_chkAskOverwrite; }
     QCheckBox* resizeCheck() const { return m_chkResize; }
+    QRadioButton* pixelsRadio() const { return m_rdoPixels; }
+    QLabel* sourceFormatNote() const { return m_lblSourceFormat; }
+    QLabel* sourceFolderNote() const { return m_lblSourceFolder; }
+    QRadioButton* percentRadio() const { return m_rdoPercent; }
 
 private:
     void createControls();

@@ -1,5 +1,7 @@
 #include "ui/PlaceControls.h"
 
+#include <QCoreApplication>
+
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -14,11 +16,12 @@ constexpr int kComboHeightUnits = 14;
 }  // namespace
 
 QPushButton* MakeButton(QWidget* parent, const char* text, ControlId id, QRect area) {
-    return Place(parent, new QPushButton(QString::fromLatin1(text)), id, area);
+    return Place(parent, new QPushButton(QCoreApplication::translate("Window", text)), id, area);
 }
 
 QCheckBox* MakeCheck(QWidget* parent, const char* text, ControlId id, QRect area) {
-    return PlaceChoice(parent, new QCheckBox(QString::fromLatin1(text)), id, area);
+    return PlaceChoice(parent, new QCheckBox(QCoreApplication::translate("Window", text)), id,
+                       area);
 }
 
 QRect ComboArea(int x, int y, int width) {

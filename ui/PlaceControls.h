@@ -12,10 +12,12 @@ class QWidget;
 
 namespace scalindo::ui {
 
-// A push button with `text`.
+// A push button with `text`, translated in the context "Window" (mark it with
+// QT_TRANSLATE_NOOP("Window", ...) where it is written).
 QPushButton* MakeButton(QWidget* parent, const char* text, ControlId id, QRect area);
 
-// A check box with `text`, at least as wide as its text needs with the dialog font.
+// A check box with `text` (translated as above), at least as wide as its text needs with the dialog
+// font.
 QCheckBox* MakeCheck(QWidget* parent, const char* text, ControlId id, QRect area);
 
 // A check box or radio button placed like Place(), widened when its text needs more room.

@@ -4,6 +4,9 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "resources/Strings.h"
+#include "ui/Accessibility.h"
+
 namespace scalindo::ui {
 
 SpinButton::SpinButton(QWidget* parent)
@@ -15,6 +18,8 @@ SpinButton::SpinButton(QWidget* parent)
         arrow->setFocusPolicy(Qt::NoFocus);
         arrow->setIconSize(QSize(7, 7));
     }
+    Describe(m_up, IDS_TIP_STEP, IDS_NAME_STEP_UP);
+    Describe(m_down, IDS_TIP_STEP, IDS_NAME_STEP_DOWN);
     connect(m_up, &QToolButton::clicked, this, [this] { emit stepped(+1); });
     connect(m_down, &QToolButton::clicked, this, [this] { emit stepped(-1); });
 }

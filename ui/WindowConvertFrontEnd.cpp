@@ -1,6 +1,7 @@
 #include "ui/WindowConvertFrontEnd.h"
 
 #include <QComboBox>
+#include <QStandardPaths>
 
 #include "ui/AppMessageBox.h"
 #include "ui/FileFilters.h"
@@ -51,8 +52,22 @@ void WindowConvertFrontEnd::AddOutputFolder(const std::string& folder) {
     }
 }
 
+QString OfferedOutputFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) +
+           QStringLiteral("/Resized");
+}
+
 bool ValidateConvertInWindow(ProjectRecord& record, const ConvertControls& controls) {
     WindowConvertFrontEnd frontEnd(controls);
+    // A first batch with an empty folder box: the folder is offered (the question whether to
+    // create it follows) rather than refused.
+    if (record.config.bChangeFolder && record.config.szOutputFolder[0] == '\0' &&
+        !record.files.empty()) {
+        const std::string offered = ToLocalPath(OfferedOutputFolder());
+        if (SetFieldText(record.config.szOutputFolder, offered)) {
+            frontEnd.ShowOutputFolder(offered);
+        }
+    }
     return ValidateConvert(record, frontEnd);
 }
 

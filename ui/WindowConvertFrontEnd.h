@@ -23,6 +23,10 @@ struct ConvertControls {
     std::function<void(const QString&)> addOutputFolder;
 };
 
+// "Resized" in the desktop's pictures folder (XDG_PICTURES_DIR, else ~/Pictures): the folder
+// offered when the folder box is empty.
+QString OfferedOutputFolder();
+
 class WindowConvertFrontEnd : public ValidateConvertFrontEnd {
 public:
     explicit WindowConvertFrontEnd(ConvertControls controls) : m_controls(std::move(controls)) {}

@@ -753,3 +753,82 @@ TEST_F(BatchToolTest, TerminalAnswersActOnLaterFiles) {
 
 }  // namespace
 }  // namespace scalindo
+
+namespace scalindo {
+namespace {
+
+// A record that resizes each picture in place and asks nothing: no output format, no output
+// folder, no question.
+std::string SaveInPlaceSettings(const TempFolder& dir) {
+    ProjectConfig config = DefaultConfig();
+    config.bChangeFormat = 0;
+    config.bChangeFolder = 0;
+    config.bAskOverwrite = 0;
+    config.nResizeMode = kResizePercent;
+    config.fScale = 0.5f;
+    const std::string path = dir / "inplace.bsx";
+    EXPECT_TRUE(SaveCurrentToFile(config, path).ok());
+    return path;
+}
+
+TEST(BatchToolInPlace, OriginalsAreReplacedOnlyAfterOneQuestionOnATerminal) {
+    const struct {
+        const char* name;
+        bool terminal;
+        std::vector<std::string> extra;
+        const char* answer;
+        bool asked;
+        bool replaced;
+    } cases[] = {
+        {"yes", true, {}, "y\n", true, true},
+        {"no", true, {}, "n\n", true, false},
+        {"nothing typed", true, {}, "", true, false},
+        {"-y", true, {"-y"}, "", false, true},
+        {"--overwrite yes", true, {"--overwrite", "yes"}, "", false, true},
+        {"no terminal", false, {}, "", false, true},
+        {"--overwrite no", true, {"--overwrite", "no"}, "", false, false},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        for (const char* name : {"a.png", "b.png"}) {
+            MakePicture(dir / name, 40, 20);
+        }
+        std::vector<std::string> arguments = {"-s", SaveInPlaceSettings(dir)};
+        arguments.insert(arguments.end(), c.extra.begin(), c.extra.end());
+        arguments.push_back(dir / "a.png");
+        arguments.push_back(dir / "b.png");
+        std::istringstream answers(c.answer);
+        std::ostringstream out, err;
+        cli::Terminal terminal{answers, out, err, c.terminal, false};
+        const int status = cli::RunBatchTool(arguments, terminal);
+        const bool asked = err.str().find("This will replace 2 original pictures. Replace them?") !=
+                           std::string::npos;
+        EXPECT_EQ(asked, c.asked) << c.name << ": " << err.str();
+        const Size expected = c.replaced ? Size{20, 10} : Size{40, 20};
+        EXPECT_EQ(PingSize(dir / "a.png"), expected) << c.name;
+        EXPECT_EQ(PingSize(dir / "b.png"), expected) << c.name;
+        EXPECT_EQ(status, c.asked && !c.replaced ? cli::kExitStopped : cli::kExitOk) << c.name;
+    }
+}
+
+TEST(BatchToolInPlace, OnlyOutputsThatNameAnInputCount) {
+    TempFolder dir;
+    MakePicture(dir / "a.png", 40, 20);
+    MakePicture(dir / "b.jpg", 40, 20);
+    // With the format changed to JPEG, a.png writes a.jpg (no input) and b.jpg itself.
+    ProjectConfig config = DefaultConfig();
+    config.bChangeFolder = 0;
+    config.bAskOverwrite = 0;
+    ASSERT_TRUE(SaveCurrentToFile(config, dir / "jpeg.bsx").ok());
+    std::istringstream answers("n\n");
+    std::ostringstream out, err;
+    cli::Terminal terminal{answers, out, err, true, false};
+    cli::RunBatchTool({"-s", dir / "jpeg.bsx", dir / "a.png", dir / "b.jpg"}, terminal);
+    EXPECT_NE(err.str().find("This will replace 1 original picture. Replace it?"),
+              std::string::npos)
+        << err.str();
+    EXPECT_FALSE(platform::PathExists(dir / "a.jpg"));  // No: the batch did not start
+}
+
+}  // namespace
+}  // namespace scalindo

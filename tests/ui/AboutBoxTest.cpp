@@ -5,6 +5,7 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "ui/CDlgAbout.h"
@@ -97,27 +98,37 @@ TEST_F(HyperLinkTest, FitsItsTextWithThreeSparePixels) {
     EXPECT_EQ(link.width(), link.fontMetrics().size(Qt::TextSingleLine, "x").width() + 3);
 }
 
-TEST(AboutBoxTest, ShowsNameVersionAndBothLinks) {
+TEST(AboutBoxTest, ShowsNameVersionLicenceAndLibrariesWithoutPlaceholders) {
     CDlgAbout dialog;
     EXPECT_EQ(dialog.windowTitle(), "About Vandrel Scalindo");
     QStringList texts;
     for (QLabel* label : dialog.findChildren<QLabel*>()) {
         texts << label->text();
+        EXPECT_FALSE(label->text().contains(QStringLiteral("example.")))
+            << label->text().toStdString();
     }
-    for (const char* text : {"Vandrel Scalindo Version 1.1", "Web Site:", "Support Email:", kNotice,
-                             kWebSite, kSupportEmail}) {
+    for (const char* text : {"Vandrel Scalindo Version 1.1", kNotice, "Licence:", "Libraries:"}) {
         EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
     }
-    EXPECT_EQ(dialog.webLink()->target(), QString::fromUtf8(kWebSite));
-    EXPECT_EQ(dialog.mailLink()->target(), QStringLiteral("mailto:") + kSupportEmail);
+    EXPECT_TRUE(texts.contains(LibraryVersionsText()));
+    // The versions this run uses: "Qt 6.x.y, ImageMagick 6.x.y-z, LibRaw 0.x.y".
+    EXPECT_TRUE(QRegularExpression(
+                    QStringLiteral(R"(^Qt 6\.\d+\.\d+, ImageMagick 6\.[\d.-]+, LibRaw \d+\.\d+)"))
+                    .match(LibraryVersionsText())
+                    .hasMatch())
+        << LibraryVersionsText().toStdString();
+    EXPECT_TRUE(dialog.findChildren<CHyperLink*>().isEmpty());
     EXPECT_EQ(dialog.palette().color(QPalette::Window), DialogGrey());
     EXPECT_EQ(dialog.size(), DialogUnits(0, 0, 235, 155).size());
-
-    QList<QUrl> opened;
-    dialog.mailLink()->setUrlOpener([&](const QUrl& url) { opened << url; });
     dialog.show();
-    QTest::mouseClick(dialog.mailLink(), Qt::LeftButton, {}, QPoint(2, 2));
-    EXPECT_EQ(opened, (QList<QUrl>{QUrl(QStringLiteral("mailto:support@example.org"))}));
+    // Every text fits inside the box.
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        EXPECT_TRUE(dialog.rect().contains(label->geometry())) << label->text().toStdString();
+        if (label->wordWrap()) {
+            EXPECT_LE(label->heightForWidth(label->width()), label->height())
+                << label->text().toStdString();
+        }
+    }
 
     QPushButton* ok = dialog.findChild<QPushButton*>("ok");
     ASSERT_NE(ok, nullptr);

@@ -113,9 +113,8 @@ TEST_F(DlgConvertTest, TenFilesReachDoneWithTheCounterAndBarFull) {
     ObservedConvert dialog;
     dialog.setConfig(&record);
     dialog.duringFile = [&](int index) {
-        if (index == 4) {  // Enter and Escape do nothing while the batch runs
+        if (index == 4) {  // Escape does not stop a running batch
             QTest::keyClick(&dialog, Qt::Key_Escape);
-            QTest::keyClick(button(dialog, "cancel"), Qt::Key_Return);
         }
     };
     dialog.show();
@@ -142,13 +141,85 @@ TEST_F(DlgConvertTest, TenFilesReachDoneWithTheCounterAndBarFull) {
         EXPECT_TRUE(Written(i)) << i;
     }
 
-    QTest::keyClick(&dialog, Qt::Key_Escape);  // still nothing once finished
-    EXPECT_EQ(dialog.currentState(), CDlgConvert::State::Finished);
-    button(dialog, "cancel")->click();
+    EXPECT_EQ(LabelText(dialog, "counts"),
+              "10 converted, 0 with warnings, 0 skipped, 0 failed, 0 not started");
+
+    QTest::keyClick(&dialog, Qt::Key_Escape);  // once finished, Escape closes the dialog
     EXPECT_EQ(dialog.currentState(), CDlgConvert::State::Ended);
 }
 
-TEST_F(DlgConvertTest, CancelDuringFileThreeFinishesItThenClosesByItself) {
+TEST_F(DlgConvertTest, ReturnPressesTheFocusedButtonCancelThenDone) {
+    MakeBatch(5);
+    ObservedConvert dialog;
+    dialog.setConfig(&record);
+    dialog.duringFile = [&](int index) {
+        if (index == 1) {
+            button(dialog, "cancel")->setFocus();
+            QTest::keyClick(button(dialog, "cancel"), Qt::Key_Return);  // Cancel: a stop
+        }
+    };
+    dialog.show();
+    dialog.activateWindow();
+    WaitForFinished(dialog);
+    EXPECT_EQ(dialog.report().endCode, STOPPED_BY_USER);
+    EXPECT_EQ(LabelText(dialog, "counts"),
+              "2 converted, 0 with warnings, 0 skipped, 0 failed, 3 not started");
+    ASSERT_TRUE(button(dialog, "cancel")->hasFocus());
+    QTest::keyClick(button(dialog, "cancel"), Qt::Key_Return);  // Done
+    EXPECT_EQ(dialog.currentState(), CDlgConvert::State::Ended);
+}
+
+TEST_F(DlgConvertTest, EveryEndGivesTheCountsAndTellsTheDesktopWhenNoWindowIsActive) {
+    const struct {
+        const char* name;
+        bool windowActive;
+        bool damaged;   // the second picture is cut short: converted with a warning
+        bool existing;  // the third output exists and is kept
+        const char* counts;
+        bool notified;
+    } cases[] = {
+        {"plain", false, false, false,
+         "3 converted, 0 with warnings, 0 skipped, 0 failed, 0 not started", true},
+        {"active window", true, false, false,
+         "3 converted, 0 with warnings, 0 skipped, 0 failed, 0 not started", false},
+        {"damaged and skipped", false, true, true,
+         "1 converted, 1 with warnings, 1 skipped, 0 failed, 0 not started", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeBatch(3);
+        if (c.damaged) {
+            record.files[1] = temp / "in/f2.jpg";
+            test::MakePicture(record.files[1], 400, 300, "plasma:");
+            const std::string bytes = test::ReadFileBytes(record.files[1]);
+            test::WriteFileBytes(record.files[1], bytes.substr(0, bytes.size() / 2));
+        }
+        if (c.existing) {
+            test::WriteFileBytes(Output(3), "old");
+        }
+        ObservedConvert dialog;
+        dialog.setConfig(&record);
+        dialog.answers.push_back(Press(OverwriteNo));
+        QStringList notes;
+        dialog.setNotifier(
+            [&](const QString& summary, const QString& body) { notes << summary << body; });
+        dialog.setActiveProbe([&] { return c.windowActive; });
+        dialog.show();
+        WaitForFinished(dialog);
+        EXPECT_EQ(LabelText(dialog, "counts").toStdString(), c.counts);
+        if (c.notified) {
+            EXPECT_EQ(notes, (QStringList{"The conversion has finished.", c.counts}));
+        } else {
+            EXPECT_TRUE(notes.isEmpty());
+        }
+        EXPECT_EQ(button(dialog, "details")->isVisible(), c.damaged);
+        dialog.hide();
+        platform::RemoveTree(temp / "out");
+        platform::RemoveTree(temp / "in");
+    }
+}
+
+TEST_F(DlgConvertTest, CancelDuringFileThreeFinishesItThenShowsTheCounts) {
     MakeBatch(10);
     ObservedConvert dialog;
     dialog.setConfig(&record);
@@ -163,10 +234,13 @@ TEST_F(DlgConvertTest, CancelDuringFileThreeFinishesItThenClosesByItself) {
         }
     };
 
-    dialog.exec();  // returns only because the dialog closed itself
+    dialog.show();
+    WaitForFinished(dialog);  // a stopped batch keeps the dialog, to say what happened
 
     EXPECT_EQ(stateAfterClick, CDlgConvert::State::Stopping);
-    EXPECT_EQ(dialog.currentState(), CDlgConvert::State::Ended);
+    EXPECT_EQ(LabelText(dialog, "counts"),
+              "3 converted, 0 with warnings, 0 skipped, 0 failed, 7 not started");
+    EXPECT_EQ(button(dialog, "cancel")->text(), "Done");
     EXPECT_EQ(dialog.report().endCode, STOPPED_BY_USER);
     EXPECT_EQ(dialog.started, (QList<int>{0, 1, 2}));
     EXPECT_TRUE(Written(3));
@@ -186,10 +260,12 @@ TEST_F(DlgConvertTest, CloseBoxDuringFileThreeStopsWithTheButtonEnabled) {
         }
     };
 
-    dialog.exec();
+    dialog.show();
+    WaitForFinished(dialog);
 
-    EXPECT_EQ(dialog.currentState(), CDlgConvert::State::Ended);
     EXPECT_EQ(dialog.report().endCode, STOPPED_BY_USER);
+    EXPECT_TRUE(dialog.close());  // once the batch has ended, the close box closes it
+    EXPECT_EQ(dialog.currentState(), CDlgConvert::State::Ended);
     EXPECT_TRUE(Written(3));
     EXPECT_FALSE(platform::PathExists(Output(4)));
 }
@@ -254,7 +330,7 @@ TEST_F(DlgConvertTest, OverwriteAnswersDecideTheLaterFiles) {
          2,
          {1},
          STOPPED_BY_USER,
-         CDlgConvert::State::Ended},
+         CDlgConvert::State::Finished},
         {"Cancel on the last file ends the list normally",
          {5},
          {Press(OverwriteCancel)},

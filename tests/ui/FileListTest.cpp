@@ -8,6 +8,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QItemSelectionModel>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "platform/FileSystem.h"
 #include "resources/Strings.h"
 #include "support/Fixtures.h"
+#include "tests/ui/ModalAnswer.h"
 #include "ui/CDlgLoadFiles.h"
 #include "ui/CDlgMain.h"
 #include "ui/CWndImgPreview.h"
@@ -112,12 +114,10 @@ TEST_F(FileListTest, RemoveTakesTheSelectedRowsAndButtonsFollowTheState) {
     EXPECT_EQ(Paths(dialog.files()),
               (std::vector<std::string>{pictures[0], pictures[2], pictures[5]}));
     EXPECT_EQ(dialog.fileList()->model()->rowCount(), 3);
-    // The list keeps its selection by row number: row 1 is still selected.
-    EXPECT_EQ(dialog.fileList()->selectedRows(), std::vector<int>{1});
-
-    Select({});
+    // Nothing stays selected: a second Remove must not take rows the user never picked.
+    EXPECT_TRUE(dialog.fileList()->selectedRows().empty());
     EXPECT_FALSE(Enabled(ControlId::Remove));
-    dialog.OnRemove();  // nothing selected: nothing happens
+    dialog.OnRemove();
     EXPECT_EQ(dialog.files().size(), 3u);
 
     QTest::mouseClick(FindControl(&dialog, ControlId::Clear), Qt::LeftButton);
@@ -162,17 +162,24 @@ TEST_F(FileListTest, PreviewFollowsASingleSelectedRowAndTheCheckBox) {
     EXPECT_FALSE(pane->hasPicture());
 }
 
-TEST_F(FileListTest, PreviewAfterRemoveShowsTheRowStillSelected) {
+TEST_F(FileListTest, RemoveLeavesNothingSelectedAndClearsThePreview) {
     dialog.AddFilesToList(pictures);
-    Select({1, 3, 4});
-    SettlePreview();
-    dialog.OnRemove();  // rows 0..2 remain; row 1 now holds the third picture
-    SettlePreview();
-    ASSERT_TRUE(dialog.previewPane()->hasPicture());
-    EXPECT_EQ(rendered.back(), pictures[2]);
-    Select({2});
-    dialog.OnRemove();  // the selected row goes and no row is left selected
-    EXPECT_FALSE(dialog.previewPane()->hasPicture());
+    const struct {
+        std::initializer_list<int> picked;
+        size_t left;
+    } cases[] = {{{0}, 5}, {{1, 2, 3, 4}, 1}, {{0}, 0}};
+    for (const auto& c : cases) {
+        Select({*c.picked.begin()});
+        SettlePreview();
+        Select(c.picked);  // with more rows the pane keeps the first one's picture
+        ASSERT_TRUE(dialog.previewPane()->hasPicture());
+        dialog.OnRemove();
+        SettlePreview();
+        EXPECT_EQ(dialog.files().size(), c.left);
+        EXPECT_TRUE(dialog.fileList()->selectedRows().empty());
+        EXPECT_FALSE(dialog.previewPane()->hasPicture());
+        EXPECT_FALSE(Enabled(ControlId::Remove));
+    }
 }
 
 TEST_F(FileListTest, PreviewCacheTellsPathsApartByLetterCase) {
@@ -232,8 +239,21 @@ TEST_F(FileListTest, DropTestTakesPictureFilesOnly) {
 
     QMimeData drop;
     drop.setUrls(urls);
+    QString message;
+    test::AnswerModal<QMessageBox>([&](QMessageBox* box) {
+        message = box->text();
+        box->accept();
+    });
     dialog.OnFilesDropped(drop);
     EXPECT_EQ(Paths(dialog.files()), (std::vector<std::string>{upper, pictures[0]}));
+    // The files left out, in one message: by the drop test, then those the loader could
+    // not read; a missing file and a folder are not named.
+    const QString expectedMessage =
+        QStringList{QStringLiteral("These files are not pictures and were not added:"),
+                    FromLocalPath(folder / "dir.d/photo"), FromLocalPath(folder / "notes.txt"),
+                    FromLocalPath(folder / "odd.s")}
+            .join(QLatin1Char('\n'));
+    EXPECT_EQ(message, expectedMessage);
 }
 
 TEST_F(FileListTest, DropOnTheWindowLoadsOnceTheDropHasFinished) {

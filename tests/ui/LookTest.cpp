@@ -92,7 +92,6 @@ TEST_F(HeaderTest, DoubleClickOnADividerDoesNotFitTheColumn) {
     QTest::mouseMove(header->viewport(), QPoint(149, y));
     QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(149, y));
     EXPECT_EQ(header->sectionSize(0), 150);
-    EXPECT_FALSE(header->sectionsClickable());  // a click on a title never sorts
 }
 
 TEST_F(HeaderTest, NewSystemColoursMoveTheDividersButNotTheTitles) {

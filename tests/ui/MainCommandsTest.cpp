@@ -263,3 +263,67 @@ TEST_F(MainCommandsTest, AboutOpensTheAboutBox) {
 
 }  // namespace
 }  // namespace scalindo::ui
+
+namespace scalindo::ui {
+namespace {
+
+class InPlaceQuestionTest : public MainCommandsTest {
+protected:
+    // No output format, no output folder, no question: each picture is halved in place.
+    void ResizeInPlace(bool askOverwrite) {
+        ProjectRecord record = *window.currentRecord();
+        record.config.bChangeFormat = 0;
+        record.config.bChangeFolder = 0;
+        record.config.bAskOverwrite = askOverwrite ? 1 : 0;
+        record.config.nResizeMode = kResizePercent;
+        record.config.fScale = 0.5f;
+        window.ExchangeConfig(ExchangeDirection::ToControls, record);
+    }
+    Size SizeOf(int picture) {
+        return test::PingSize(temp / ("in/p" + std::to_string(picture) + ".png"));
+    }
+};
+
+TEST_F(InPlaceQuestionTest, NoKeepsEveryOriginal) {
+    AddPictures(3);
+    ResizeInPlace(false);
+    QString question;
+    QMessageBox::Icon icon{};
+    AnswerBox(QMessageBox::No, &question, &icon);
+    window.OnConvert();
+    EXPECT_EQ(question, QStringLiteral("This will replace 3 original pictures. Replace them?"));
+    EXPECT_EQ(icon, QMessageBox::Question);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(SizeOf(i), (Size{20, 10})) << i;
+    }
+}
+
+TEST_F(InPlaceQuestionTest, YesRunsTheBatchOverTheOriginals) {
+    AddPictures(1);
+    ResizeInPlace(false);
+    QString question;
+    AnswerBox(QMessageBox::Yes, &question);
+    BatchReport report;
+    FinishBatch(&report);
+    window.OnConvert();
+    EXPECT_EQ(question, QStringLiteral("This will replace 1 original picture. Replace it?"));
+    EXPECT_EQ(report.converted, 1);
+    EXPECT_EQ(SizeOf(1), (Size{10, 5}));
+}
+
+TEST_F(InPlaceQuestionTest, NoQuestionWhenNoInputIsWrittenOver) {
+    AddPictures(2);
+    ResizeInPlace(false);
+    window.formatBox()->setCurrentIndex(0);
+    FindControl<QCheckBox>(&window, ControlId::OutputFormatCheck)->click();  // JPEG beside them
+    ASSERT_TRUE(FindControl<QCheckBox>(&window, ControlId::OutputFormatCheck)->isChecked());
+    BatchReport report;
+    FinishBatch(&report);  // the progress dialog comes first: no message box in between
+    window.OnConvert();
+    EXPECT_EQ(report.converted, 2);
+    EXPECT_EQ(SizeOf(1), (Size{20, 10}));
+    EXPECT_TRUE(platform::PathExists(temp / "in/p1.jpg"));
+}
+
+}  // namespace
+}  // namespace scalindo::ui

@@ -21,6 +21,7 @@
 #include "support/Fixtures.h"
 #include "tests/ui/ModalAnswer.h"
 #include "tests/ui/ShownText.h"
+#include "ui/Accessibility.h"
 #include "ui/Artwork.h"
 #include "ui/CDlgMain.h"
 #include "ui/CDlgResizePercent.h"
@@ -76,11 +77,12 @@ protected:
     CDlgMain dialog{profile};
 };
 
-TEST_F(MainDialogTest, WindowIsFixedAtThePictureSizeWithoutMaximise) {
+TEST_F(MainDialogTest, WindowStartsAtThePictureSizeItsSmallestAndMayGrow) {
     EXPECT_EQ(dialog.size(), QSize(875, 606));
-    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_EQ(dialog.minimumSize(), QSize(875, 606));
+    EXPECT_GT(dialog.maximumSize().width(), 875);
     EXPECT_TRUE(dialog.windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Vandrel Scalindo 1.1"));
 }
 
@@ -115,8 +117,9 @@ TEST_F(MainDialogTest, ControlsStandAtTheirPlacesWithTheirTexts) {
         QWidget* control = Control(c.id);
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->pos(), DialogUnits(c.x, c.y, 1, 1).topLeft()) << c.id;
-        if (c.text != nullptr) {
-            EXPECT_EQ(control->property("text").toString().toStdString(), c.text) << c.id;
+        if (c.text != nullptr) {  // as shown: the mnemonic sign is not drawn
+            EXPECT_EQ(WithoutMnemonic(control->property("text").toString()).toStdString(), c.text)
+                << c.id;
         }
     }
     EXPECT_EQ(Control(ControlId::FileList)->size(), DialogUnits(33, 32, 439, 114).size());
@@ -149,20 +152,17 @@ TEST_F(MainDialogTest, TabWalksTheControlsInTheirOrder) {
     QApplication::setActiveWindow(&dialog);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     Control(ControlId::FileList)->setFocus();
-    // Remove and Clear are disabled with an empty list; the preview pane, the two notes and the
-    // radio buttons are no tab stops; the pixel panel's controls come last.
+    // Remove and Clear are disabled with an empty list; the preview pane and the two notes are
+    // no tab stops. The order is the reading order: each step top to bottom, left to right.
     const std::vector<ControlId> expected = {
-        ControlId::FileList,        ControlId::AddFiles,
-        ControlId::PreviewCheck,    ControlId::FormatBox,
-        ControlId::Browse,          ControlId::OutputPathBox,
-        ControlId::OutputPathCheck, ControlId::OutputFormatCheck,
-        ControlId::KeepTime,        ControlId::AskOverwrite,
-        ControlId::Convert,         ControlId::SaveSetting,
-        ControlId::LoadSetting,     ControlId::Options,
-        ControlId::Resize,          ControlId::About,
-        ControlId::NewWidth,        ControlId::NewHeight,
-        ControlId::MatchLongSides,  ControlId::KeepAspect,
-        ControlId::NoEnlarge,       ControlId::FileList};
+        ControlId::FileList,    ControlId::AddFiles,        ControlId::PreviewCheck,
+        ControlId::KeepTime,    ControlId::AskOverwrite,    ControlId::OutputFormatCheck,
+        ControlId::FormatBox,   ControlId::OutputPathCheck, ControlId::OutputPathBox,
+        ControlId::Browse,      ControlId::Resize,          ControlId::InPixels,
+        ControlId::NewWidth,    ControlId::NewHeight,       ControlId::MatchLongSides,
+        ControlId::KeepAspect,  ControlId::NoEnlarge,       ControlId::About,
+        ControlId::SaveSetting, ControlId::LoadSetting,     ControlId::Options,
+        ControlId::Convert,     ControlId::FileList};
     std::vector<ControlId> walked = {FocusedId(&dialog)};
     for (size_t i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -389,7 +389,7 @@ TEST_F(MainDialogTest, FolderTooLongForTheRecordIsRefusedNotCut) {
     EXPECT_TRUE(ToBytes(record.config) == before);
 }
 
-TEST_F(MainDialogTest, EnterAndEscapeDoNothingAnywhere) {
+TEST_F(MainDialogTest, EnterAndEscapeNeitherCloseTheWindowNorPressAnUnfocusedButton) {
     dialog.show();
     QSignalSpy convert(Control<QPushButton>(ControlId::Convert), &QPushButton::clicked);
     auto* folder = Control<QComboBox>(ControlId::OutputPathBox);
@@ -397,7 +397,6 @@ TEST_F(MainDialogTest, EnterAndEscapeDoNothingAnywhere) {
     const int items = folder->count();
     QWidget* targets[] = {&dialog,
                           Control(ControlId::FileList),
-                          Control(ControlId::Convert),
                           folder->lineEdit(),
                           dialog.pixelPanel()->widthField(),
                           dialog.pixelPanel(),

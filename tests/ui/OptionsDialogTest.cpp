@@ -17,6 +17,7 @@
 #include "platform/FileSystem.h"
 #include "support/Fixtures.h"
 #include "tests/ui/ModalAnswer.h"
+#include "ui/Accessibility.h"
 #include "ui/CDlgConvert.h"
 #include "ui/CDlgMain.h"
 #include "ui/ControlIds.h"
@@ -117,7 +118,7 @@ TEST_F(OptionsWindowTest, ButtonSitsBetweenLoadSettingAndConvertLikeItsNeighbour
     ASSERT_NE(options, nullptr);
     auto* load = FindControl<QPushButton>(&window, ControlId::LoadSetting);
     auto* convert = FindControl<QPushButton>(&window, ControlId::Convert);
-    EXPECT_EQ(options->text(), "Options...");
+    EXPECT_EQ(WithoutMnemonic(options->text()), "Options...");
     EXPECT_EQ(options->size(), load->size());
     EXPECT_EQ(options->font(), load->font());
     EXPECT_EQ(options->y(), load->y());

@@ -58,20 +58,20 @@ TEST(FieldParse, LeadingDecimalTakesTheLongestNumber) {
     EXPECT_TRUE(std::isnan(ParseLeadingDouble(QStringLiteral("nan"))));
 }
 
-TEST(FieldParse, ScaleTextTakesAPercentSignAndTheLocalesDecimalComma) {
+TEST(FieldParse, PercentTextGivesTheFactorWithOrWithoutThePercentSign) {
     const struct {
         const char* text;
         const char* decimalPoint;
         double expected;
     } cases[] = {
-        {"50%", ".", 0.5},      {"50 %", ".", 0.5},    {"12.5%x", ".", 0.125}, {"0.5", ".", 0.5},
-        {"%", ".", 0},          {"abc%", ".", 0},      {"0,5", ".", 0},        {"0,5", ",", 0.5},
-        {"0.5", ",", 0.5},      {"12,5%", ",", 0.125}, {"-50%", ",", -0.5},    {"2 x%", ".", 2},
-        {"12.5abc", ",", 12.5}, {"", ",", 0},
+        {"50", ".", 0.5},     {"50%", ".", 0.5},    {"50 %", ".", 0.5},     {"12.5%x", ".", 0.125},
+        {"100", ".", 1},      {"%", ".", 0},        {"abc%", ".", 0},       {"50,5", ".", 0.5},
+        {"50,5", ",", 0.505}, {"50.5", ",", 0.505}, {"12,5 %", ",", 0.125}, {"-50%", ",", -0.5},
+        {"2 x%", ".", 0.02},  {"", ",", 0},         {" 200", ".", 2},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(
-            ParseScaleText(QString::fromLatin1(c.text), QString::fromLatin1(c.decimalPoint)),
+            ParsePercentText(QString::fromLatin1(c.text), QString::fromLatin1(c.decimalPoint)),
             c.expected)
             << c.text << " with " << c.decimalPoint;
     }
@@ -158,7 +158,17 @@ TEST(PixelPanel, ExchangeReadsLeadingNumbersAndShowsPlainDecimals) {
     EXPECT_EQ(saved.nHeight, kMin32);
 }
 
-TEST(PercentPanel, StepsByOneWithinTheLimitsAndTwoDecimals) {
+// Runs the test body under a German locale (decimal comma) and restores the default after.
+class GermanLocale {
+public:
+    GermanLocale() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    ~GermanLocale() { QLocale::setDefault(m_before); }
+
+private:
+    QLocale m_before;
+};
+
+TEST(PercentPanel, ArrowsStepByASensibleAmountWithinTheRange) {
     QWidget host;
     CDlgResizePercent panel(&host);
     const struct {
@@ -166,9 +176,12 @@ TEST(PercentPanel, StepsByOneWithinTheLimitsAndTwoDecimals) {
         int delta;
         const char* expected;
     } cases[] = {
-        {"0.50", -1, "0.01"},      {"0.01", +1, "1.01"}, {"99998.50", +1, "99999.00"},
-        {"99999", +1, "99999.00"}, {"2", -1, "1.00"},    {"abc", +1, "1.00"},
-        {"12.5xyz", +1, "13.50"},  {"-7", -1, "0.01"},
+        {"50", +1, "51"},           {"50", -1, "49"},        {"50.5", +1, "51"},
+        {"50.5", -1, "50"},         {"1", -1, "1"},          {"0.5", +1, "1"},
+        {"99", +1, "100"},          {"100", +1, "110"},      {"100", -1, "99"},
+        {"105", -1, "100"},         {"1000", +1, "1100"},    {"1000", -1, "990"},
+        {"abc", +1, "1"},           {"-7", -1, "1"},         {"50 %", +1, "51"},
+        {"6550000", +1, "6550000"}, {"1e99", -1, "6550000"},
     };
     for (const auto& c : cases) {
         panel.percentField()->setText(QString::fromLatin1(c.start));
@@ -178,7 +191,7 @@ TEST(PercentPanel, StepsByOneWithinTheLimitsAndTwoDecimals) {
     }
     panel.percentField()->setText(QStringLiteral("3"));
     QTest::keyClick(panel.percentField(), Qt::Key_Up);
-    EXPECT_EQ(panel.percentField()->text(), QStringLiteral("4.00"));
+    EXPECT_EQ(panel.percentField()->text(), QStringLiteral("4"));
 }
 
 TEST(PercentPanel, EmptyFieldDoesNotStepAndStoresZero) {
@@ -192,40 +205,48 @@ TEST(PercentPanel, EmptyFieldDoesNotStepAndStoresZero) {
     EXPECT_EQ(config.fScale, 0.0f);
 }
 
-TEST(PercentPanel, TypedFactorIsStoredAndShownWithTwoDecimals) {
+TEST(PercentPanel, FieldShowsAPercentageAndTheRecordKeepsTheFactor) {
     QWidget host;
     CDlgResizePercent panel(&host);
+    const struct {
+        const char* typed;
+        float stored;
+        const char* shownBack;
+    } cases[] = {
+        {"50", 0.5f, "50"},  {"50 %", 0.5f, "50"},
+        {"50%", 0.5f, "50"}, {"12.5abc", 0.125f, "12.5"},
+        {"1", 0.01f, "1"},   {"250", 2.5f, "250"},
+        {"0", 0.0f, "0"},    {"99999999", 65500.0f, "6550000"},
+    };
+    for (const auto& c : cases) {
+        ProjectConfig config = DefaultConfig();
+        panel.percentField()->setText(QString::fromLatin1(c.typed));
+        ASSERT_TRUE(panel.ExchangeConfig(ExchangeDirection::ToRecord, config));
+        EXPECT_EQ(config.fScale, c.stored) << c.typed;  // 50 is a factor of 0.5, not 50-fold
+        ASSERT_TRUE(panel.ExchangeConfig(ExchangeDirection::ToControls, config));
+        EXPECT_EQ(panel.percentField()->text().toStdString(), c.shownBack) << c.typed;
+    }
     ProjectConfig config = DefaultConfig();
     ASSERT_TRUE(panel.ExchangeConfig(ExchangeDirection::ToControls, config));
-    EXPECT_EQ(panel.percentField()->text(), QStringLiteral("0.50"));
-    panel.percentField()->setText(QStringLiteral("12.5abc"));
-    ASSERT_TRUE(panel.ExchangeConfig(ExchangeDirection::ToRecord, config));
-    EXPECT_EQ(config.fScale, 12.5f);
-    ASSERT_TRUE(panel.ExchangeConfig(ExchangeDirection::ToControls, config));
-    EXPECT_EQ(panel.percentField()->text(), QStringLiteral("12.50"));
-    panel.percentField()->setText(QStringLiteral("0.01"));
-    ASSERT_TRUE(panel.ExchangeConfig(ExchangeDirection::ToRecord, config));
-    EXPECT_EQ(config.fScale, 0.01f);  // the single nearest 0.01, slightly below it
+    EXPECT_EQ(panel.percentField()->text(), QStringLiteral("50"));
 }
 
-TEST(PercentPanel, PercentSignAndDecimalCommaStoreTheFactor) {
+TEST(PercentPanel, GermanDecimalCommaIsReadAndWritten) {
+    GermanLocale german;
     QWidget host;
     CDlgResizePercent panel(&host);
     ProjectConfig config = DefaultConfig();
-    panel.percentField()->setText(QStringLiteral("50%"));
+    panel.percentField()->setText(QStringLiteral("50,5"));
     ASSERT_TRUE(panel.ExchangeConfig(ExchangeDirection::ToRecord, config));
-    EXPECT_EQ(config.fScale, 0.5f);  // a factor of 0.5, not a 50-fold enlargement
-    ClickArrow(panel.percentSpin(), +1);
-    EXPECT_EQ(panel.percentField()->text(), QStringLiteral("1.50"));
-
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    panel.percentField()->setText(QStringLiteral("0,25"));
-    ASSERT_TRUE(panel.ExchangeConfig(ExchangeDirection::ToRecord, config));
-    QLocale::setDefault(before);
-    EXPECT_EQ(config.fScale, 0.25f);
+    EXPECT_EQ(config.fScale, 0.505f);
     ASSERT_TRUE(panel.ExchangeConfig(ExchangeDirection::ToControls, config));
-    EXPECT_EQ(panel.percentField()->text(), QStringLiteral("0.25"));
+    EXPECT_EQ(panel.percentField()->text(), QStringLiteral("50,5"));
+    config.fScale = 0.125f;
+    ASSERT_TRUE(panel.ExchangeConfig(ExchangeDirection::ToControls, config));
+    EXPECT_EQ(panel.percentField()->text(), QStringLiteral("12,5"));
+    panel.percentField()->setText(QStringLiteral("1000,5"));  // no digit grouping is taken
+    ClickArrow(panel.percentSpin(), +1);
+    EXPECT_EQ(panel.percentField()->text(), QStringLiteral("1100"));
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST_F(WindowLookTest, DropDownListsHaveGreyRowsSeventeenPixelsHigh) {
     }
 }
 
-TEST_F(WindowLookTest, SelectedRowLooksUnselectedWhileTheListHasNoFocusAndPathsElideInTheMiddle) {
+TEST_F(WindowLookTest, SelectedRowStaysMarkedWhileTheListHasNoFocusAndPathsElideInTheMiddle) {
     test::TempFolder folder;
     const std::string picture = folder / "a.png";
     test::MakePicture(picture, 8, 8);
@@ -134,10 +134,16 @@ TEST_F(WindowLookTest, SelectedRowLooksUnselectedWhileTheListHasNoFocusAndPathsE
     list->selectionModel()->select(list->model()->index(0, 0),
                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
     ASSERT_TRUE(list->hasFocus());
-    EXPECT_NE(rowImage(), plain);  // with the focus the selection shows
+    const QImage focused = rowImage();
+    EXPECT_NE(focused, plain);  // with the focus the selection shows
     window.addFilesButton()->setFocus();
     ASSERT_FALSE(list->hasFocus());
-    EXPECT_EQ(rowImage(), plain);  // without it: no highlight, and the icon is not tinted
+    const QImage unfocused = rowImage();
+    EXPECT_NE(unfocused, plain);  // without it the selection still shows, in a quieter colour
+    EXPECT_NE(unfocused, focused);
+    // A pixel of the selected row where no text is: the left of the right-aligned "Size".
+    EXPECT_EQ(unfocused.pixelColor(list->columnWidth(0) + 4, unfocused.height() / 2),
+              InactiveSelectionGrey());
 }
 
 }  // namespace

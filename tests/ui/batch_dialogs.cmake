@@ -12,3 +12,7 @@ add_scalindo_test(settings_commands_test ${CMAKE_CURRENT_LIST_DIR}/SettingsComma
 add_scalindo_test(main_commands_test ${CMAKE_CURRENT_LIST_DIR}/MainCommandsTest.cpp QT LIBS ui)
 add_scalindo_test(front_end_parity_test ${CMAKE_CURRENT_LIST_DIR}/FrontEndParityTest.cpp QT
     LIBS ui cli)
+
+# Smaller commands: the offered output folder, the file dialogs' folder, "Open Directory"
+# without a file manager, the preview's loading sign, the quality field, the Details list.
+add_scalindo_test(small_commands_test ${CMAKE_CURRENT_LIST_DIR}/SmallCommandsTest.cpp QT LIBS ui)

@@ -1,0 +1,25 @@
+// Whether a batch would write over its own inputs: with no output format, no output folder
+// and no question, each picture is resized in place, and the original is gone.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ProjectConfig.h"
+#include "engine/StoredOptions.h"
+
+namespace scalindo {
+
+// How many of `inputs` some planned output (one per input, in list order) would write over.
+// Links are followed: an output reached through a link to an input counts.
+size_t CountReplacedInputs(const PathList& inputs, const std::vector<std::string>& outputs);
+
+// True when the rule for taken names writes over them without a question (the only rule
+// under which an original is replaced without the user's word).
+bool ReplacesWithoutAsking(ExistsRule rule);
+
+// The question asked once before such a batch starts: "This will replace 25 original
+// pictures. Replace them?"
+std::string ReplaceOriginalsQuestion(size_t count);
+
+}  // namespace scalindo
