@@ -343,15 +343,6 @@ const std::vector<OptionSpec>& OptionTable() {
     return table;
 }
 
-const OptionSpec* FindLongOption(const std::string& longName) {
-    for (const auto& option : OptionTable()) {
-        if (longName == option.longName) {
-            return &option;
-        }
-    }
-    return nullptr;
-}
-
 const OptionSpec* FindShortOption(char shortName) {
     for (const auto& option : OptionTable()) {
         if (shortName != 0 && option.shortName == shortName) {

@@ -26,7 +26,6 @@ struct OptionSpec {
 
 // In the order --help lists them.
 const std::vector<OptionSpec>& OptionTable();
-const OptionSpec* FindLongOption(const std::string& longName);
 const OptionSpec* FindShortOption(char shortName);
 
 // The words a value of the option can take, for completion ("jpg", "png", …); empty when free.

@@ -99,7 +99,6 @@ public:
     BatchReport Run();
     // Any thread: no new file starts; the files in flight finish.
     void RequestStop();
-    bool StopRequested() const { return stop_; }
 
 private:
     void StartWorkers(size_t count);

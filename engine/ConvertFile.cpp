@@ -125,12 +125,6 @@ Status PlanConversion(const std::string& inputPath, const ProjectConfig& config,
     return planned.ok() ? targets : planned;
 }
 
-Status WriteOutput(const ConvertPlan& plan) {
-    CommittedFiles files;
-    OpenReport report;
-    return WriteFromInput(InputFile(plan.inputPath), plan, false, &files, report);
-}
-
 std::string ExistingOutput(const std::string& outputPath) {
     if (platform::PathExists(outputPath)) {
         return outputPath;

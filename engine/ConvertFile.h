@@ -45,15 +45,13 @@ struct ConvertPlan {
 // when a resize is requested, and the output.
 std::vector<std::string> ConvertArguments(const std::string& input, const TargetSize& target,
                                           const std::string& output);
-// The convert command that makes the same file as WriteOutput does for `plan`, on the real
+// The convert command that makes the same file as ConvertFile does for `plan`, on the real
 // paths: size hint, orientation, frames, sizes, background, colours, metadata and quality.
 std::vector<std::string> ConvertArguments(const ConvertPlan& plan);
 // Pings the input and decides the output size and steps; an error saying why when it is no
 // picture.
 Status PlanConversion(const std::string& inputPath, const ProjectConfig& config, ConvertPlan& plan,
                       const ConvertOptions& options = ConvertOptions());
-// Writes the planned output (through staging, so a failure leaves any existing file alone).
-Status WriteOutput(const ConvertPlan& plan);
 
 // The existing file that an overwrite question about `outputPath` names: the output itself
 // or else its first frame file "base-0.ext"; empty when neither exists.

@@ -1,5 +1,5 @@
 // "Confirm": asks what to do with an output file that already exists. The dialog only records
-// which of its five buttons was pressed; the caller turns that into OverwriteState().
+// which of its five buttons was pressed; the batch runner turns that answer into its rule.
 #pragma once
 
 #include <QDialog>
@@ -35,7 +35,7 @@ private:
     ElidedLabel* m_lblFile = nullptr;
 };
 
-// Runs the question for `path` and returns the new OverwriteState value: the button's answer,
+// Runs the question for `path` and returns the answer (an OverwriteValue): the button's answer,
 // or OverwriteCancel when the dialog was dismissed without one.
 int AskOverwrite(QWidget* parent, const QString& path);
 

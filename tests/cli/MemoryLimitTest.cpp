@@ -23,8 +23,19 @@ using test::TempFolder;
 using test::ToolRun;
 
 // An address-space cap for the tool: well below what any of the small files below declares,
-// well above what a picture of a few megapixels needs.
+// well above what a picture of a few megapixels needs. AddressSanitizer reserves terabytes of
+// address space for its shadow memory, so a tool built with it runs uncapped (the reasons are
+// still checked).
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SCALINDO_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(SCALINDO_ADDRESS_SANITIZER)
+constexpr const char* kCap = "";
+#else
 constexpr const char* kCap = "ulimit -v 1500000;";
+#endif
 
 ToolRun RunBatch(const std::string& folder, const std::vector<std::string>& arguments,
                  const std::string& prefix = kCap) {
