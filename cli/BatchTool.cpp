@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <iostream>
 #include <mutex>
 #include <thread>
@@ -289,13 +290,22 @@ std::vector<std::string> FilesOfTheRun(const CliOptions& options) {
 }
 
 // "--report *.jpg" makes the first picture the report, and opening the report empties it: a
-// report never goes over an input (a picture under any name), the list, a settings file of the
-// run (the same file by any name), an existing picture, nor any file that is not a report.
-Status CheckReportPath(const CliOptions& options, const PathList& inputs) {
+// report never goes over an input (a picture under any name), an output of the run (which
+// would replace the report in turn), the list, a settings file of the run (the same file by
+// any name), an existing picture, nor any file that is not a report.
+Status CheckReportPath(const CliOptions& options, const BatchRequest& request) {
     const std::string& reportPath = options.reportPath;
     bool overPicture = platform::PathExists(reportPath) && IsPictureFileName(reportPath);
-    for (const auto& input : inputs)
+    for (const auto& input : request.record.files)
         overPicture = overPicture || platform::SameFile(reportPath, input);
+    // Outputs need not exist yet: compared by the place a write reaches.
+    auto writtenAt = [](const std::string& path) {
+        const std::string end = platform::FollowLinks(platform::AbsolutePath(path)).path;
+        return std::filesystem::path(end).lexically_normal().string();
+    };
+    const std::string reportAt = writtenAt(reportPath);
+    for (const auto& output : PlannedOutputs(request))
+        overPicture = overPicture || reportAt == writtenAt(output);
     if (overPicture) {
         return Status::Error("--report " + reportPath + " would write over a picture");
     }
@@ -317,12 +327,10 @@ Status CheckReportPath(const CliOptions& options, const PathList& inputs) {
 // terminal keeps the old way). True when the batch may start.
 bool MayReplaceOriginals(const CliOptions& options, const BatchRequest& request,
                          Terminal& terminal) {
-    const ProjectRecord& record = request.record;
-    if (options.replaceOriginalsAnswered || !terminal.inIsTerminal ||
-        !ReplacesWithoutAsking(ExistsRuleOf(record.config, record.options))) {
+    if (options.replaceOriginalsAnswered || !terminal.inIsTerminal) {
         return true;
     }
-    const size_t count = CountReplacedInputs(record.files, PlannedOutputs(request));
+    const size_t count = OriginalsReplacedWithoutAsking(request.record, PlannedOutputs(request));
     if (count == 0) {
         return true;
     }
@@ -443,11 +451,16 @@ int RunBatchTool(const std::vector<std::string>& arguments, Terminal& terminal) 
     const ProjectRecord record{options.config, {}, options.stored};
     if (Status made = MakeBatchRequest(record, options.inputs, options.rules, request);
         !made.ok()) {
-        return StopBeforeStart(terminal, made);
+        // Without -R the only refusal is a folder named as a file.
+        return StopBeforeStart(
+            terminal,
+            options.rules.walkFolders
+                ? made
+                : Status::Error(made.message() + " (use --recursive to take the pictures inside)"));
     }
-    for (const auto& skipped : request.unreadFolders)
+    for (const auto& skipped : request.skips.unread)
         terminal.out << "skipped folder " << Printable(skipped) << "\n";
-    for (const auto& link : request.skippedLinks)
+    for (const auto& link : request.skips.links)
         terminal.out << "skipped " << Printable(link) << ": a symbolic link\n";
     ToolValidation validation(terminal.err, options.dryRun);
     if (!ValidateConvert(request.record, validation)) {
@@ -462,7 +475,7 @@ int RunBatchTool(const std::vector<std::string>& arguments, Terminal& terminal) 
     } else {
         RunReport report;
         if (!options.reportPath.empty()) {
-            if (Status checked = CheckReportPath(options, request.record.files); !checked.ok()) {
+            if (Status checked = CheckReportPath(options, request); !checked.ok()) {
                 return StopBeforeStart(terminal, checked);
             }
             terminal.out << std::flush;  // a stop while a pipe waits for its reader ends at once
@@ -473,7 +486,7 @@ int RunBatchTool(const std::vector<std::string>& arguments, Terminal& terminal) 
         status = Convert(options, request, terminal, report);
     }
     // The pictures of a folder that could not be read were not converted.
-    return status == kExitOk && !request.unreadFolders.empty() ? kExitSomeFailed : status;
+    return status == kExitOk && !request.skips.unread.empty() ? kExitSomeFailed : status;
 }
 
 }  // namespace scalindo::cli

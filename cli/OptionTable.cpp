@@ -14,17 +14,14 @@ namespace {
 
 // "output format: jpg, bmp, …, png or ico", from the output format table.
 const char* FormatHelp() {
-    static const std::string help = [] {
-        const auto& entries = OutputFormats().entries;
-        std::string text = "output format:";
-        for (size_t i = 0; i < entries.size(); ++i) {
-            text += i == 0 ? " " : i + 1 == entries.size() ? " or " : ", ";
-            text += ExtensionText(entries[i]);
-        }
-        return text;
-    }();
+    static const std::string help = "output format: " + FormatChoices();
     return help.c_str();
 }
+
+// The words of --overwrite and the rule each names, in the order --help gives them.
+const std::vector<std::string> kExistingWords = {"ask", "yes", "no", "rename"};
+const ExistsRule kExistingRules[] = {ExistsRule::Ask, ExistsRule::Replace, ExistsRule::Skip,
+                                     ExistsRule::Number};
 
 ParseResult Ok() {
     return {};
@@ -115,14 +112,11 @@ ParseResult SetBackground(CliOptions& o, const std::string& value) {
 }
 
 ParseResult SetExisting(CliOptions& o, const std::string& value) {
-    const std::vector<std::string> words = {"ask", "yes", "no", "rename"};
-    const ExistsRule rules[] = {ExistsRule::Ask, ExistsRule::Replace, ExistsRule::Skip,
-                                ExistsRule::Number};
-    for (size_t i = 0; i < words.size(); ++i) {
-        if (value == words[i]) {
-            SetExistsRule(o.config, o.stored, rules[i]);
+    for (size_t i = 0; i < kExistingWords.size(); ++i) {
+        if (value == kExistingWords[i]) {
+            SetExistsRule(o.config, o.stored, kExistingRules[i]);
             // "yes" is also the answer to the question asked before originals are replaced.
-            o.replaceOriginalsAnswered = rules[i] == ExistsRule::Replace;
+            o.replaceOriginalsAnswered = kExistingRules[i] == ExistsRule::Replace;
             return Ok();
         }
     }
@@ -363,7 +357,7 @@ std::vector<std::string> OptionValueWords(const OptionSpec& option) {
         return words;
     }
     if (std::strcmp(option.longName, "--overwrite") == 0) {
-        return {"ask", "yes", "no", "rename"};
+        return kExistingWords;
     }
     return {};
 }

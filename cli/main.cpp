@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     // Nothing is read or written under a policy that is not the program's.
     if (!magick->status().ok()) {
         std::cerr << "scalindo-batch: " << magick->status().message() << "\n";
+        scalindo::cli::HoldStopsToTheEnd();  // the private folder goes while signals wait
         return 2;
     }
     std::vector<std::string> arguments(argv + 1, argv + argc);

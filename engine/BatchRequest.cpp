@@ -32,11 +32,8 @@ Status AddFolder(const std::string& folder, const std::string& outputFolder,
     FolderWalk walk;
     walk.leaveOut = outputFolder;
     walk.followLinks = request.rules.followLinks;
-    WalkSkips skips{std::move(request.unreadFolders), std::move(request.skippedLinks)};
     std::vector<std::string> found;
-    const Status walked = PicturesBelow(folder, walk, found, skips);
-    request.unreadFolders = std::move(skips.unread);
-    request.skippedLinks = std::move(skips.links);
+    const Status walked = PicturesBelow(folder, walk, found, request.skips);
     if (!walked.ok()) {
         return walked;
     }
@@ -76,8 +73,7 @@ Status MakeBatchRequest(const ProjectRecord& record, const std::vector<std::stri
         if (!platform::IsDirectory(name)) {
             AddFile(request, name, std::string());  // not walked
         } else if (!rules.walkFolders) {
-            return Status::Error(name +
-                                 " is a folder (use --recursive to take the pictures inside)");
+            return Status::Error(name + " is a folder");
         } else if (Status added = AddFolder(name, outputFolder, request); !added.ok()) {
             return added;
         }
@@ -93,16 +89,15 @@ void KeepFiles(BatchRequest& request, const std::vector<size_t>& indices) {
 
 std::vector<std::string> PlannedOutputs(const BatchRequest& request) {
     const ProjectConfig& config = request.record.config;
-    const PathList& files = request.record.files;
-    std::vector<std::string> outputs;
-    for (size_t i = 0; i < files.size(); ++i) {
-        std::string output = MakeOutputPath(files[i], config);
-        const std::string& subtree = request.subtrees[i];
-        if (request.rules.keepTree && config.bChangeFolder && !subtree.empty()) {
-            fs::path path(output);
-            output = (path.parent_path() / subtree / path.filename()).string();
+    std::vector<std::string> outputs = PlanOutputPaths(config, request.record.files);
+    if (!request.rules.keepTree || !config.bChangeFolder) {
+        return outputs;
+    }
+    for (size_t i = 0; i < outputs.size(); ++i) {
+        if (const std::string& subtree = request.subtrees[i]; !subtree.empty()) {
+            fs::path path(outputs[i]);
+            outputs[i] = (path.parent_path() / subtree / path.filename()).string();
         }
-        outputs.push_back(output);
     }
     return outputs;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/BatchRunner.h"
+#include "engine/PictureFolder.h"
 #include "engine/ProjectConfig.h"
 #include "engine/Status.h"
 
@@ -27,8 +28,7 @@ struct BatchRequest {
     ProjectRecord record;
     std::vector<std::string> shown;     // each file as the user named it, or as the walk found it
     std::vector<std::string> subtrees;  // each file's folder below its walked folder ("": none)
-    std::vector<std::string> unreadFolders;  // "folder: reason", below a walked folder
-    std::vector<std::string> skippedLinks;   // links inside a walked folder, not followed
+    WalkSkips skips;  // below the walked folders: folders not read, links not followed
     InputRules rules;
 };
 

@@ -296,9 +296,8 @@ BatchReport BatchRunner::Run() {
     StartWorkers(workerCount);
     int started = 0;
     bool stoppedEarly = false;
-    bool cancelled = false;
     for (size_t i = 0; i < files_.size(); ++i) {
-        if (cancelled || !WaitToStart(i)) {
+        if (cancelled_ || !WaitToStart(i)) {
             stoppedEarly = true;
             break;
         }
@@ -308,7 +307,6 @@ BatchReport BatchRunner::Run() {
         std::optional<ExistsRule> rule = SettleRule(outputPath);
         if (!rule) {
             Finish(i, {ConvertOutcome::Skipped, outputPath, {}}, false);
-            cancelled = cancelled_;
             continue;
         }
         if (*rule == ExistsRule::Replace && LinksToAnInput(i, outputPath)) {

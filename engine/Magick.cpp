@@ -171,7 +171,8 @@ MagickRuntime::MagickRuntime(const char* programPath) {
     if (!status_.ok()) {
         return;
     }
-    const MagickBudget budget = BudgetForThisMachine();
+    // The disk budget is judged on the folder the pixel caches go to.
+    const MagickBudget budget = BudgetForThisMachine(platform::FolderOf(g_privateFolder));
     status_ = StartWithPolicy(programPath, budget);
     if (!status_.ok()) {
         return;
@@ -362,14 +363,9 @@ ImagePtr ReadFrames(const InputFile& file, const std::string& coder, const OpenR
 }
 
 // Whether the frames a read decodes fit in a picture's share of the memory budget.
-Status CheckMemoryFor(Image* frames, const std::string& coder, const OpenRequest& request) {
-    Image* rest = request.mode == OpenMode::ReadFirstFrame ? frames->next : nullptr;
-    frames->next = request.mode == OpenMode::ReadFirstFrame ? nullptr : frames->next;
-    Status status = CheckMemoryNeed(frames, coder, request.hintWidth, request.hintHeight);
-    if (rest != nullptr) {
-        frames->next = rest;
-    }
-    return status;
+Status CheckMemoryFor(const Image* frames, const std::string& coder, const OpenRequest& request) {
+    return CheckMemoryNeed(frames, coder, request.mode == OpenMode::ReadFirstFrame,
+                           request.hintWidth, request.hintHeight);
 }
 
 ImagePtr OpenRaw(const InputFile& file, const OpenRequest& request, OpenReport* report) {

@@ -2,9 +2,11 @@
 
 namespace scalindo {
 
-const char kPngMetadataChunks[] = "iTXt,eXIf,tIME,date";
-
 namespace {
+
+// The PNG chunks the PNG writer must leave out even when a frame still holds something for
+// them: its text chunks, EXIF, time and the dates ImageMagick writes as text.
+const char kPngMetadataChunks[] = "iTXt,eXIf,tIME,date";
 
 // Properties a decoder sets about the stored pixels (a PNG's bit depth and colour type),
 // which the writers read to keep them: no words of the picture's author, time or place.

@@ -11,10 +11,6 @@
 
 namespace scalindo {
 
-// The PNG chunks the PNG writer must leave out even when a frame still holds something for
-// them: its text chunks, EXIF, time and the dates ImageMagick writes as text.
-extern const char kPngMetadataChunks[];
-
 // Removes every profile but the colour profile and every property but the decoder's own
 // notes on how the pixels were stored, and tells the PNG writer to leave out its text chunks.
 void StripMetadata(Image* frame);

@@ -1,20 +1,13 @@
 #include "engine/PictureLimits.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
-#include <mutex>
-
-#include "platform/FileSystem.h"
-
 #include "engine/MagickPolicy.h"
+#include "platform/ThreadSafety.h"
 
 namespace scalindo {
 namespace {
-
-constexpr uint64_t kGiB = uint64_t{1} << 30;
 
 std::string Limit(const char* name, uint64_t value) {
     return "  <policy domain=\"resource\" name=\"" + std::string(name) + "\" value=\"" +
@@ -78,8 +71,8 @@ uint64_t MostPixelsIn(const Image* first, uint64_t fileSize, const std::string& 
     return fileSize * 65536;
 }
 
-std::mutex g_limitsMutex;
-MagickBudget g_limits;
+Mutex g_limitsMutex;
+MagickBudget g_limits GUARDED_BY(g_limitsMutex);
 std::atomic<unsigned> g_sharingJobs{1};
 
 // The budget as ImageMagick's resource limits (process-wide: the jobs share them).
@@ -87,7 +80,7 @@ void SetBudgetLimits(const MagickBudget& budget) {
     SetMagickResourceLimit(MemoryResource, budget.memory);
     SetMagickResourceLimit(MapResource, budget.map);
     SetMagickResourceLimit(DiskResource, budget.disk);
-    std::lock_guard<std::mutex> lock(g_limitsMutex);
+    MutexLock lock(g_limitsMutex);
     g_limits = budget;
 }
 
@@ -120,13 +113,17 @@ uint64_t JpegDecodedArea(const Image* frame, uint64_t hintColumns, uint64_t hint
 
 }  // namespace
 
+namespace {
+
 MagickBudget MagickBudgetFrom(const MemoryBudget& budget) {
     return MagickBudget{budget.memory, budget.memory, budget.disk};
 }
 
-MagickBudget BudgetForThisMachine() {
+}  // namespace
+
+MagickBudget BudgetForThisMachine(const std::string& tempFolder) {
     const BudgetRequest request = RequestFromEnvironment(std::getenv);
-    return MagickBudgetFrom(ComputeBudget(ReadSystemResources(platform::TempRoot()), request));
+    return MagickBudgetFrom(ComputeBudget(ReadSystemResources(tempFolder), request));
 }
 
 std::string ProgramPolicy(const MagickBudget& budget, const std::string& privateFolder) {
@@ -157,10 +154,15 @@ void ApplyPictureLimits(const MagickBudget& budget) {
     SetBudgetLimits(budget);
 }
 
+namespace {
+
+// The limits in force (those last applied).
 MagickBudget CurrentPictureLimits() {
-    std::lock_guard<std::mutex> lock(g_limitsMutex);
+    MutexLock lock(g_limitsMutex);
     return g_limits;
 }
+
+}  // namespace
 
 void LowerPictureLimits(const BudgetRequest& request) {
     MagickBudget budget = CurrentPictureLimits();
@@ -178,13 +180,9 @@ void ShareMemoryAmong(unsigned jobs) {
     g_sharingJobs = std::max(jobs, 1u);
 }
 
-uint64_t MemoryPerPicture() {
-    return CurrentPictureLimits().memory / g_sharingJobs;
-}
-
-uint64_t MemoryNeeded(const Image* frames, const std::string& coder, uint64_t hintColumns,
-                      uint64_t hintRows) {
-    uint64_t bytes = 0;
+Status CheckMemoryNeed(const Image* frames, const std::string& coder, bool firstFrameOnly,
+                       uint64_t hintColumns, uint64_t hintRows) {
+    uint64_t needed = 0;
     for (const Image* frame = frames; frame != nullptr; frame = frame->next) {
         // A JPEG has no canvas beyond its pixels (its page is its full size, even shrunk).
         const bool jpeg = coder == "JPEG";
@@ -194,24 +192,23 @@ uint64_t MemoryNeeded(const Image* frames, const std::string& coder, uint64_t hi
         // ImageMagick's 16-bit pixels (8 bytes, 10 with a palette index or black channel),
         // twice: the decoded frame and a resize's intermediate.
         const uint64_t pixelBytes = 2 * 10 + DecoderBytesPerPixel(coder);
-        bytes += std::max(area, std::min(canvas, kMaxPictureArea)) * pixelBytes;
+        needed += std::max(area, std::min(canvas, kMaxPictureArea)) * pixelBytes;
+        if (firstFrameOnly) {
+            break;
+        }
     }
-    return bytes;
-}
-
-Status CheckMemoryNeed(const Image* frames, const std::string& coder, uint64_t hintColumns,
-                       uint64_t hintRows) {
-    const uint64_t needed = MemoryNeeded(frames, coder, hintColumns, hintRows);
-    const uint64_t limit = MemoryPerPicture();
+    // One reading of the shared limits, so that the reason says what the check used.
+    const uint64_t memory = CurrentPictureLimits().memory;
+    const unsigned jobs = g_sharingJobs;
+    const uint64_t limit = memory / jobs;
     if (needed <= limit) {
         return Status::Ok();
     }
-    const unsigned jobs = g_sharingJobs;
     std::string text = "the picture needs about " + ByteSizeText(needed) +
                        " of memory to convert; the limit is " + ByteSizeText(limit);
     if (jobs > 1) {
-        text += " (" + ByteSizeText(CurrentPictureLimits().memory) + " shared by " +
-                std::to_string(jobs) + " pictures at once)";
+        text += " (" + ByteSizeText(memory) + " shared by " + std::to_string(jobs) +
+                " pictures at once)";
     }
     return Status::Error(text);
 }

@@ -30,11 +30,11 @@ struct MagickBudget {
     uint64_t map = 0;     // pixel caches in memory-mapped files in the private folder
     uint64_t disk = 0;    // pixel caches on disk in the private folder; beyond it reads fail
 };
-// The budget of MemoryBudget.h for this machine, its control group, its temporary folder and
-// the environment's MAGICK_MEMORY_LIMIT and MAGICK_DISK_LIMIT: the memory budget in memory and
-// as much again in mapped files (pages the system can write out), the disk budget on disk.
-MagickBudget BudgetForThisMachine();
-MagickBudget MagickBudgetFrom(const MemoryBudget& budget);
+// The budget of MemoryBudget.h for this machine, its control group, the temporary folder the
+// private folder is in and the environment's MAGICK_MEMORY_LIMIT and MAGICK_DISK_LIMIT: the
+// memory budget in memory and as much again in mapped files (pages the system can write out),
+// the disk budget on disk.
+MagickBudget BudgetForThisMachine(const std::string& tempFolder);
 
 // The program's policy: every coder refused but the picture types it reads and writes,
 // every outside program refused, no "@file" arguments, the limits above, and the temporary
@@ -43,24 +43,17 @@ std::string ProgramPolicy(const MagickBudget& budget, const std::string& private
 // Sets the limits above as the process's resource limits (the policy bounds them).
 void ApplyPictureLimits(const MagickBudget& budget);
 
-// The limits in force (those last applied).
-MagickBudget CurrentPictureLimits();
 // Lowers the limits in force to what `request` asks (never raises them), for the whole process.
 void LowerPictureLimits(const BudgetRequest& request);
 // The memory budget is shared by `jobs` pictures converted at once (1: the whole budget).
 void ShareMemoryAmong(unsigned jobs);
-// What one picture may take: the memory budget's share.
-uint64_t MemoryPerPicture();
-
-// What decoding and resizing these pinged frames takes, about: the pixel cache of every frame
-// (each at least its canvas: frames are laid onto it), a resize's second copy, and the
-// decoder's own buffer. A JPEG decoded towards `hintColumns` x `hintRows` (0: none) is
-// counted at the smallest scale its decoder is sure to reach.
-uint64_t MemoryNeeded(const Image* frames, const std::string& coder, uint64_t hintColumns,
-                      uint64_t hintRows);
-// Why these frames are not to be decoded within MemoryPerPicture(); ok when they fit.
-Status CheckMemoryNeed(const Image* frames, const std::string& coder, uint64_t hintColumns,
-                       uint64_t hintRows);
+// Why decoding these pinged frames (the first alone with `firstFrameOnly`) would take more than
+// one picture's share of the memory budget; ok when they fit. Counted: the pixel cache of every
+// frame (each at least its canvas: frames are laid onto it), a resize's second copy, and the
+// decoder's own buffer. A JPEG decoded towards `hintColumns` x `hintRows` (0: none) is counted
+// at the smallest scale its decoder is sure to reach.
+Status CheckMemoryNeed(const Image* frames, const std::string& coder, bool firstFrameOnly,
+                       uint64_t hintColumns, uint64_t hintRows);
 
 // The refusal of a file of more than kMaxPictureFrames frames.
 std::string TooManyFramesText();

@@ -25,8 +25,12 @@ size_t CountReplacedInputs(const PathList& inputs, const std::vector<std::string
     return replaced.size();
 }
 
-bool ReplacesWithoutAsking(ExistsRule rule) {
-    return rule == ExistsRule::Replace;
+size_t OriginalsReplacedWithoutAsking(const ProjectRecord& record,
+                                      const std::vector<std::string>& outputs) {
+    if (ExistsRuleOf(record.config, record.options) != ExistsRule::Replace) {
+        return 0;
+    }
+    return CountReplacedInputs(record.files, outputs);
 }
 
 std::string ReplaceOriginalsQuestion(size_t count) {

@@ -14,9 +14,11 @@ namespace scalindo {
 // Links are followed: an output reached through a link to an input counts.
 size_t CountReplacedInputs(const PathList& inputs, const std::vector<std::string>& outputs);
 
-// True when the rule for taken names writes over them without a question (the only rule
-// under which an original is replaced without the user's word).
-bool ReplacesWithoutAsking(ExistsRule rule);
+// How many originals the record's batch would write over with nobody asked: the inputs that
+// `outputs` (one per input) reach, under the rule that replaces without a question (the only
+// rule under which an original goes without the user's word); 0 under any other rule.
+size_t OriginalsReplacedWithoutAsking(const ProjectRecord& record,
+                                      const std::vector<std::string>& outputs);
 
 // The question asked once before such a batch starts: "This will replace 25 original
 // pictures. Replace them?"

@@ -3,7 +3,6 @@
 // folder that a killed run left behind from one that another run is writing in.
 #pragma once
 
-#include <cerrno>
 #include <optional>
 #include <string>
 
@@ -20,13 +19,14 @@ public:
     StagingFolder(const StagingFolder&) = delete;
     StagingFolder& operator=(const StagingFolder&) = delete;
 
-    bool ok() const { return folder_ && folder_->ok(); }
+    bool ok() const { return folder_->ok(); }
     // The errno value of the failure when !ok().
-    int error() const { return folder_ ? folder_->error() : EAGAIN; }
+    int error() const { return folder_->error(); }
     const std::string& path() const { return folder_->path(); }
 
 private:
-    std::optional<platform::LockedFolder> folder_;  // made under the staging registry's lock
+    // Made under the staging registry's lock, always (the registry runs the making at once).
+    std::optional<platform::LockedFolder> folder_;
 };
 
 // ".scalindo-" followed by exactly six letters or digits: the names StagingFolder makes.

@@ -20,9 +20,10 @@ bool SetMode(const std::string& path, mode_t mode) {
     return chmod(path.c_str(), mode & 07777) == 0;
 }
 
-}  // namespace
-
+// Why FollowLinks stops at a link that the kernel's protected-links rule would not follow.
 const char* const kForeignLinkText = "a symbolic link owned by another user in a shared folder";
+
+}  // namespace
 
 std::optional<FileStatus> ReadFileStatus(const std::string& path) {
     struct stat info {};
@@ -178,10 +179,8 @@ LinkEnd FollowLinks(const std::string& path) {
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
-    struct stat first {};
-    struct stat second {};
-    return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    const auto first = FileIdentity(a);
+    return first && first == FileIdentity(b);
 }
 
 std::optional<std::pair<uint64_t, uint64_t>> FileIdentity(const std::string& path) {

@@ -56,11 +56,11 @@ std::string FolderOf(const std::string& path);
 std::string FileNameOf(const std::string& path);
 // `path` from the current folder when it is relative; unchanged ("." and ".." kept) otherwise.
 std::string AbsolutePath(const std::string& path);
-// Why FollowLinks stopped at a link that the kernel's protected-links rule would not follow.
-extern const char* const kForeignLinkText;
 struct LinkEnd {
-    std::string path;     // where a write lands; empty when the chain may not be followed
-    std::string refusal;  // why not: kForeignLinkText, or the text of ELOOP
+    std::string path;  // where a write lands; empty when the chain may not be followed
+    // Why not: a link another user planted in a shared folder (the kernel's protected-links
+    // rule would not follow it), or the text of ELOOP.
+    std::string refusal;
 };
 // The path a write to `path` reaches: a symbolic link at that name, or a chain of them, is
 // followed to its end, which need not exist yet (a dangling link names the file to make).

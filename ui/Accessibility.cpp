@@ -3,7 +3,7 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "resources/Strings.h"
+#include "ui/StringTableText.h"
 
 namespace scalindo::ui {
 
@@ -23,9 +23,9 @@ void Describe(QWidget* control, int descriptionId, int nameId) {
     // A control with a text of its own is named by it, and stays so when the text changes
     // ("Cancel" becomes "Done").
     if (nameId != 0) {
-        control->setAccessibleName(QString::fromStdString(LoadStringText(nameId)));
+        control->setAccessibleName(ShownText(nameId));
     }
-    const QString description = QString::fromStdString(LoadStringText(descriptionId));
+    const QString description = ShownText(descriptionId);
     control->setAccessibleDescription(description);
     control->setToolTip(description);
 }

@@ -255,15 +255,19 @@ void CDlgConvert::startWorker() {
     const ProjectRecord& record = m_pConfig != nullptr ? *m_pConfig : kNothing;
     // The list holds files only: its folders were walked when they were added.
     BatchRequest request;
-    m_workerRunning = MakeBatchRequest(record, record.files, InputRules(), request).ok() &&
-                      m_worker.Start(std::move(request), *m_bridge);
+    const Status made = MakeBatchRequest(record, record.files, InputRules(), request);
+    m_workerRunning = made.ok() && m_worker.Start(std::move(request), *m_bridge);
     if (!m_workerRunning) {
         // Nothing will ever call in: finish now, so that the dialog can be closed.
         BatchReport report;
         report.total = fileCount();
         OnFinished(report);
-        m_lblStatus->setText(
-            QCoreApplication::translate("Window", "The conversion could not be started."));
+        QString text =
+            QCoreApplication::translate("Window", "The conversion could not be started.");
+        if (!made.ok()) {
+            text += QLatin1Char(' ') + FromLocalPath(made.message());  // names the file
+        }
+        m_lblStatus->setText(text);
     }
 }
 

@@ -53,11 +53,8 @@ void AcceptAsCopy(QDropEvent* event) {
 // Asked once before a batch that would write over its own inputs without a question; true
 // when there are none or the user agreed.
 bool MayReplaceOriginals(QWidget* window, const ProjectRecord& record) {
-    if (!ReplacesWithoutAsking(ExistsRuleOf(record.config, record.options))) {
-        return true;
-    }
     const size_t count =
-        CountReplacedInputs(record.files, PlanOutputPaths(record.config, record.files));
+        OriginalsReplacedWithoutAsking(record, PlanOutputPaths(record.config, record.files));
     return count == 0 ||
            AskYesNoBox(window, QString::fromStdString(ReplaceOriginalsQuestion(count)));
 }

@@ -22,6 +22,7 @@
 #include "ui/FileListModel.h"
 #include "ui/FileListSort.h"
 #include "ui/PlaceControls.h"
+#include "ui/StringTableText.h"
 
 namespace scalindo::ui {
 namespace {
@@ -49,7 +50,7 @@ void ShowRefused(QWidget* window, const std::vector<std::string>& refused) {
         return;
     }
     constexpr size_t kNamed = 20;  // a message box taller than the screen helps nobody
-    QStringList lines{QString::fromStdString(LoadStringText(IDS_NOT_PICTURES))};
+    QStringList lines{ShownText(IDS_NOT_PICTURES)};
     for (size_t i = 0; i < refused.size() && i < kNamed; ++i) {
         lines << FromLocalPath(refused[i]);
     }

@@ -51,19 +51,15 @@ StartupArguments ReadStartupArguments(const QStringList& arguments) {
 }
 
 StartupArguments::Action InfoRequestOf(int argc, char** argv) {
+    QStringList arguments;
     for (int i = 1; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
-        if (argument == QLatin1String("--")) {
-            break;
-        }
-        if (IsHelp(argument)) {
-            return StartupArguments::Action::PrintHelp;
-        }
-        if (IsVersion(argument)) {
-            return StartupArguments::Action::PrintVersion;
-        }
+        arguments << QString::fromLocal8Bit(argv[i]);
     }
-    return StartupArguments::Action::OpenWindow;
+    // Qt's own options are still among them here: an option unknown to the program is no
+    // request for help or the version (the window's start refuses it once Qt took its own).
+    const StartupArguments::Action action = ReadStartupArguments(arguments).action;
+    return action == StartupArguments::Action::RefuseUsage ? StartupArguments::Action::OpenWindow
+                                                           : action;
 }
 
 QString StartupHelpText() {

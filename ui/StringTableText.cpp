@@ -1,6 +1,7 @@
 #include "ui/StringTableText.h"
 
 #include <QCoreApplication>
+#include <vector>
 
 #include "engine/OutputFormats.h"
 #include "resources/Strings.h"
@@ -12,7 +13,20 @@ constexpr char kContext[] = "Strings";
 
 // The table's texts that take an argument.
 constexpr int kTextsWithArgument[] = {IDS_CREATE_FOLDER, IDS_CREATE_FOLDER_FAILED, IDS_SAVE_FAILED,
-                                      IDS_LOAD_FAILED};
+                                      IDS_LOAD_FAILED, IDS_REPLACE_ORIGINALS};
+// The table's texts without an argument that the engine words for the window: the first
+// texts of the table, and the question before a batch replaces one original.
+const std::vector<int>& PlainTexts() {
+    static const std::vector<int> ids = [] {
+        std::vector<int> all;
+        for (int id = IDS_ABOUTBOX; id <= IDS_DONE; ++id) {
+            all.push_back(id);
+        }
+        all.push_back(IDS_REPLACE_ORIGINAL);
+        return all;
+    }();
+    return ids;
+}
 
 }  // namespace
 
@@ -41,7 +55,7 @@ QString ShownMessage(const QString& english) {
                 id, english.mid(before.size(), english.size() - before.size() - after.size()));
         }
     }
-    for (int id = IDS_ABOUTBOX; id <= IDS_DONE; ++id) {
+    for (int id : PlainTexts()) {
         if (english == QString::fromStdString(LoadStringText(id))) {
             return ShownText(id);
         }

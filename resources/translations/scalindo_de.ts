@@ -386,6 +386,10 @@ Soll er angelegt werden?</translation>
         <translation>&amp;Details...</translation>
     </message>
     <message>
+        <source>%1 of %2 files were converted with warnings.</source>
+        <translation>%1 von %2 Dateien wurden mit Warnungen konvertiert.</translation>
+    </message>
+    <message>
         <source>The conversion could not be started.</source>
         <translation>Die Konvertierung konnte nicht gestartet werden.</translation>
     </message>

@@ -386,6 +386,10 @@ Do you want to create it?</source>
         <translation>&amp;Detalles...</translation>
     </message>
     <message>
+        <source>%1 of %2 files were converted with warnings.</source>
+        <translation>%1 de %2 archivos se convirtieron con advertencias.</translation>
+    </message>
+    <message>
         <source>The conversion could not be started.</source>
         <translation>No se pudo iniciar la conversión.</translation>
     </message>

@@ -386,6 +386,10 @@ Voulez-vous le créer ?</translation>
         <translation>&amp;Détails...</translation>
     </message>
     <message>
+        <source>%1 of %2 files were converted with warnings.</source>
+        <translation>%1 fichiers sur %2 ont été convertis avec des avertissements.</translation>
+    </message>
+    <message>
         <source>The conversion could not be started.</source>
         <translation>La conversion n&apos;a pas pu démarrer.</translation>
     </message>

@@ -386,6 +386,10 @@ Crearla?</translation>
         <translation>&amp;Dettagli...</translation>
     </message>
     <message>
+        <source>%1 of %2 files were converted with warnings.</source>
+        <translation>%1 file su %2 sono stati convertiti con avvisi.</translation>
+    </message>
+    <message>
         <source>The conversion could not be started.</source>
         <translation>Impossibile avviare la conversione.</translation>
     </message>

@@ -386,6 +386,10 @@ Czy go utworzyć?</translation>
         <translation>&amp;Szczegóły...</translation>
     </message>
     <message>
+        <source>%1 of %2 files were converted with warnings.</source>
+        <translation>Przekonwertowano z ostrzeżeniami plików: %1 z %2.</translation>
+    </message>
+    <message>
         <source>The conversion could not be started.</source>
         <translation>Nie udało się rozpocząć konwersji.</translation>
     </message>

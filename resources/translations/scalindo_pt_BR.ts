@@ -386,6 +386,10 @@ Deseja criá-la?</translation>
         <translation>&amp;Detalhes...</translation>
     </message>
     <message>
+        <source>%1 of %2 files were converted with warnings.</source>
+        <translation>%1 de %2 arquivos foram convertidos com avisos.</translation>
+    </message>
+    <message>
         <source>The conversion could not be started.</source>
         <translation>Não foi possível iniciar a conversão.</translation>
     </message>

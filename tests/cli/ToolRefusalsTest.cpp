@@ -115,6 +115,22 @@ TEST_F(ToolRefusalsTest, ReportRefusesEveryFileOfTheRunAndAnyFileThatIsNoReport)
     }
 }
 
+// A report named as an output of the run would be replaced by the picture: refused before it
+// is opened, whether the output exists yet or not, by any spelling of its name.
+TEST_F(ToolRefusalsTest, ReportIsNeverAnOutputOfTheRun) {
+    MakePicture(dir / "a.png", 20, 10);
+    for (const char* report : {"out/a.jpg", "out/../out/a.jpg", "./out/a.jpg"}) {
+        SCOPED_TRACE(report);
+        ToolRun run =
+            RunTool(dir.path(), {"-o", "out", "--overwrite", "yes", "--report", report, "a.png"});
+        EXPECT_EQ(run.status, 2) << run.err;
+        EXPECT_NE(run.err.find(std::string("--report ") + report + " would write over a picture"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_FALSE(platform::PathExists(dir / "out/a.jpg"));
+    }
+}
+
 // A factor or a box that no picture survives is refused before the batch; a target beyond
 // the limits for this picture is refused for the file, with the sizes, before anything is
 // decoded. A settings file that stores such a factor is no way around it.
