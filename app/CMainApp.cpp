@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "app/AppIdentity.h"
-#include "engine/Magick.h"
+#include "engine/picture/Magick.h"
 #include "resources/Strings.h"
 #include "settings/QSettingsProfileStore.h"
 #include "ui/AppMessageBox.h"

@@ -4,7 +4,6 @@
 #include <atomic>
 #include <filesystem>
 #include <iostream>
-#include <mutex>
 #include <thread>
 
 #include "cli/CliOptions.h"
@@ -13,18 +12,19 @@
 #include "cli/RunReport.h"
 #include "cli/Shard.h"
 #include "cli/StopSignals.h"
-#include "engine/AsciiText.h"
-#include "engine/BatchRequest.h"
-#include "engine/BatchRunner.h"
-#include "engine/Magick.h"
-#include "engine/MagickPreload.h"
-#include "engine/OutputPath.h"
-#include "engine/PictureFolder.h"
-#include "engine/PictureLimits.h"
-#include "engine/ReplacedInputs.h"
-#include "engine/StagingFolder.h"
-#include "engine/ValidateConvert.h"
+#include "engine/batch/BatchRequest.h"
+#include "engine/batch/BatchRunner.h"
+#include "engine/batch/PictureFolder.h"
+#include "engine/batch/ReplacedInputs.h"
+#include "engine/batch/ValidateConvert.h"
+#include "engine/output/OutputPath.h"
+#include "engine/output/StagingFolder.h"
+#include "engine/picture/Magick.h"
+#include "engine/picture/MagickPreload.h"
+#include "engine/picture/PictureLimits.h"
+#include "platform/AsciiText.h"
 #include "platform/FileSystem.h"
+#include "platform/ThreadSafety.h"
 #include "resources/Version.h"
 #include "settings/SettingsFile.h"
 
@@ -33,13 +33,13 @@ namespace {
 
 // A stop may come from the signal thread at any time: before, during or after the batch.
 std::atomic<bool> g_stopRequested{false};
-std::mutex g_runnerMutex;
-BatchRunner* g_runner = nullptr;  // the batch running now, guarded by g_runnerMutex
+Mutex g_runnerMutex;
+BatchRunner* g_runner GUARDED_BY(g_runnerMutex) = nullptr;  // the batch running now
 
 // Makes `runner` the one that RequestStop reaches (nullptr: none), and passes on a stop that
 // came before it.
 void SetCurrentRunner(BatchRunner* runner) {
-    std::lock_guard<std::mutex> lock(g_runnerMutex);
+    MutexLock lock(g_runnerMutex);
     g_runner = runner;
     if (runner != nullptr && g_stopRequested) {
         runner->RequestStop();
@@ -92,11 +92,11 @@ public:
             return OverwriteNo;
         }
         {
-            std::lock_guard<std::mutex> lock(mutex_);
+            MutexLock lock(mutex_);
             asking_ = true;
         }
         OverwriteValue answer = Ask(outputPath);
-        std::lock_guard<std::mutex> lock(mutex_);
+        MutexLock lock(mutex_);
         asking_ = false;
         for (const auto& [index, result] : held_)
             Print(index, result);
@@ -104,7 +104,7 @@ public:
         return answer;
     }
     void OnFileDone(int index, const std::string&, const ConvertResult& result) override {
-        std::lock_guard<std::mutex> lock(mutex_);
+        MutexLock lock(mutex_);
         if (asking_) {
             held_.emplace_back(index, result);
         } else {
@@ -213,9 +213,9 @@ private:
     RunReport& report_;
     FileClock clock_;
     bool showProgress_;
-    std::mutex mutex_;
-    bool asking_ = false;
-    std::vector<std::pair<int, ConvertResult>> held_;
+    Mutex mutex_;
+    bool asking_ GUARDED_BY(mutex_) = false;
+    std::vector<std::pair<int, ConvertResult>> held_ GUARDED_BY(mutex_);
 };
 
 int DryRun(const BatchRequest& request, Terminal& terminal) {
@@ -379,7 +379,7 @@ int Convert(const CliOptions& options, const BatchRequest& request, Terminal& te
 
 void RequestStop() {
     g_stopRequested = true;
-    std::lock_guard<std::mutex> lock(g_runnerMutex);
+    MutexLock lock(g_runnerMutex);
     if (g_runner != nullptr) {
         g_runner->RequestStop();
     }

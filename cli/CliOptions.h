@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "cli/Shard.h"
-#include "engine/BatchRequest.h"
-#include "engine/ConvertOptions.h"
-#include "engine/MemoryBudget.h"
-#include "engine/ProjectConfig.h"
-#include "engine/StoredOptions.h"
+#include "engine/batch/BatchRequest.h"
+#include "engine/picture/MemoryBudget.h"
+#include "engine/record/ConvertOptions.h"
+#include "engine/record/ProjectConfig.h"
+#include "engine/record/StoredOptions.h"
 
 namespace scalindo::cli {
 

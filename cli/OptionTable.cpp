@@ -4,8 +4,8 @@
 
 #include "cli/CliOptions.h"
 #include "cli/OptionValues.h"
-#include "engine/MemoryBudget.h"
-#include "engine/OutputFormats.h"
+#include "engine/picture/MemoryBudget.h"
+#include "engine/record/OutputFormats.h"
 #include "settings/SettingsFile.h"
 
 namespace scalindo::cli {

@@ -8,8 +8,8 @@
 #include <charconv>
 #include <map>
 
-#include "engine/AsciiText.h"
-#include "engine/OutputFormats.h"
+#include "engine/record/OutputFormats.h"
+#include "platform/AsciiText.h"
 #include "platform/FileSystem.h"
 #include "settings/ProjectConfigList.h"
 #include "settings/QSettingsProfileStore.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/ProjectConfig.h"
-#include "engine/StoredOptions.h"
+#include "engine/record/ProjectConfig.h"
+#include "engine/record/StoredOptions.h"
 
 namespace scalindo::cli {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/Utf8Text.h"
+#include "platform/Utf8Text.h"
 
 namespace scalindo::cli {
 namespace {

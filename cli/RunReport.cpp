@@ -6,10 +6,10 @@
 
 #include <cerrno>
 
-#include "engine/Magick.h"
-#include "engine/OutputPath.h"
-#include "engine/Utf8Text.h"
+#include "engine/output/OutputPath.h"
+#include "engine/picture/Magick.h"
 #include "platform/FileSystem.h"
+#include "platform/Utf8Text.h"
 
 namespace scalindo::cli {
 namespace {
@@ -42,7 +42,7 @@ std::optional<uint64_t> FileBytes(const std::string& path) {
 }
 
 std::optional<PixelSize> PictureSize(const std::string& path) {
-    ImagePtr image = OpenImage(path, OpenMode::Ping);
+    ImagePtr image = OpenImage(path, {OpenMode::Ping});
     if (!image) {
         return std::nullopt;
     }
@@ -216,7 +216,7 @@ Status RunReport::WriteError() const {
 }
 
 void FileClock::Started(size_t index) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    MutexLock lock(mutex_);
     if (started_.size() <= index) {
         started_.resize(index + 1);
     }
@@ -224,7 +224,7 @@ void FileClock::Started(size_t index) {
 }
 
 int64_t FileClock::MillisecondsSince(size_t index) const {
-    std::lock_guard<std::mutex> lock(mutex_);
+    MutexLock lock(mutex_);
     if (index >= started_.size() || !started_[index]) {
         return 0;
     }

@@ -10,13 +10,13 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/ConvertFile.h"
-#include "engine/Status.h"
+#include "engine/batch/ConvertFile.h"
+#include "platform/Status.h"
+#include "platform/ThreadSafety.h"
 
 namespace scalindo::cli {
 
@@ -86,8 +86,8 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    mutable std::mutex mutex_;
-    std::vector<std::optional<Clock::time_point>> started_;
+    mutable Mutex mutex_;
+    std::vector<std::optional<Clock::time_point>> started_ GUARDED_BY(mutex_);
 };
 
 }  // namespace scalindo::cli

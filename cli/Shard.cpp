@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "engine/OutputPath.h"
+#include "engine/output/OutputPath.h"
 
 namespace scalindo::cli {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Status.h"
+#include "platform/Status.h"
 
 namespace scalindo::cli {
 

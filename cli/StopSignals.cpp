@@ -5,8 +5,8 @@
 
 #include <thread>
 
-#include "engine/Magick.h"
-#include "engine/StagingRegistry.h"
+#include "engine/output/StagingRegistry.h"
+#include "engine/picture/Magick.h"
 
 namespace scalindo::cli {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "cli/BatchTool.h"
 #include "cli/StopSignals.h"
-#include "engine/Magick.h"
+#include "engine/picture/Magick.h"
 
 namespace {
 

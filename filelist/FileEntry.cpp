@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "engine/Magick.h"
+#include "engine/picture/Magick.h"
 #include "platform/FileSystem.h"
 
 namespace scalindo {
@@ -77,7 +77,7 @@ std::optional<FileEntry> MakeFileEntry(const std::string& path, const QLocale& l
     if (!status || !S_ISREG(status->mode)) {
         return std::nullopt;  // cannot be stat'ed or no plain file: skipped, like a non-picture
     }
-    ImagePtr image = OpenImage(path, OpenMode::Ping);
+    ImagePtr image = OpenImage(path, {OpenMode::Ping});
     if (!image) {
         return std::nullopt;
     }

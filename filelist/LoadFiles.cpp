@@ -6,7 +6,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "engine/PictureFolder.h"
+#include "engine/batch/PictureFolder.h"
 #include "filelist/PictureTypes.h"
 #include "platform/FileSystem.h"
 

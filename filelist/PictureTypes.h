@@ -4,12 +4,9 @@
 
 #include <string>
 
-#include "engine/PictureFolder.h"
+#include "engine/batch/PictureFolder.h"
 
 namespace scalindo {
-
-// The text after the last '.' of the whole path, without the dot; empty without a '.'.
-std::string GetFileExtension(const std::string& path);
 
 // The extension occurs anywhere in the lower-cased file-type list (IDS_IMAGE_FILTER; a plain
 // substring search, descriptions included). Letter case does not matter.

@@ -39,23 +39,27 @@ std::optional<FileStatus> ReadFileStatus(const std::string& path) {
     return status;
 }
 
-bool ApplyFileStatus(const FileStatus& status, const std::string& path) {
+Status ApplyFileStatus(const FileStatus& status, const std::string& path) {
+    auto failed = [&path] {
+        return Status::Error("cannot keep the date and time of \"" + path +
+                             "\": " + ErrnoText(errno));
+    };
     auto current = ReadFileStatus(path);
     if (!current) {
-        return false;
+        return failed();
     }
     // A read-only file first becomes writable, so that its times can be set.
     if (current->readOnly && !status.readOnly && !SetMode(path, current->mode | S_IWUSR)) {
-        return false;
+        return failed();
     }
     const timespec times[2] = {status.accessed, status.modified};
     if (utimensat(AT_FDCWD, path.c_str(), times, 0) != 0) {
-        return false;
+        return failed();
     }
     if (!current->readOnly && status.readOnly && !SetMode(path, current->mode & ~kWriteBits)) {
-        return false;
+        return failed();
     }
-    return true;
+    return Status::Ok();
 }
 
 bool PathExists(const std::string& path) {
@@ -68,13 +72,17 @@ bool IsDirectory(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool MakeDirectories(const std::string& path) {
+Status MakeDirectories(const std::string& path) {
     if (path.empty()) {
-        return false;
+        return Status::Error("cannot make a folder without a name");
     }
     std::error_code error;
     std::filesystem::create_directories(path, error);
-    return IsDirectory(path);
+    if (IsDirectory(path)) {
+        return Status::Ok();
+    }
+    const int cause = error ? error.value() : ENOTDIR;
+    return Status::Error("cannot make the folder \"" + path + "\": " + ErrnoText(cause));
 }
 
 std::string TempRoot() {
@@ -194,7 +202,14 @@ std::optional<std::pair<uint64_t, uint64_t>> FileIdentity(const std::string& pat
 
 std::string ErrnoText(int error) {
     char buffer[256];
-    return strerror_r(error, buffer, sizeof buffer);  // the GNU form returns the text
+    std::string text = strerror_r(error, buffer, sizeof buffer);  // the GNU form returns the text
+    // It follows a colon inside a sentence: "Permission denied" -> "permission denied"; an
+    // all-capital word stays as it is.
+    if (text.size() > 1 && text[0] >= 'A' && text[0] <= 'Z' &&
+        !(text[1] >= 'A' && text[1] <= 'Z')) {
+        text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    }
+    return text;
 }
 
 }  // namespace scalindo::platform

@@ -10,7 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Status.h"
+
 namespace scalindo::platform {
+
+using scalindo::Status;
 
 // What keep-time copies from an input onto its output: the last-modification and last-access
 // times at full precision, and whether the file is read-only (the owner cannot write it).
@@ -23,15 +27,15 @@ struct FileStatus {
 };
 
 std::optional<FileStatus> ReadFileStatus(const std::string& path);
-// Gives `path` the times and the read-only state of `status`. False when the path does not
+// Gives `path` the times and the read-only state of `status`; an error when the path does not
 // exist or a step fails. A read-only status removes every write permission bit.
-bool ApplyFileStatus(const FileStatus& status, const std::string& path);
+Status ApplyFileStatus(const FileStatus& status, const std::string& path);
 
 // A file, folder or link (even a dangling one) of that name exists.
 bool PathExists(const std::string& path);
 bool IsDirectory(const std::string& path);
-// Creates the folder and every missing parent; true when the folder exists afterwards.
-bool MakeDirectories(const std::string& path);
+// Creates the folder and every missing parent; ok when the folder exists afterwards.
+Status MakeDirectories(const std::string& path);
 
 // The folder for private temporary files: $TMPDIR when it is a plain absolute path, else /tmp.
 std::string TempRoot();
@@ -73,6 +77,8 @@ bool SameFile(const std::string& a, const std::string& b);
 // What tells one existing file from another (device and inode, links followed); none when
 // `path` names nothing.
 std::optional<std::pair<uint64_t, uint64_t>> FileIdentity(const std::string& path);
+// A system error as it reads inside a sentence, after a colon: "permission denied", "no space
+// left on device". The one wording of errno texts.
 std::string ErrnoText(int error);
 
 }  // namespace scalindo::platform

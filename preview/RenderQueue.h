@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/Geometry.h"
+#include "engine/record/Geometry.h"
 #include "platform/ThreadSafety.h"
 #include "preview/Thumbnail.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/Magick.h"
+#include "engine/picture/Magick.h"
 
 namespace scalindo {
 namespace {
@@ -80,7 +80,7 @@ std::optional<PreviewPicture> RenderThumbnail(const std::string& path, const Box
         return std::nullopt;  // nowhere to draw
     }
     // The size first, so that the decoder can be told how much it needs.
-    ImagePtr probe = OpenImage(path, OpenMode::Ping);
+    ImagePtr probe = OpenImage(path, {OpenMode::Ping});
     if (!probe) {
         return std::nullopt;
     }
@@ -93,10 +93,12 @@ std::optional<PreviewPicture> RenderThumbnail(const std::string& path, const Box
 
     // Twice the thumbnail keeps it sharp; only the JPEG decoder takes the hint, and it never
     // decodes below it. An image that already fits is read as it is.
-    ImagePtr image = fit.changed ? OpenImageWithSizeHint(path, OpenMode::ReadFirstFrame,
-                                                         2 * static_cast<size_t>(fit.size.cx),
-                                                         2 * static_cast<size_t>(fit.size.cy))
-                                 : OpenImage(path, OpenMode::ReadFirstFrame);
+    OpenRequest request{OpenMode::ReadFirstFrame, 0, 0};
+    if (fit.changed) {
+        request.hintWidth = 2 * static_cast<size_t>(fit.size.cx);
+        request.hintHeight = 2 * static_cast<size_t>(fit.size.cy);
+    }
+    ImagePtr image = OpenImage(path, request);
     image = FirstFrameOnly(std::move(image));
     if (!image) {
         return std::nullopt;

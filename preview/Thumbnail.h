@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Geometry.h"
+#include "engine/record/Geometry.h"
 
 namespace scalindo {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/OutputFormats.h"
+#include "engine/record/OutputFormats.h"
 #include "resources/Strings.h"
 #include "settings/SettingsFile.h"
 

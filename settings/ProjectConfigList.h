@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ProjectConfig.h"
-#include "engine/Status.h"
+#include "engine/record/ProjectConfig.h"
+#include "platform/Status.h"
 #include "settings/ProfileStore.h"
 
 namespace scalindo {

@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <vector>
 
-#include "engine/AsciiText.h"
-#include "engine/OutputFormats.h"
+#include "engine/record/OutputFormats.h"
+#include "platform/AsciiText.h"
 #include "resources/Strings.h"
 
 namespace scalindo {

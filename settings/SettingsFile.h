@@ -1,13 +1,13 @@
 // Settings files (".bsx"): one options record written out byte for byte, with no header of
 // its own; the record's magic value is the only mark of the format. The options the record
-// has no place for follow it as a block of their own (engine/StoredOptions.h). Plain
+// has no place for follow it as a block of their own (engine/record/StoredOptions.h). Plain
 // functions, so the window and the command-line tool share them.
 #pragma once
 
 #include <string>
 
-#include "engine/ProjectConfig.h"
-#include "engine/Status.h"
+#include "engine/record/ProjectConfig.h"
+#include "platform/Status.h"
 
 namespace scalindo {
 

@@ -21,9 +21,9 @@
 #include <functional>
 #include <memory>
 
-#include "engine/ConvertWorker.h"
-#include "engine/Overwrite.h"
-#include "engine/ProjectConfig.h"
+#include "engine/batch/ConvertWorker.h"
+#include "engine/output/Overwrite.h"
+#include "engine/record/ProjectConfig.h"
 
 class QLabel;
 class QProgressBar;

@@ -14,8 +14,8 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 
-#include "engine/BatchRunner.h"
-#include "engine/ReplacedInputs.h"
+#include "engine/batch/BatchRunner.h"
+#include "engine/batch/ReplacedInputs.h"
 #include "resources/Strings.h"
 #include "resources/Version.h"
 #include "ui/Accessibility.h"

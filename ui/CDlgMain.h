@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ProjectConfig.h"
+#include "engine/record/ProjectConfig.h"
 #include "filelist/FileEntry.h"
 #include "settings/ProfileStore.h"
 #include "settings/ProjectConfigList.h"

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "engine/Overwrite.h"
+#include "engine/output/Overwrite.h"
 
 class QPushButton;
 

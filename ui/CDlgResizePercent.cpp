@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/PictureLimits.h"
+#include "engine/picture/PictureLimits.h"
 #include "resources/Strings.h"
 #include "ui/Accessibility.h"
 #include "ui/ControlIds.h"

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "engine/ProjectConfig.h"
+#include "engine/record/ProjectConfig.h"
 #include "ui/ExchangeDirection.h"
 
 class QLineEdit;

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <cstdint>
 
-#include "engine/ProjectConfig.h"
+#include "engine/record/ProjectConfig.h"
 #include "ui/ExchangeDirection.h"
 
 class QCheckBox;

@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Geometry.h"
+#include "engine/record/Geometry.h"
 #include "preview/RenderQueue.h"
 #include "preview/Thumbnail.h"
 

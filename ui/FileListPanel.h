@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ProjectConfig.h"
+#include "engine/record/ProjectConfig.h"
 #include "filelist/FileEntry.h"
 #include "ui/ExchangeDirection.h"
 

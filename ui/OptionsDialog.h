@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QDialog>
 
-#include "engine/StoredOptions.h"
+#include "engine/record/StoredOptions.h"
 
 class QCheckBox;
 class QComboBox;

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "engine/OutputFormats.h"
+#include "engine/record/OutputFormats.h"
 #include "resources/Strings.h"
 #include "ui/Accessibility.h"
 #include "ui/AppMessageBox.h"

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/ProjectConfig.h"
+#include "engine/record/ProjectConfig.h"
 #include "ui/ExchangeDirection.h"
 
 class QButtonGroup;

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <vector>
 
-#include "engine/OutputFormats.h"
+#include "engine/record/OutputFormats.h"
 #include "resources/Strings.h"
 
 namespace scalindo::ui {

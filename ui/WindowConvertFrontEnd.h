@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-#include "engine/ValidateConvert.h"
+#include "engine/batch/ValidateConvert.h"
 
 class QComboBox;
 class QWidget;

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/BatchRunner.h"
-#include "engine/ConvertFile.h"
-#include "engine/Magick.h"
-#include "engine/OutputFormats.h"
+#include "engine/batch/BatchRunner.h"
+#include "engine/batch/ConvertFile.h"
+#include "engine/picture/Magick.h"
+#include "engine/record/OutputFormats.h"
 #include "platform/FileSystem.h"
 
 namespace {
@@ -66,8 +66,8 @@ double ConvertAll(const std::vector<std::string>& inputs, const ProjectConfig& c
 }
 
 double Psnr(const std::string& a, const std::string& b) {
-    ImagePtr first = OpenImage(a, OpenMode::Read);
-    ImagePtr second = OpenImage(b, OpenMode::Read);
+    ImagePtr first = OpenImage(a, {OpenMode::Read});
+    ImagePtr second = OpenImage(b, {OpenMode::Read});
     ExceptionPtr exception = NewException();
     double distortion = 0;
     GetImageDistortion(first.get(), second.get(), PeakSignalToNoiseRatioMetric, &distortion,

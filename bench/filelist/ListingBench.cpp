@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Magick.h"
+#include "engine/picture/Magick.h"
 #include "filelist/LoadFiles.h"
 #include "platform/FileSystem.h"
 
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     auto ping = [&] {
         size_t ok = 0;
         for (const auto& path : paths) {
-            ok += OpenImage(path, OpenMode::Ping) ? 1 : 0;
+            ok += OpenImage(path, {OpenMode::Ping}) ? 1 : 0;
         }
         return ok;
     };

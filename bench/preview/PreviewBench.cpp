@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Magick.h"
+#include "engine/picture/Magick.h"
 #include "platform/FileSystem.h"
 #include "preview/Thumbnail.h"
 
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
         }
         generated = true;
     }
-    ImagePtr ping = OpenImage(path, OpenMode::Ping);
+    ImagePtr ping = OpenImage(path, {OpenMode::Ping});
     if (!ping) {
         std::fprintf(stderr, "not a picture: %s\n", path.c_str());
         return 1;
@@ -72,12 +72,12 @@ int main(int argc, char** argv) {
     const int runs = 5;
 
     // One untimed pass of each warms the file cache and ImageMagick's coder modules.
-    (void)OpenImage(path, OpenMode::Read);
+    (void)OpenImage(path, {OpenMode::Read});
     (void)RenderThumbnail(path, box);
 
     size_t decodedPixels = 0;
     const double full = MedianSeconds(runs, [&] {
-        ImagePtr image = OpenImage(path, OpenMode::Read);
+        ImagePtr image = OpenImage(path, {OpenMode::Read});
         decodedPixels = image ? image->columns * image->rows : 0;
     });
     bool ok = true;

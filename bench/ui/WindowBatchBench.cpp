@@ -7,8 +7,8 @@
 #include <QTest>
 #include <cstdio>
 
-#include "engine/Magick.h"
-#include "engine/ProjectConfig.h"
+#include "engine/picture/Magick.h"
+#include "engine/record/ProjectConfig.h"
 #include "ui/CDlgConvert.h"
 
 using scalindo::ProjectRecord;

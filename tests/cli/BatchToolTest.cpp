@@ -10,9 +10,9 @@
 #include <sstream>
 
 #include "cli/BatchTool.h"
-#include "engine/Magick.h"
-#include "engine/OutputFormats.h"
-#include "engine/StoredOptions.h"
+#include "engine/picture/Magick.h"
+#include "engine/record/OutputFormats.h"
+#include "engine/record/StoredOptions.h"
 #include "platform/FileSystem.h"
 #include "settings/ProjectConfigList.h"
 #include "settings/QSettingsProfileStore.h"
@@ -111,7 +111,7 @@ TEST_F(BatchToolTest, ConvertsToEveryFormatAtTheTargetSize) {
 }
 
 TEST_F(BatchToolTest, OutputsBesideTheInputsNeedNoFolderAndCreateNone) {
-    ASSERT_TRUE(platform::MakeDirectories(dir / "pics"));
+    ASSERT_TRUE(platform::MakeDirectories(dir / "pics").ok());
     MakePicture(dir / "pics/a.png", 40, 20);
     // No -o at all, and an -o that --next-to-input makes unused: neither is asked for or made.
     const std::vector<std::vector<std::string>> runs = {
@@ -180,7 +180,7 @@ struct Written {
 };
 Written ReadWritten(const std::string& path, long x, long y) {
     Written written;
-    ImagePtr image = OpenImage(path, OpenMode::Read);
+    ImagePtr image = OpenImage(path, {OpenMode::Read});
     if (!image) {
         return written;
     }
@@ -208,7 +208,7 @@ TEST_F(BatchToolTest, StoredOptionsDriveTheToolAndComeBackByteForByte) {
     // Left half transparent, right half red; a JPEG of that name is there already.
     test::RunMagick({"convert", "-size", "40x30", "xc:none", "-fill", "red", "-draw",
                      "rectangle 20,0 39,29", dir / "corner.png"});
-    ASSERT_TRUE(platform::MakeDirectories(dir / "o"));
+    ASSERT_TRUE(platform::MakeDirectories(dir / "o").ok());
     MakePicture(dir / "o/corner.jpg", 4, 4, "xc:white");
     ToolRun run = RunTool(dir.path(), {"-s", "opts.bsx", "-o", "o", "corner.png"});
     ASSERT_EQ(run.status, 0) << run.err;
@@ -376,7 +376,7 @@ TEST_F(BatchToolTest, RefusalsExitTwo) {
         {{"--save-settings", "sets/.", "a.png"}, "--save-settings needs a file name"},
         {{"--save-settings", ".."}, "--save-settings needs a file name"},
     };
-    ASSERT_TRUE(platform::MakeDirectories(dir / "sets"));
+    ASSERT_TRUE(platform::MakeDirectories(dir / "sets").ok());
     for (const auto& c : cases) {
         ToolRun run = RunTool(dir.path(), c.arguments);
         EXPECT_EQ(run.status, 2) << c.error;
@@ -390,7 +390,7 @@ TEST_F(BatchToolTest, RefusalsExitTwo) {
 // A settings file someone sent: its own copy of the format entry never names the output, and
 // one whose format index is not in the table is refused before anything is written.
 TEST_F(BatchToolTest, CraftedSettingsFileWritesOnlyTheTableName) {
-    ASSERT_TRUE(platform::MakeDirectories(dir / "home"));
+    ASSERT_TRUE(platform::MakeDirectories(dir / "home").ok());
     test::WriteFileBytes(dir / "home/.bashrc", "the user's own file");
     MakePicture(dir / "photo.jpg", 40, 30);
     const int32_t tableSize = static_cast<int32_t>(OutputFormats().entries.size());
@@ -508,13 +508,13 @@ TEST_F(BatchToolTest, ProfileThatCannotBeReadIsRefusedWithItsReason) {
     // `timeout`: a run that waits on the pipe fails here instead of hanging the suite.
     const std::string prefix = "XDG_CONFIG_HOME=" + cli::ShellQuote(config) + " timeout 60";
     MakePicture(dir / "a.png", 20, 10);
-    ASSERT_TRUE(platform::MakeDirectories(config + "/Vandrel Scalndo 1.1"));
+    ASSERT_TRUE(platform::MakeDirectories(config + "/Vandrel Scalndo 1.1").ok());
     const struct {
         const char* kind;
         bool (*make)(const std::string& path);
         const char* reason;
     } cases[] = {
-        {"folder", [](const std::string& p) { return platform::MakeDirectories(p); },
+        {"folder", [](const std::string& p) { return platform::MakeDirectories(p).ok(); },
          "not a plain file"},
         {"pipe", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600) == 0; },
          "not a plain file"},
@@ -523,12 +523,12 @@ TEST_F(BatchToolTest, ProfileThatCannotBeReadIsRefusedWithItsReason) {
              test::WriteFileBytes(p, "[PROJECT_CONFIG]\n");
              return ::chmod(p.c_str(), 0) == 0;
          },
-         "Permission denied"},
+         "permission denied"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         ASSERT_TRUE(c.make(path));
-        if (std::string(c.reason) == "Permission denied" && geteuid() == 0) {
+        if (std::string(c.reason) == "permission denied" && geteuid() == 0) {
             std::remove(path.c_str());
             continue;  // the superuser reads it anyway
         }
@@ -561,7 +561,7 @@ TEST_F(BatchToolTest, ProfileThatCannotBeReadIsRefusedWithItsReason) {
 }
 
 TEST_F(BatchToolTest, RecursiveTakesPicturesInSortedOrder) {
-    ASSERT_TRUE(platform::MakeDirectories(dir / "tree/sub"));
+    ASSERT_TRUE(platform::MakeDirectories(dir / "tree/sub").ok());
     MakePicture(dir / "tree/b.png", 10, 10);
     MakePicture(dir / "tree/sub/a.JPG", 10, 10);
     test::WriteFileBytes(dir / "tree/notes.txt", "not a picture type");
@@ -573,7 +573,7 @@ TEST_F(BatchToolTest, RecursiveTakesPicturesInSortedOrder) {
 // An output folder inside the walked folder holds the outputs of an earlier run: they are
 // not pictures to convert again (nor, with --keep-tree, to nest one level deeper each run).
 TEST_F(BatchToolTest, RecursiveWalkLeavesTheOutputFolderOut) {
-    ASSERT_TRUE(platform::MakeDirectories(dir / "photos/sub"));
+    ASSERT_TRUE(platform::MakeDirectories(dir / "photos/sub").ok());
     MakePicture(dir / "photos/a.png", 10, 10);
     MakePicture(dir / "photos/sub/b.png", 10, 10);
     for (int run = 1; run <= 2; ++run) {
@@ -618,12 +618,12 @@ TEST_F(BatchToolTest, InputsSharingAnOutputGiveTheResultOfOneJob) {
 }
 
 TEST_F(BatchToolTest, RenameAndKeepTreeKeepEveryFile) {
-    ASSERT_TRUE(platform::MakeDirectories(dir / "DCIM/100APPLE"));
-    ASSERT_TRUE(platform::MakeDirectories(dir / "DCIM/101APPLE"));
+    ASSERT_TRUE(platform::MakeDirectories(dir / "DCIM/100APPLE").ok());
+    ASSERT_TRUE(platform::MakeDirectories(dir / "DCIM/101APPLE").ok());
     MakePicture(dir / "DCIM/100APPLE/IMG_0001.JPG", 30, 10);
     MakePicture(dir / "DCIM/101APPLE/IMG_0001.JPG", 40, 10);
     // Renaming: the second picture and one already there get numbers, in list order.
-    ASSERT_TRUE(platform::MakeDirectories(dir / "flat"));
+    ASSERT_TRUE(platform::MakeDirectories(dir / "flat").ok());
     MakePicture(dir / "flat/IMG_0001.jpg", 4, 4, "xc:white");
     ToolRun run = RunTool(dir.path(), {"-R", "--no-resize", "--overwrite", "rename", "-j", "2",
                                        "-o", "flat", "DCIM"});
@@ -639,8 +639,8 @@ TEST_F(BatchToolTest, RenameAndKeepTreeKeepEveryFile) {
 }
 
 TEST_F(BatchToolTest, RecursiveWalkSkipsStagingAndUnreadableFoldersAndGoesOn) {
-    ASSERT_TRUE(platform::MakeDirectories(dir / "tree/.scalindo-Ab12Cd"));
-    ASSERT_TRUE(platform::MakeDirectories(dir / "tree/locked"));
+    ASSERT_TRUE(platform::MakeDirectories(dir / "tree/.scalindo-Ab12Cd").ok());
+    ASSERT_TRUE(platform::MakeDirectories(dir / "tree/locked").ok());
     MakePicture(dir / "tree/a.png", 10, 10);
     MakePicture(dir / "tree/.scalindo-Ab12Cd/out.png", 10, 10);  // half-written by a killed run
     MakePicture(dir / "tree/locked/b.png", 10, 10);
@@ -651,7 +651,7 @@ TEST_F(BatchToolTest, RecursiveWalkSkipsStagingAndUnreadableFoldersAndGoesOn) {
     ToolRun run = RunTool(dir.path(), {"-n", "-R", "-o", "/o", "tree"}, withoutPower);
     chmod((dir / "tree/locked").c_str(), 0700);
     EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_EQ(run.out, std::string("skipped folder tree/locked: Permission denied\n") + "convert " +
+    EXPECT_EQ(run.out, std::string("skipped folder tree/locked: permission denied\n") + "convert " +
                            (dir / "tree/a.png") + " /o/a.jpg\n");
 }
 
@@ -659,8 +659,8 @@ TEST_F(BatchToolTest, RecursiveWalkSkipsStagingAndUnreadableFoldersAndGoesOn) {
 // the tool follows it only where the kernel's rule for protected links would.
 TEST_F(BatchToolTest, LinkPlantedInASharedFolderIsNotWrittenThrough) {
     ASSERT_EQ(chmod(dir.path().c_str(), 0711), 0);  // the other user reaches the folders inside
-    ASSERT_TRUE(platform::MakeDirectories(dir / "private"));
-    ASSERT_TRUE(platform::MakeDirectories(dir / "shared"));
+    ASSERT_TRUE(platform::MakeDirectories(dir / "private").ok());
+    ASSERT_TRUE(platform::MakeDirectories(dir / "shared").ok());
     ASSERT_EQ(chmod((dir / "shared").c_str(), 01777), 0);
     test::WriteFileBytes(dir / "private/x.jpg", "secret");
     for (const char* name : {"a.png", "b.png", "c.png", "d.png"})
@@ -691,9 +691,9 @@ TEST_F(BatchToolTest, LinkPlantedInASharedFolderIsNotWrittenThrough) {
 // picture only this user may read) is reported and left alone; -L follows links inside the
 // tree; a link the user names, on the command line or in a list, is followed.
 TEST_F(BatchToolTest, RecursiveWalkFollowsLinksInsideTheTreeOnlyWhenAsked) {
-    ASSERT_TRUE(platform::MakeDirectories(dir / "tree"));
-    ASSERT_TRUE(platform::MakeDirectories(dir / "private"));
-    ASSERT_TRUE(platform::MakeDirectories(dir / "other"));
+    ASSERT_TRUE(platform::MakeDirectories(dir / "tree").ok());
+    ASSERT_TRUE(platform::MakeDirectories(dir / "private").ok());
+    ASSERT_TRUE(platform::MakeDirectories(dir / "other").ok());
     MakePicture(dir / "tree/a.png", 10, 10);
     MakePicture(dir / "private/s.png", 10, 10);
     ASSERT_EQ(chmod((dir / "private/s.png").c_str(), 0600), 0);

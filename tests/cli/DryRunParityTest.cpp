@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "cli/BatchTool.h"
-#include "engine/ColourProfiles.h"
-#include "engine/Magick.h"
+#include "engine/picture/ColourProfiles.h"
+#include "engine/picture/Magick.h"
 #include "support/Fixtures.h"
 
 namespace scalindo {
@@ -39,8 +39,8 @@ std::string Tool(const std::vector<std::string>& arguments) {
 
 // Root mean square difference, 0 (same) to 1; 1 when the sizes differ or a file is missing.
 double Difference(const std::string& a, const std::string& b) {
-    ImagePtr first = OpenImage(a, OpenMode::Read);
-    ImagePtr second = OpenImage(b, OpenMode::Read);
+    ImagePtr first = OpenImage(a, {OpenMode::Read});
+    ImagePtr second = OpenImage(b, {OpenMode::Read});
     if (!first || !second || first->columns != second->columns || first->rows != second->rows) {
         return 1;
     }

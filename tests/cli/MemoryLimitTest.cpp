@@ -192,11 +192,11 @@ TEST(MemoryLimitTest, ASizeThatIsNoSizeIsAUsageError) {
 TEST(MemoryLimitTest, PrivateFoldersOfKilledRunsAreReclaimedAtStart) {
     TempFolder dir;
     const std::string tmp = dir / "tmp";
-    ASSERT_TRUE(platform::MakeDirectories(tmp + "/scalindo-run-Stale1"));
+    ASSERT_TRUE(platform::MakeDirectories(tmp + "/scalindo-run-Stale1").ok());
     std::ofstream(tmp + "/scalindo-run-Stale1/pixels.cache") << "left by a killed run";
-    ASSERT_TRUE(platform::MakeDirectories(tmp + "/scalindo-run-InUse1"));
-    ASSERT_TRUE(platform::MakeDirectories(tmp + "/scalindo-run-other-name"));
-    ASSERT_TRUE(platform::MakeDirectories(dir / "elsewhere"));
+    ASSERT_TRUE(platform::MakeDirectories(tmp + "/scalindo-run-InUse1").ok());
+    ASSERT_TRUE(platform::MakeDirectories(tmp + "/scalindo-run-other-name").ok());
+    ASSERT_TRUE(platform::MakeDirectories(dir / "elsewhere").ok());
     ASSERT_EQ(symlink((dir / "elsewhere").c_str(), (tmp + "/scalindo-run-Linked").c_str()), 0);
     const int held = open((tmp + "/scalindo-run-InUse1").c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_GE(held, 0);
@@ -218,7 +218,7 @@ TEST(MemoryLimitTest, PrivateFoldersOfKilledRunsAreReclaimedAtStart) {
 TEST(MemoryLimitTest, APrivateFolderLeftByAKilledRunGoesAtTheNextStart) {
     TempFolder dir;
     const std::string tmp = dir / "tmp";
-    ASSERT_TRUE(platform::MakeDirectories(tmp));
+    ASSERT_TRUE(platform::MakeDirectories(tmp).ok());
     {
         // Waits for a writer of its list: the private folder exists by then.
         ASSERT_EQ(mkfifo((dir / "list").c_str(), 0600), 0);

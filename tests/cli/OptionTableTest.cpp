@@ -7,7 +7,7 @@
 #include "cli/CliOptions.h"
 #include "cli/ManualPages.h"
 #include "cli/OptionTable.h"
-#include "engine/StoredOptions.h"
+#include "engine/record/StoredOptions.h"
 
 namespace scalindo::cli {
 namespace {

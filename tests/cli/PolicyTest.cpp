@@ -34,10 +34,10 @@ const char* const kOutsidePrograms[] = {"ffmpeg", "gs", "inkscape", "rsvg-conver
 class PolicyTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(platform::MakeDirectories(dir / "home/.config/ImageMagick"));
-        ASSERT_TRUE(platform::MakeDirectories(dir / "configure"));
-        ASSERT_TRUE(platform::MakeDirectories(dir / "bin"));
-        ASSERT_TRUE(platform::MakeDirectories(dir / "work"));
+        ASSERT_TRUE(platform::MakeDirectories(dir / "home/.config/ImageMagick").ok());
+        ASSERT_TRUE(platform::MakeDirectories(dir / "configure").ok());
+        ASSERT_TRUE(platform::MakeDirectories(dir / "bin").ok());
+        ASSERT_TRUE(platform::MakeDirectories(dir / "work").ok());
         WriteFileBytes(dir / "home/.config/ImageMagick/policy.xml", kPermissivePolicy);
         WriteFileBytes(dir / "configure/policy.xml", kPermissivePolicy);
         WriteFileBytes(dir / "work/policy.xml", kPermissivePolicy);
@@ -98,7 +98,7 @@ const char* const kLoosenings[] = {"HOME", "XDG_CONFIG_HOME", "MAGICK_CONFIGURE_
 TEST_F(PolicyTest, LoosenedPolicyFilesNeitherStartProgramsNorWriteDocuments) {
     for (const char* loosening : kLoosenings) {
         SCOPED_TRACE(loosening);
-        ASSERT_TRUE(platform::MakeDirectories(dir / "work/out"));
+        ASSERT_TRUE(platform::MakeDirectories(dir / "work/out").ok());
         ToolRun run =
             RunTool(Environment(loosening), {"--keep-format", "--no-resize", "-o", "out", "x.mpg",
                                              "x.mp4", "x.pdf", "x.ps", "x.eps", "x.svg", "x.txt"});

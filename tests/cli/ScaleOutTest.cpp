@@ -310,7 +310,7 @@ TEST(InputListTest, ReadsAFileOrStandardInput) {
     ASSERT_TRUE(read.ok()) << read.message();
     EXPECT_EQ(names, (std::vector<std::string>{"from stdin.png"}));
     EXPECT_EQ(ReadInputList(dir / "missing", false, standardInput, names).message(),
-              "cannot read the list " + (dir / "missing") + ": No such file or directory");
+              "cannot read the list " + (dir / "missing") + ": no such file or directory");
 }
 
 TEST(RunReportTest, JsonStringsKeepEveryByte) {

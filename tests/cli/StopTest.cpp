@@ -72,8 +72,8 @@ class StopTest : public testing::Test {
 protected:
     // `count` copies of one picture in dir/in, listed as arguments.
     std::vector<std::string> MakeCorpus(int count, int width, int height) {
-        EXPECT_TRUE(platform::MakeDirectories(dir / "in"));
-        EXPECT_TRUE(platform::MakeDirectories(dir / "tmp"));
+        EXPECT_TRUE(platform::MakeDirectories(dir / "in").ok());
+        EXPECT_TRUE(platform::MakeDirectories(dir / "tmp").ok());
         test::MakePicture(dir / "in/p0.png", width, height);
         std::string bytes = test::ReadFileBytes(dir / "in/p0.png");
         std::vector<std::string> names = {"in/p0.png"};

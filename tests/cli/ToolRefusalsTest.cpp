@@ -7,8 +7,8 @@
 
 #include "cli/BatchTool.h"
 #include "cli/PrintableText.h"
-#include "engine/ProjectConfig.h"
-#include "engine/StoredOptions.h"
+#include "engine/record/ProjectConfig.h"
+#include "engine/record/StoredOptions.h"
 #include "platform/FileSystem.h"
 #include "settings/ProjectConfigList.h"
 #include "settings/QSettingsProfileStore.h"
@@ -276,7 +276,7 @@ TEST_F(ToolRefusalsTest, ProfileWhoseFirstEntryCannotBeReadIsRefused) {
     const std::string path = config + "/Vandrel Scalndo 1.1/Scalindo.conf";
     const std::string prefix = "XDG_CONFIG_HOME=" + cli::ShellQuote(config);
     MakePicture(dir / "a.png", 20, 10);
-    ASSERT_TRUE(platform::MakeDirectories(config + "/Vandrel Scalndo 1.1"));
+    ASSERT_TRUE(platform::MakeDirectories(config + "/Vandrel Scalndo 1.1").ok());
     const ConfigBytes record = ToBytes(DefaultConfig());
     const std::string recordText(record.begin(), record.end());
     const struct {

@@ -7,8 +7,8 @@
 #include <iterator>
 #include <mutex>
 
-#include "engine/BatchRunner.h"
-#include "engine/OutputFormats.h"
+#include "engine/batch/BatchRunner.h"
+#include "engine/record/OutputFormats.h"
 #include "support/DngFixture.h"
 #include "support/Fixtures.h"
 

@@ -12,11 +12,11 @@
 #include <optional>
 #include <utility>
 
-#include "engine/BatchRequest.h"
-#include "engine/BatchRunner.h"
-#include "engine/ConvertWorker.h"
-#include "engine/OutputFormats.h"
-#include "engine/StoredOptions.h"
+#include "engine/batch/BatchRequest.h"
+#include "engine/batch/BatchRunner.h"
+#include "engine/batch/ConvertWorker.h"
+#include "engine/record/OutputFormats.h"
+#include "engine/record/StoredOptions.h"
 #include "platform/FileSystem.h"
 #include "support/Fixtures.h"
 

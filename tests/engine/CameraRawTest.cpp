@@ -4,10 +4,10 @@
 
 #include <cstdio>
 
-#include "engine/CameraRaw.h"
-#include "engine/ConvertFile.h"
-#include "engine/InputFile.h"
-#include "engine/Magick.h"
+#include "engine/batch/ConvertFile.h"
+#include "engine/picture/CameraRaw.h"
+#include "engine/picture/InputFile.h"
+#include "engine/picture/Magick.h"
 #include "support/DngFixture.h"
 #include "support/Fixtures.h"
 
@@ -39,13 +39,13 @@ TEST(CameraRaw, DngIsDecodedUprightInItsColours) {
         ASSERT_TRUE(IsCameraRaw(file));
         const size_t width = orientation == 6 ? 48 : 64, height = orientation == 6 ? 64 : 48;
         OpenReport report;
-        ImagePtr ping = OpenPicture(file, {OpenMode::Ping, 0, 0}, &report);
+        ImagePtr ping = OpenImage(file, {OpenMode::Ping, 0, 0}, &report);
         ASSERT_TRUE(ping) << report.reason;
         EXPECT_EQ(report.coder, "RAW");
         EXPECT_EQ(std::string(ping->magick), "DNG");
         EXPECT_EQ(ping->columns, width);
         EXPECT_EQ(ping->rows, height);
-        ImagePtr image = OpenPicture(file, {OpenMode::Read, 0, 0}, &report);
+        ImagePtr image = OpenImage(file, {OpenMode::Read, 0, 0}, &report);
         ASSERT_TRUE(image) << report.reason;
         ASSERT_EQ(image->columns, width);
         ASSERT_EQ(image->rows, height);
@@ -70,14 +70,14 @@ TEST(CameraRaw, PlainTiffAndBrokenRawAreToldApart) {
     InputFile plain(dir / "plain.tif");
     EXPECT_FALSE(IsCameraRaw(plain));
     OpenReport report;
-    ASSERT_TRUE(OpenPicture(plain, {OpenMode::Read, 0, 0}, &report)) << report.reason;
+    ASSERT_TRUE(OpenImage(plain, {OpenMode::Read, 0, 0}, &report)) << report.reason;
     EXPECT_EQ(report.coder, "TIFF");
 
     // A RAW signature on bytes no camera wrote: refused by LibRaw, never by an outside program.
     WriteFileBytes(dir / "fake.raf", "FUJIFILMCCD-RAW 0201FF383501 and nothing else");
-    Status why;
-    EXPECT_FALSE(OpenImage(dir / "fake.raf", OpenMode::Ping, &why));
-    EXPECT_EQ(why.message().rfind("not a readable picture: ", 0), 0u) << why.message();
+    OpenReport refusal;
+    EXPECT_FALSE(OpenImage(dir / "fake.raf", {OpenMode::Ping}, &refusal));
+    EXPECT_EQ(refusal.reason.rfind("not a readable picture: ", 0), 0u) << refusal.reason;
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "engine/BatchRunner.h"
-#include "engine/ConvertFile.h"
-#include "engine/OutputFormats.h"
-#include "engine/Overwrite.h"
-#include "engine/StoredOptions.h"
+#include "engine/batch/BatchRunner.h"
+#include "engine/batch/ConvertFile.h"
+#include "engine/output/Overwrite.h"
+#include "engine/record/OutputFormats.h"
+#include "engine/record/StoredOptions.h"
 #include "platform/FileSystem.h"
 #include "support/Fixtures.h"
 

@@ -10,9 +10,9 @@
 #include <set>
 #include <string>
 
-#include "engine/BatchRunner.h"
-#include "engine/OutputFormats.h"
-#include "engine/OutputPath.h"
+#include "engine/batch/BatchRunner.h"
+#include "engine/output/OutputPath.h"
+#include "engine/record/OutputFormats.h"
 #include "platform/FileSystem.h"
 #include "support/Fixtures.h"
 
@@ -70,7 +70,7 @@ protected:
     // An empty output folder holding only these frame files.
     void StartWith(const std::set<int>& existing) {
         platform::RemoveTree(out.path());
-        ASSERT_TRUE(platform::MakeDirectories(out.path()));
+        ASSERT_TRUE(platform::MakeDirectories(out.path()).ok());
         before.clear();
         for (int n : existing)
             MakeExisting(n);
@@ -241,7 +241,7 @@ TEST_F(FrameOverwriteTest, NumberRuleKeepsFrameFilesAndAnotherInputsOutputApart)
             SCOPED_TRACE(std::string(framesFirst ? "frames first" : "single first") + ", jobs " +
                          std::to_string(jobs));
             platform::RemoveTree(out.path());
-            ASSERT_TRUE(platform::MakeDirectories(out.path()));
+            ASSERT_TRUE(platform::MakeDirectories(out.path()).ok());
             AnsweringObserver observer;
             PathList files = framesFirst ? PathList{input, single} : PathList{single, input};
             BatchOptions options;

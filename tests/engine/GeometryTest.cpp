@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/Geometry.h"
+#include "engine/record/Geometry.h"
 
 namespace scalindo {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "engine/MemoryBudget.h"
+#include "engine/picture/MemoryBudget.h"
 
 namespace scalindo {
 namespace {

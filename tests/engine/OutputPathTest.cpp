@@ -4,9 +4,9 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "engine/BatchRunner.h"
-#include "engine/OutputFormats.h"
-#include "engine/OutputPath.h"
+#include "engine/batch/BatchRunner.h"
+#include "engine/output/OutputPath.h"
+#include "engine/record/OutputFormats.h"
 #include "platform/FileSystem.h"
 #include "support/Fixtures.h"
 
@@ -106,7 +106,7 @@ TEST(MakeOutputPath, FormatOutsideTheTableNamesNoOutput) {
 TEST(MakeOutputPath, CraftedRecordsWriteOnlyInTheChosenFolder) {
     test::TempFolder home;
     const std::string out = home / "out";
-    ASSERT_TRUE(platform::MakeDirectories(out));
+    ASSERT_TRUE(platform::MakeDirectories(out).ok());
     const std::string input = home / "photo.png";
     test::MakePicture(input, 8, 6);
     ProjectConfig config = DefaultConfig();

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "engine/InputFile.h"
-#include "engine/Magick.h"
+#include "engine/picture/InputFile.h"
+#include "engine/picture/Magick.h"
 #include "support/Fixtures.h"
 
 namespace scalindo {
@@ -37,7 +37,7 @@ TEST(PictureSniff, EveryClaimedTypeIsReadByItsContentUnderAnyName) {
             EXPECT_EQ(file.content().coder, c.coder) << c.written;
             OpenReport report;
             for (OpenMode mode : {OpenMode::Ping, OpenMode::Read}) {
-                ImagePtr image = OpenPicture(file, {mode, 0, 0}, &report);
+                ImagePtr image = OpenImage(file, {mode, 0, 0}, &report);
                 ASSERT_TRUE(image) << c.written << ": " << report.reason;
                 EXPECT_EQ(image->columns, 24u) << c.written;
                 EXPECT_EQ(image->rows, 16u) << c.written;
@@ -76,10 +76,10 @@ TEST(PictureSniff, NothingElseIsAPicture) {
         InputFile file(dir / "x.png");
         ASSERT_TRUE(file.status().ok()) << c.what;
         EXPECT_EQ(file.content().coder, "") << c.what;
-        Status why;
-        EXPECT_FALSE(OpenImage(dir / "x.png", OpenMode::Ping, &why)) << c.what;
-        EXPECT_EQ(why.message().rfind("not a readable picture", 0), 0u)
-            << c.what << ": " << why.message();
+        OpenReport report;
+        EXPECT_FALSE(OpenImage(dir / "x.png", {OpenMode::Ping}, &report)) << c.what;
+        EXPECT_EQ(report.reason.rfind("not a readable picture", 0), 0u)
+            << c.what << ": " << report.reason;
     }
 }
 

@@ -7,10 +7,10 @@
 
 #include <cstring>
 
-#include "engine/ColourProfiles.h"
-#include "engine/ConvertFile.h"
-#include "engine/Magick.h"
-#include "engine/OutputFormats.h"
+#include "engine/batch/ConvertFile.h"
+#include "engine/picture/ColourProfiles.h"
+#include "engine/picture/Magick.h"
+#include "engine/record/OutputFormats.h"
 #include "support/ConvertOne.h"
 #include "support/Fixtures.h"
 
@@ -32,7 +32,7 @@ ProjectConfig ToExtension(const std::string& ext, const std::string& folder, int
 }
 
 ImagePtr Read(const std::string& path) {
-    ImagePtr image = OpenImage(path, OpenMode::Read);
+    ImagePtr image = OpenImage(path, {OpenMode::Read});
     EXPECT_TRUE(image) << path;
     return image;
 }

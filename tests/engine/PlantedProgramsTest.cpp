@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/ConvertFile.h"
-#include "engine/Magick.h"
-#include "engine/OutputFormats.h"
+#include "engine/batch/ConvertFile.h"
+#include "engine/picture/Magick.h"
+#include "engine/record/OutputFormats.h"
 #include "support/ConvertOne.h"
 #include "support/Fixtures.h"
 #include "support/ToolRun.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/MagickPolicy.h"
+#include "engine/picture/MagickPolicy.h"
 
 namespace scalindo {
 namespace {

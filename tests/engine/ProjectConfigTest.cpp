@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "engine/OutputFormats.h"
-#include "engine/ProjectConfig.h"
+#include "engine/record/OutputFormats.h"
+#include "engine/record/ProjectConfig.h"
 
 namespace scalindo {
 namespace {

@@ -4,12 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "engine/ConvertFile.h"
-#include "engine/FrameCount.h"
-#include "engine/InputFile.h"
-#include "engine/Magick.h"
-#include "engine/OutputFormats.h"
-#include "engine/OutputPath.h"
+#include "engine/batch/ConvertFile.h"
+#include "engine/output/OutputPath.h"
+#include "engine/picture/FrameCount.h"
+#include "engine/picture/InputFile.h"
+#include "engine/picture/Magick.h"
+#include "engine/record/OutputFormats.h"
 #include "support/ConvertOne.h"
 #include "support/Fixtures.h"
 
@@ -70,9 +70,9 @@ std::string GifOfFrames(int frames) {
 }
 
 std::string ReasonFor(const std::string& path, OpenMode mode) {
-    Status why;
-    EXPECT_FALSE(OpenImage(path, mode, &why)) << path;
-    return why.message();
+    OpenReport report;
+    EXPECT_FALSE(OpenImage(path, {mode}, &report)) << path;
+    return report.reason;
 }
 
 TEST(ReadLimits, LyingHeadersAndEndlessFramesAreRefusedBeforeDecoding) {
@@ -165,13 +165,13 @@ TEST(ReadLimits, DamagedPictureIsReadWithAWarning) {
     const std::string bytes = ReadFileBytes(dir / "whole.jpg");
     WriteFileBytes(dir / "cut.jpg", bytes.substr(0, bytes.size() / 2));
     OpenReport report;
-    ImagePtr image = OpenPicture(dir / "cut.jpg", {OpenMode::Read, 0, 0}, &report);
+    ImagePtr image = OpenImage(dir / "cut.jpg", {OpenMode::Read, 0, 0}, &report);
     ASSERT_TRUE(image) << report.reason;
     EXPECT_EQ(image->columns, 400u);
     EXPECT_EQ(report.warning.rfind("the picture is damaged: ", 0), 0u) << report.warning;
     EXPECT_EQ(report.warning.find("/proc/"), std::string::npos) << report.warning;
     OpenReport whole;
-    ASSERT_TRUE(OpenPicture(dir / "whole.jpg", {OpenMode::Read, 0, 0}, &whole));
+    ASSERT_TRUE(OpenImage(dir / "whole.jpg", {OpenMode::Read, 0, 0}, &whole));
     EXPECT_EQ(whole.warning, "");
 }
 

@@ -14,11 +14,11 @@
 
 #include <functional>
 
-#include "engine/ConvertFile.h"
-#include "engine/OutputFormats.h"
-#include "engine/OutputPath.h"
-#include "engine/StagedOutput.h"
-#include "engine/StagingFolder.h"
+#include "engine/batch/ConvertFile.h"
+#include "engine/output/OutputPath.h"
+#include "engine/output/StagedOutput.h"
+#include "engine/output/StagingFolder.h"
+#include "engine/record/OutputFormats.h"
 #include "platform/FileSystem.h"
 #include "support/ConvertOne.h"
 #include "support/Fixtures.h"
@@ -387,7 +387,7 @@ TEST_F(ReplaceOutputTest, AnotherUsersWritableFileIsWrittenInPlaceAndStaysTheirs
 }
 
 TEST_F(ReplaceOutputTest, TargetThatIsNoPlainFileIsRefused) {
-    ASSERT_TRUE(platform::MakeDirectories(out / "a.jpg"));
+    ASSERT_TRUE(platform::MakeDirectories(out / "a.jpg").ok());
     Outcome outcome = Replace(out / "a.jpg");
     EXPECT_FALSE(outcome.ok);
     EXPECT_TRUE(Contains(outcome.reason, "not a plain file")) << outcome.reason;
@@ -471,7 +471,7 @@ TEST_F(ReplaceOutputTest, ConversionReplacingAnOutputKeepsItsMode) {
 
 TEST_F(ReplaceOutputTest, FullDiskIsNamedAsTheReason) {
     const std::string disk = out / "disk";
-    ASSERT_TRUE(platform::MakeDirectories(disk));
+    ASSERT_TRUE(platform::MakeDirectories(disk).ok());
     std::string result = InChild([&]() -> std::string {
         if (std::string refused = MountSmallDisk(disk, "4m"); !refused.empty()) {
             return refused;
@@ -487,14 +487,14 @@ TEST_F(ReplaceOutputTest, FullDiskIsNamedAsTheReason) {
     if (result.rfind("skip: ", 0) == 0) {
         GTEST_SKIP() << result;
     }
-    EXPECT_EQ(result, "roomy: |full: cannot write \"" + disk + "/a.png\": No space left on device");
+    EXPECT_EQ(result, "roomy: |full: cannot write \"" + disk + "/a.png\": no space left on device");
 }
 
 TEST_F(ReplaceOutputTest, FullDiskLeavesAFileWrittenInPlaceWhole) {
     // The folder takes no new file, so the new picture would be written over the old one; the
     // disk has no room for it, which must show before the first byte is overwritten.
     const std::string disk = out / "disk";
-    ASSERT_TRUE(platform::MakeDirectories(disk));
+    ASSERT_TRUE(platform::MakeDirectories(disk).ok());
     std::string result = InChild([&]() -> std::string {
         if (std::string refused = MountSmallDisk(disk, "256k"); !refused.empty()) {
             return refused;
@@ -517,7 +517,7 @@ TEST_F(ReplaceOutputTest, FullDiskLeavesAFileWrittenInPlaceWhole) {
     if (result.rfind("skip: ", 0) == 0) {
         GTEST_SKIP() << result;
     }
-    EXPECT_EQ(result, "failed: cannot write \"" + disk + "/a.jpg\": No space left on device|whole");
+    EXPECT_EQ(result, "failed: cannot write \"" + disk + "/a.jpg\": no space left on device|whole");
 }
 
 // A process that holds a staging folder's lock until this object goes.
@@ -560,7 +560,7 @@ private:
 
 TEST_F(ReplaceOutputTest, OnlyStaleStagingFoldersOfTheProgramsNamingAreRemoved) {
     auto makeFolder = [&](const std::string& name) {
-        ASSERT_TRUE(platform::MakeDirectories(out / name));
+        ASSERT_TRUE(platform::MakeDirectories(out / name).ok());
         WriteFileBytes(out / name + "/out-0.jpg", "half-written");
     };
     makeFolder(".scalindo-Stale1");  // left by a killed run
@@ -584,7 +584,7 @@ TEST_F(ReplaceOutputTest, OnlyStaleStagingFoldersOfTheProgramsNamingAreRemoved) 
 }
 
 TEST_F(ReplaceOutputTest, FirstOutputInAFolderClearsWhatAKilledRunLeft) {
-    ASSERT_TRUE(platform::MakeDirectories(out / ".scalindo-Killed"));
+    ASSERT_TRUE(platform::MakeDirectories(out / ".scalindo-Killed").ok());
     WriteFileBytes(out / ".scalindo-Killed/out.jpg", "half-written");
     StagedOutput first(out / "a.jpg");
     ASSERT_TRUE(first.status().ok()) << first.status().message();

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "engine/ConvertFile.h"
-#include "engine/Magick.h"
-#include "engine/OutputPath.h"
+#include "engine/batch/ConvertFile.h"
+#include "engine/output/OutputPath.h"
+#include "engine/picture/Magick.h"
 #include "platform/FileSystem.h"
 #include "support/ConvertOne.h"
 #include "support/Fixtures.h"
@@ -56,7 +56,7 @@ TEST_F(SafetyTest, NamesWithImageMagickSyntaxAreReadAndWrittenLiterally) {
                            "@list.png", "|pipe.png",     "png:x.png", "sp ace.png"};
     TempFolder weirdOut;
     std::string folder = weirdOut / "o%d[0]";
-    ASSERT_TRUE(platform::MakeDirectories(folder));
+    ASSERT_TRUE(platform::MakeDirectories(folder).ok());
     ProjectConfig config = test::ConfigWriting("gif", folder);
     for (const char* name : names) {
         MakePicture(in / name, 30, 20);
@@ -105,7 +105,7 @@ TEST_F(SafetyTest, NamedPipeIsNeverOpened) {
         test::ConvertOne(in / "pipe.png", test::ConfigWriting("jpg", out.path()));
     EXPECT_EQ(result.outcome, ConvertOutcome::NotAnImage);
     EXPECT_NE(result.reason.find("not a plain file"), std::string::npos) << result.reason;
-    EXPECT_FALSE(OpenImage(in / "pipe.png", OpenMode::Read));
+    EXPECT_FALSE(OpenImage(in / "pipe.png", {OpenMode::Read}));
     EXPECT_TRUE(FolderEntries(out.path()).empty());
 }
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/ProjectConfig.h"
-#include "engine/StoredOptions.h"
+#include "engine/record/ProjectConfig.h"
+#include "engine/record/StoredOptions.h"
 
 namespace scalindo {
 namespace {

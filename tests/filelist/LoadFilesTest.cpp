@@ -127,8 +127,8 @@ TEST_F(LoadFilesTest, OtherLetterCaseIsAnotherFile) {
 
 TEST_F(LoadFilesTest, AFolderStandsForThePicturesAnywhereInsideIt) {
     const std::string tree = folder_ / "tree";
-    ASSERT_TRUE(platform::MakeDirectories(tree + "/sub/deeper"));
-    ASSERT_TRUE(platform::MakeDirectories(tree + "/empty"));
+    ASSERT_TRUE(platform::MakeDirectories(tree + "/sub/deeper").ok());
+    ASSERT_TRUE(platform::MakeDirectories(tree + "/empty").ok());
     test::MakePicture(tree + "/z.png", 3, 3);
     test::MakePicture(tree + "/sub/deeper/y.GIF", 3, 3);
     test::MakePicture(tree + "/sub/x.jpg", 3, 3);
@@ -146,8 +146,8 @@ TEST_F(LoadFilesTest, AFolderStandsForThePicturesAnywhereInsideIt) {
 // user may read; it is not taken. A link dropped by itself is the user's own choice.
 TEST_F(LoadFilesTest, LinksInsideADroppedFolderAreNotFollowed) {
     const std::string tree = folder_ / "tree";
-    ASSERT_TRUE(platform::MakeDirectories(tree));
-    ASSERT_TRUE(platform::MakeDirectories(folder_ / "private"));
+    ASSERT_TRUE(platform::MakeDirectories(tree).ok());
+    ASSERT_TRUE(platform::MakeDirectories(folder_ / "private").ok());
     test::MakePicture(tree + "/a.png", 3, 3);
     test::MakePicture(folder_ / "private/s.png", 3, 3);
     ASSERT_EQ(symlink((folder_ / "private/s.png").c_str(), (tree + "/s.png").c_str()), 0);

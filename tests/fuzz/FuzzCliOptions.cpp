@@ -11,8 +11,8 @@
 
 #include "FuzzSupport.h"
 #include "cli/CliOptions.h"
-#include "engine/Geometry.h"
-#include "engine/OutputPath.h"
+#include "engine/output/OutputPath.h"
+#include "engine/record/Geometry.h"
 #include "settings/SettingsFile.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

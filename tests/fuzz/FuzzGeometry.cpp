@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/Geometry.h"
+#include "engine/record/Geometry.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "engine/BatchRunner.h"
-#include "engine/ConvertFile.h"
-#include "engine/Magick.h"
-#include "engine/OutputFormats.h"
-#include "engine/StoredOptions.h"
+#include "engine/batch/BatchRunner.h"
+#include "engine/batch/ConvertFile.h"
+#include "engine/picture/Magick.h"
+#include "engine/record/OutputFormats.h"
+#include "engine/record/StoredOptions.h"
 #include "platform/FileSystem.h"
 #include "preview/Thumbnail.h"
 
@@ -43,9 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string extension = kExtensions[choice % std::size(kExtensions)];
     const std::string input = fuzz::WriteScratchFile("picture" + extension, data + 1, size - 1);
 
-    Status why;
-    OpenImage(input, OpenMode::Ping, &why);
-    OpenImage(input, OpenMode::Read, &why);
+    OpenImage(input, {OpenMode::Ping});
+    OpenImage(input, {OpenMode::Read});
     RenderThumbnail(input, Box{0, 0, 96, 72});
 
     const std::string outputFolder = fuzz::ScratchFolder() + "/out";

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/Geometry.h"
-#include "engine/OutputPath.h"
+#include "engine/output/OutputPath.h"
+#include "engine/record/Geometry.h"
 #include "settings/ProjectConfigList.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "FuzzSupport.h"
-#include "engine/Geometry.h"
-#include "engine/OutputPath.h"
-#include "engine/ValidateConvert.h"
+#include "engine/batch/ValidateConvert.h"
+#include "engine/output/OutputPath.h"
+#include "engine/record/Geometry.h"
 #include "settings/SettingsFile.h"
 
 namespace {

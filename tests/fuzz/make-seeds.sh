@@ -12,7 +12,7 @@ python3 - "$corpus" <<'PY'
 import struct, sys, os
 corpus = sys.argv[1]
 
-# The 2680-byte options record, field by field (little-endian; see engine/ProjectConfig.h).
+# The 2680-byte options record, field by field (little-endian; see engine/record/ProjectConfig.h).
 def record(name=b"", fmt=0, ext=b"", reserved=0, folder=b"", history=(), resize=1, mode=0,
            width=640, height=480, match=0, aspect=1, noenlarge=1, scale=0.5,
            magic=0x73618372, change_format=1, change_folder=1, ask=1):

@@ -1,5 +1,5 @@
-// File services that must hold while other processes change the same folders: removing a
-// tree, giving a file a name only while it is free.
+// File services: removing a tree and giving a file a name only while it is free, while other
+// processes change the same folders; and how a failed step reads.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdio.h>
@@ -27,11 +27,11 @@ using test::WriteFileBytes;
 TEST(RemoveTreeTest, FolderSwappedForALinkMeanwhileKeepsTheLinkedFiles) {
     TempFolder dir;
     const std::string kept = dir / "kept";
-    ASSERT_TRUE(platform::MakeDirectories(kept));
+    ASSERT_TRUE(platform::MakeDirectories(kept).ok());
     constexpr int kRounds = 300;
     for (int round = 0; round < kRounds; ++round) {
         const std::string doomed = dir / "doomed";
-        ASSERT_TRUE(platform::MakeDirectories(doomed + "/sub"));
+        ASSERT_TRUE(platform::MakeDirectories(doomed + "/sub").ok());
         for (const char* name : {"a", "b", "c", "d"}) {
             WriteFileBytes(doomed + "/sub/" + name, "doomed");
             if (!test::PathExistsForTest(kept + "/" + name)) {
@@ -66,7 +66,7 @@ TEST(MoveWithoutReplacingTest, TakenNamesStayAsTheyAre) {
         {"file", [](const std::string& p) { WriteFileBytes(p, "theirs"); }},
         {"dangling link",
          [](const std::string& p) { ASSERT_EQ(symlink("nowhere", p.c_str()), 0); }},
-        {"folder", [](const std::string& p) { ASSERT_TRUE(platform::MakeDirectories(p)); }},
+        {"folder", [](const std::string& p) { ASSERT_TRUE(platform::MakeDirectories(p).ok()); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,6 +88,32 @@ TEST(MoveWithoutReplacingTest, TakenNamesStayAsTheyAre) {
             EXPECT_EQ(ReadFileBytes(to), "ours");
         }
     }
+}
+
+// A step that cannot be done says which path and why, in the one wording of system errors.
+TEST(FileStatusTest, FailuresNameThePathAndTheCause) {
+    TempFolder dir;
+    WriteFileBytes(dir / "file", "x");
+    struct Case {
+        const char* what;
+        Status status;
+        std::string expected;
+    } cases[] = {
+        {"times onto a missing file",
+         platform::ApplyFileStatus(platform::FileStatus{}, dir / "missing"),
+         "cannot keep the date and time of \"" + (dir / "missing") +
+             "\": no such file or directory"},
+        {"a folder below a file", platform::MakeDirectories(dir / "file/sub"),
+         "cannot make the folder \"" + (dir / "file/sub") + "\": not a directory"},
+        {"a folder without a name", platform::MakeDirectories(""),
+         "cannot make a folder without a name"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(c.status.ok()) << c.what;
+        EXPECT_EQ(c.status.message(), c.expected) << c.what;
+    }
+    EXPECT_TRUE(platform::MakeDirectories(dir / "a/b").ok());
+    EXPECT_TRUE(platform::ApplyFileStatus(*platform::ReadFileStatus(dir / "file"), dir / "a").ok());
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Magick.h"
+#include "engine/picture/Magick.h"
 #include "preview/Thumbnail.h"
 #include "support/DngFixture.h"
 #include "support/Fixtures.h"
@@ -208,7 +208,7 @@ TEST_F(ThumbnailTest, ExactFitIsNotThumbnailedAndFillsTheBox) {
     ExpectPictureLayout(*result);
     EXPECT_EQ(result->placement, kBox);
     EXPECT_EQ(result->picture.size(), QSize(100, 70));
-    ImagePtr source = OpenImage(path, OpenMode::Read);
+    ImagePtr source = OpenImage(path, {OpenMode::Read});
     ASSERT_TRUE(source);
     int dark = 0, light = 0, different = 0;
     for (int y = 0; y < 70; ++y) {
@@ -242,7 +242,7 @@ TEST_F(ThumbnailTest, HintedDecodeLooksLikeTheFullDecode) {
     const QImage& hinted = result->picture;
     ASSERT_EQ(hinted.size(), QSize(93, 70));
 
-    ImagePtr full = OpenImage(path, OpenMode::Read);
+    ImagePtr full = OpenImage(path, {OpenMode::Read});
     ASSERT_TRUE(full);
     ExceptionPtr exception = NewException();
     ImagePtr reference(ThumbnailImage(full.get(), 93, 70, exception.get()));

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/OutputFormats.h"
-#include "engine/ProjectConfig.h"
+#include "engine/record/OutputFormats.h"
+#include "engine/record/ProjectConfig.h"
 #include "settings/ProjectConfigList.h"
 
 namespace scalindo {

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <optional>
 
-#include "engine/OutputFormats.h"
-#include "engine/OutputPath.h"
-#include "engine/ProjectConfig.h"
+#include "engine/output/OutputPath.h"
+#include "engine/record/OutputFormats.h"
+#include "engine/record/ProjectConfig.h"
 #include "platform/FileSystem.h"
 #include "settings/ProjectConfigList.h"
 #include "settings/SettingsFile.h"
@@ -237,7 +237,7 @@ TEST(SettingsFile, SaveThroughALinkWritesTheLinkedFile) {
 // link stays, whether it is written relative or absolute, or through another link.
 TEST(SettingsFile, SaveThroughADanglingLinkCreatesTheLinkedFile) {
     TempFolder folder;
-    ASSERT_TRUE(platform::MakeDirectories(folder / "sub"));
+    ASSERT_TRUE(platform::MakeDirectories(folder / "sub").ok());
     const struct {
         const char* name;
         std::string linkText;  // what the link holds
@@ -318,7 +318,7 @@ TEST(SettingsFile, FailedWriteLeavesTheOldFileByteForByte) {
 
 TEST(SettingsFile, UnwritableTargetsFailAndLeaveNoTrace) {
     TempFolder folder;
-    ASSERT_TRUE(platform::MakeDirectories(folder / "folder.bsx"));
+    ASSERT_TRUE(platform::MakeDirectories(folder / "folder.bsx").ok());
     const struct {
         const char* name;
         std::string path;

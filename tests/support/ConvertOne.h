@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/ConvertFile.h"
-#include "engine/OutputPath.h"
+#include "engine/batch/ConvertFile.h"
+#include "engine/output/OutputPath.h"
 
 namespace scalindo::test {
 

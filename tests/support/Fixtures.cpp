@@ -9,9 +9,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/Magick.h"
-#include "engine/OutputFormats.h"
-#include "engine/OutputPath.h"
+#include "engine/output/OutputPath.h"
+#include "engine/picture/Magick.h"
+#include "engine/record/OutputFormats.h"
 #include "platform/FileSystem.h"
 
 namespace scalindo::test {
@@ -76,7 +76,7 @@ void MakeFrames(const std::string& path, int width, int height, int frames) {
 }
 
 Size PingSize(const std::string& path) {
-    ImagePtr image = OpenImage(path, OpenMode::Ping);
+    ImagePtr image = OpenImage(path, {OpenMode::Ping});
     if (!image) {
         return {};
     }
@@ -84,7 +84,7 @@ Size PingSize(const std::string& path) {
 }
 
 std::string PingFormat(const std::string& path) {
-    ImagePtr image = OpenImage(path, OpenMode::Ping);
+    ImagePtr image = OpenImage(path, {OpenMode::Ping});
     return image ? std::string(image->magick) : std::string();
 }
 

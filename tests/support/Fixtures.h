@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Geometry.h"
-#include "engine/ProjectConfig.h"
+#include "engine/record/Geometry.h"
+#include "engine/record/ProjectConfig.h"
 
 namespace scalindo::test {
 

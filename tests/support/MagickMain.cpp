@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "engine/Magick.h"
+#include "engine/picture/Magick.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

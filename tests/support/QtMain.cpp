@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "engine/Magick.h"
+#include "engine/picture/Magick.h"
 
 int main(int argc, char** argv) {
     // Tests never need a display: the build lists each test program's cases without one.

@@ -11,7 +11,7 @@
 #include <deque>
 #include <functional>
 
-#include "engine/Overwrite.h"
+#include "engine/output/Overwrite.h"
 #include "platform/FileSystem.h"
 #include "support/Fixtures.h"
 #include "tests/ui/ModalAnswer.h"
@@ -76,8 +76,8 @@ class DlgConvertTest : public testing::Test {
 protected:
     // `count` pictures in.../in, converted to JPEG in .../out, no resize.
     void MakeBatch(int count) {
-        ASSERT_TRUE(platform::MakeDirectories(temp / "in"));
-        ASSERT_TRUE(platform::MakeDirectories(temp / "out"));
+        ASSERT_TRUE(platform::MakeDirectories(temp / "in").ok());
+        ASSERT_TRUE(platform::MakeDirectories(temp / "out").ok());
         record.config = DefaultConfig();
         record.config.bResize = 0;
         record.config.bChangeFormat = 1;
@@ -455,7 +455,7 @@ TEST_F(DlgConvertTest, LongOutputPathIsShortenedInTheMiddleKeepingTheFileName) {
         temp / ("out/" + std::string(12, 'd') + "/" +
                 std::string("a-rather-long-folder-name/")
                     .append("a-rather-long-folder-name/a-rather-long-folder-name"));
-    ASSERT_TRUE(platform::MakeDirectories(deep));
+    ASSERT_TRUE(platform::MakeDirectories(deep).ok());
     ASSERT_TRUE(SetFieldText(record.config.szOutputFolder, deep));
     record.files = {temp / "in/the-file-name.png"};
     test::MakePicture(record.files[0], 16, 12);

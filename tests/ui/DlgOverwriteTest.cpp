@@ -6,7 +6,7 @@
 #include <QTest>
 #include <functional>
 
-#include "engine/Overwrite.h"
+#include "engine/output/Overwrite.h"
 #include "tests/ui/ModalAnswer.h"
 #include "tests/ui/ShownText.h"
 #include "ui/CDlgOverwrite.h"

@@ -15,7 +15,9 @@
 #include <QTest>
 #include <QUrl>
 
+#include "filelist/PictureTypes.h"
 #include "platform/FileSystem.h"
+#include "platform/PathNames.h"
 #include "resources/Strings.h"
 #include "support/Fixtures.h"
 #include "tests/ui/ModalAnswer.h"
@@ -280,7 +282,7 @@ TEST_F(FileListTest, DropOnTheWindowLoadsOnceTheDropHasFinished) {
 
 TEST_F(FileListTest, DroppedFolderAddsThePicturesInsideItThroughTheLoadingDialog) {
     const std::string tree = folder / "tree";
-    ASSERT_TRUE(platform::MakeDirectories(tree + "/sub"));
+    ASSERT_TRUE(platform::MakeDirectories(tree + "/sub").ok());
     test::MakePicture(tree + "/b.png", 8, 8);
     test::MakePicture(tree + "/sub/a.jpg", 8, 8);
     test::WriteFileBytes(tree + "/sub/notes.txt", "x");
@@ -327,9 +329,11 @@ TEST(FileFilters, SupportedTypesBecomeQtFilters) {
     EXPECT_EQ(filters[3], QStringLiteral("JPG (*.jpg *.jpeg)"));
     EXPECT_EQ(filters[6], QStringLiteral("ICO&CUR (*.ico *.cur)"));
     EXPECT_EQ(QtFileFilters("All Files (*.*)/*.*//"), QStringList{"All Files (*)"});
-    EXPECT_EQ(GetFileExtension("/a.b/c.tar.gz"), "gz");
-    EXPECT_EQ(GetFileExtension("/a.b/c"), "b/c");
-    EXPECT_EQ(GetFileExtension("/a/c"), "");
+    EXPECT_EQ(PathExtension("/a.b/c.tar.gz"), "gz");
+    EXPECT_EQ(PathExtension("/a.b/c"), "");
+    EXPECT_EQ(PathExtension("/a/c"), "");
+    EXPECT_FALSE(HasPictureExtension("/x.bmp/gif"));
+    EXPECT_TRUE(HasPictureExtension("/x.bmp/a.GIF"));
 }
 
 // Three 8 x 8 pictures c0.png, c1.png, c2.png for the loading dialog to probe.

@@ -12,9 +12,9 @@
 #include <sstream>
 
 #include "cli/BatchTool.h"
-#include "engine/OutputFormats.h"
-#include "engine/Overwrite.h"
-#include "engine/StoredOptions.h"
+#include "engine/output/Overwrite.h"
+#include "engine/record/OutputFormats.h"
+#include "engine/record/StoredOptions.h"
 #include "filelist/LoadFiles.h"
 #include "platform/FileSystem.h"
 #include "settings/SettingsFile.h"
@@ -94,15 +94,15 @@ protected:
     void SetUp() override {
         test::MakeFrames(in / "anim.gif", 24, 16, 3);
         MakePicture(in / "b.png", 30, 20);
-        ASSERT_TRUE(platform::MakeDirectories(in / "sub"));
+        ASSERT_TRUE(platform::MakeDirectories(in / "sub").ok());
         MakePicture(in / "sub/c.bmp", 12, 10);
         MakePicture(in / "whole.jpg", 40, 30, "plasma:");
         const std::string whole = test::ReadFileBytes(in / "whole.jpg");
         test::WriteFileBytes(in / "cut.jpg", whole.substr(0, whole.size() / 2));
         std::remove((in / "whole.jpg").c_str());
-        ASSERT_TRUE(platform::MakeDirectories(in / ".scalindo-Ab12Cd"));
+        ASSERT_TRUE(platform::MakeDirectories(in / ".scalindo-Ab12Cd").ok());
         MakePicture(in / ".scalindo-Ab12Cd/half.jpg", 8, 8);
-        ASSERT_TRUE(platform::MakeDirectories(temp / "elsewhere"));
+        ASSERT_TRUE(platform::MakeDirectories(temp / "elsewhere").ok());
         MakePicture(temp / "elsewhere/far.png", 6, 6);
         ASSERT_EQ(symlink((temp / "elsewhere/far.png").c_str(), (in / "near.png").c_str()), 0);
         ASSERT_EQ(symlink((temp / "elsewhere").c_str(), (in / "more").c_str()), 0);
@@ -121,7 +121,7 @@ protected:
 
     void StartOutputs(const ParityCase& c) {
         platform::RemoveTree(out.path());
-        ASSERT_TRUE(platform::MakeDirectories(out.path()));
+        ASSERT_TRUE(platform::MakeDirectories(out.path()).ok());
         for (const auto& name : c.existing)
             MakePicture(out / name, 4, 4, "xc:white");
     }

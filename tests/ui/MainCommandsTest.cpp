@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <cstring>
 
-#include "engine/OutputFormats.h"
+#include "engine/record/OutputFormats.h"
 #include "platform/FileSystem.h"
 #include "resources/Strings.h"
 #include "settings/ProfileStore.h"
@@ -68,7 +68,7 @@ class MainCommandsTest : public testing::Test {
 protected:
     void SetUp() override {
         window.show();
-        ASSERT_TRUE(platform::MakeDirectories(temp / "in"));
+        ASSERT_TRUE(platform::MakeDirectories(temp / "in").ok());
     }
     void AddPictures(int count) {
         std::vector<std::string> paths;

@@ -15,7 +15,7 @@
 #include <QTimer>
 #include <cstring>
 
-#include "engine/OutputFormats.h"
+#include "engine/record/OutputFormats.h"
 #include "settings/ProjectConfigList.h"
 #include "settings/QSettingsProfileStore.h"
 #include "support/Fixtures.h"

@@ -13,7 +13,7 @@
 #include <cstdlib>
 
 #include "cli/BatchTool.h"
-#include "engine/Magick.h"
+#include "engine/picture/Magick.h"
 #include "platform/FileSystem.h"
 #include "support/Fixtures.h"
 #include "tests/ui/ModalAnswer.h"
@@ -160,7 +160,7 @@ TEST_F(OptionsWindowTest, AskIsKeptInStepWithTheCheckBox) {
 
 // The dialog's quality, background and rule reach the pictures the window's batch writes.
 TEST_F(OptionsWindowTest, TheBatchConvertsWithTheChosenOptions) {
-    ASSERT_TRUE(platform::MakeDirectories(temp / "out"));
+    ASSERT_TRUE(platform::MakeDirectories(temp / "out").ok());
     // Left half transparent, right half red; a JPEG of its name is in the output folder.
     test::RunMagick({"convert", "-size", "40x30", "xc:none", "-fill", "red", "-draw",
                      "rectangle 20,0 39,29", temp / "corner.png"});
@@ -188,7 +188,7 @@ TEST_F(OptionsWindowTest, TheBatchConvertsWithTheChosenOptions) {
     window.OnConvert();
     EXPECT_EQ(report.converted, 1);
     EXPECT_EQ(test::PingSize(temp / "out/corner.jpg"), (Size{4, 4}));
-    ImagePtr image = OpenImage(temp / "out/corner (2).jpg", OpenMode::Read);
+    ImagePtr image = OpenImage(temp / "out/corner (2).jpg", {OpenMode::Read});
     ASSERT_TRUE(image);
     EXPECT_EQ(image->quality, 80u);
     ExceptionPtr exception = NewException();

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/ProjectConfig.h"
+#include "engine/record/ProjectConfig.h"
 #include "ui/CDlgResizePercent.h"
 #include "ui/CDlgResizePixels.h"
 #include "ui/FieldParse.h"

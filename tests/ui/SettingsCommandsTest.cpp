@@ -7,7 +7,7 @@
 #include <cstring>
 #include <optional>
 
-#include "engine/OutputFormats.h"
+#include "engine/record/OutputFormats.h"
 #include "platform/FileSystem.h"
 #include "resources/Strings.h"
 #include "settings/ProfileStore.h"
@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(SettingsCommandsTest, SaveAddsTheExtensionOnlyWhenTheNameLacksIt) {
-    ASSERT_TRUE(platform::MakeDirectories(temp / "x.bsx.d"));
+    ASSERT_TRUE(platform::MakeDirectories(temp / "x.bsx.d").ok());
     struct Case {
         std::string typed;
         std::string written;

@@ -81,8 +81,8 @@ TEST(FirstConvert, AnEmptyFolderBoxOffersResizedInThePicturesFolder) {
 TEST(FileDialogs, OpenWhereTheLastOneEndedNeverInTheWorkingFolder) {
     test::TempFolder temp;
     PicturesFolder pictures(temp / "Pictures");
-    ASSERT_TRUE(platform::MakeDirectories(temp / "Pictures"));
-    ASSERT_TRUE(platform::MakeDirectories(temp / "holiday"));
+    ASSERT_TRUE(platform::MakeDirectories(temp / "Pictures").ok());
+    ASSERT_TRUE(platform::MakeDirectories(temp / "holiday").ok());
     test::MakePicture(temp / "holiday/a.png", 8, 8);
     RememberDialogFolder(QString());  // a fresh run
     EXPECT_EQ(LastDialogFolder(), QString::fromStdString(temp / "Pictures"));

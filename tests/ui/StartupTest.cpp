@@ -75,7 +75,7 @@ protected:
     void SetUp() override {
         test::MakePicture(folder / "a.png", 20, 10);
         test::MakePicture(folder / "b c.jpg", 20, 10);
-        ASSERT_TRUE(platform::MakeDirectories(folder / "sub/deeper"));
+        ASSERT_TRUE(platform::MakeDirectories(folder / "sub/deeper").ok());
         test::MakePicture(folder / "sub/deeper/d.gif", 8, 8);
         test::WriteFileBytes(folder / "notes.txt", "x");
         previous = QDir::currentPath();

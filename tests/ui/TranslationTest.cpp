@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/OutputFormats.h"
+#include "engine/record/OutputFormats.h"
 #include "resources/Strings.h"
 #include "support/Fixtures.h"
 #include "support/ToolRun.h"

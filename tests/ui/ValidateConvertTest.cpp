@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ValidateConvert.h"
+#include "engine/batch/ValidateConvert.h"
 #include "platform/FileSystem.h"
 #include "resources/Strings.h"
 #include "support/Fixtures.h"

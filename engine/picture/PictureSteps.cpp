@@ -1,0 +1,256 @@
+#include "engine/picture/PictureSteps.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "engine/picture/ColourProfiles.h"
+#include "engine/picture/MetadataStrip.h"
+#include "platform/AsciiText.h"
+
+namespace scalindo {
+namespace {
+
+Size Swapped(Size size) {
+    return {size.cy, size.cx};
+}
+
+Size FrameSize(const Image* frame) {
+    return {static_cast<int32_t>(frame->columns), static_cast<int32_t>(frame->rows)};
+}
+
+// The size of an animation's canvas, which every frame has once coalesced.
+Size CanvasSize(const Image* first) {
+    if (first->page.width > 0 && first->page.height > 0) {
+        return {static_cast<int32_t>(first->page.width), static_cast<int32_t>(first->page.height)};
+    }
+    return FrameSize(first);
+}
+
+// Frames that only make sense drawn over the frames before them: animations, and any frame
+// that is a rectangle placed on a larger canvas. Pages of a document are sized one by one.
+bool IsAnimation(const Image* pinged) {
+    if (GetNextImageInList(pinged) == nullptr) {
+        return false;
+    }
+    std::string format = AsciiLower(pinged->magick);
+    if (format == "gif" || format == "webp" || format == "mng") {
+        return true;
+    }
+    for (const Image* frame = pinged; frame != nullptr; frame = GetNextImageInList(frame)) {
+        bool placed = frame->page.x != 0 || frame->page.y != 0;
+        bool onLargerCanvas =
+            frame->page.width > frame->columns || frame->page.height > frame->rows;
+        if (placed || onLargerCanvas) {
+            return true;
+        }
+    }
+    return false;
+}
+
+OrientationType Upright(OrientationType orientation) {
+    return orientation == UndefinedOrientation ? TopLeftOrientation : orientation;
+}
+
+// The user's rule on the upright size; an icon then fits the format's largest size.
+TargetSize FrameTarget(Size upright, const ProjectConfig& config, const OutputTraits& traits) {
+    TargetSize target = ComputeTargetSize(upright, config);
+    if (traits.maxSide > 0) {
+        Box box{0, 0, traits.maxSide, traits.maxSide};
+        target.size = ShrinkToFit(target.size, box).size;
+        target.resize = target.size != upright;
+    }
+    return target;
+}
+
+void DecideFrames(const Image* pinged, const ProjectConfig& config, const ConvertOptions& options,
+                  const OutputTraits& traits, PictureSteps& steps) {
+    OrientationType first = options.autoOrient ? Upright(pinged->orientation) : TopLeftOrientation;
+    for (const Image* frame = pinged; frame != nullptr; frame = GetNextImageInList(frame)) {
+        FrameStep step;
+        Size stored = FrameSize(frame);
+        if (steps.coalesce) {
+            step.orientation = first;  // one picture: the first frame's tags speak for it
+            stored = CanvasSize(pinged);
+        } else if (options.autoOrient) {
+            step.orientation = Upright(frame->orientation);
+        }
+        Size upright = SwapsSides(step.orientation) ? Swapped(stored) : stored;
+        step.target = FrameTarget(upright, config, traits);
+        steps.frames.push_back(step);
+    }
+}
+
+// A large JPEG decodes faster at a fraction of its size; twice the target keeps the result
+// as sharp as a full decode.
+Size DecodeHint(const Image* pinged, const PictureSteps& steps) {
+    const FrameStep& first = steps.frames.front();
+    if (AsciiLower(pinged->magick) != "jpeg" || !first.target.resize || steps.frames.size() != 1) {
+        return {};
+    }
+    Size target = first.target.size;
+    if (SwapsSides(first.orientation)) {
+        target = Swapped(target);
+    }
+    Size stored = FrameSize(pinged);
+    if (target.cx <= 0 || target.cy <= 0 || int64_t{target.cx} * 2 > stored.cx ||
+        int64_t{target.cy} * 2 > stored.cy) {
+        return {};
+    }
+    return {target.cx * 2, target.cy * 2};
+}
+
+bool AnyAlpha(const Image* pinged) {
+    for (const Image* frame = pinged; frame != nullptr; frame = GetNextImageInList(frame)) {
+        if (frame->matte != MagickFalse) {
+            return true;
+        }
+    }
+    // A GIF names its transparent colour per frame, which a ping does not always report.
+    return AsciiLower(pinged->magick) == "gif";
+}
+
+ColourStep DecideColour(const Image* pinged, const ConvertOptions& options,
+                        const OutputTraits& traits) {
+    bool cmyk = pinged->colorspace == CMYKColorspace;
+    bool profiled = GetImageProfile(pinged, "icc") != nullptr;
+    bool needSrgb =
+        options.toSrgb || (cmyk && !traits.carriesCmyk) || (profiled && !traits.carriesProfile);
+    if (!needSrgb) {
+        return ColourStep::Keep;
+    }
+    if (profiled) {
+        return ColourStep::ProfileToSrgb;
+    }
+    if (cmyk) {
+        return ColourStep::CmykToSrgb;
+    }
+    bool srgbAlready = pinged->colorspace == sRGBColorspace ||
+                       pinged->colorspace == GRAYColorspace || pinged->colorspace == RGBColorspace;
+    return srgbAlready ? ColourStep::Keep : ColourStep::ColorspaceToSrgb;
+}
+
+}  // namespace
+
+bool SwapsSides(OrientationType orientation) {
+    return orientation == LeftTopOrientation || orientation == RightTopOrientation ||
+           orientation == RightBottomOrientation || orientation == LeftBottomOrientation;
+}
+
+PictureSteps DecideSteps(const Image* pinged, const ProjectConfig& config,
+                         const ConvertOptions& options, const std::string& outputExtension) {
+    OutputTraits traits = TraitsOfExtension(outputExtension);
+    PictureSteps steps;
+    steps.coalesce = IsAnimation(pinged);
+    DecideFrames(pinged, config, options, traits, steps);
+    steps.decodeHint = DecodeHint(pinged, steps);
+    steps.removeAlpha = !traits.keepsAlpha && AnyAlpha(pinged);
+    steps.background = options.background;
+    steps.colour = DecideColour(pinged, options, traits);
+    steps.dropProfile = !traits.carriesProfile && steps.colour != ColourStep::Keep &&
+                        steps.colour != ColourStep::ColorspaceToSrgb;
+    steps.strip = options.strip;
+    steps.optimizeFrames = steps.coalesce && AsciiLower(outputExtension) == "gif";
+    steps.quality = traits.takesQuality ? options.quality : 0;
+    return steps;
+}
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+void Append(Words& words, std::initializer_list<std::string> more) {
+    words.insert(words.end(), more);
+}
+
+bool SameTargets(const PictureSteps& steps) {
+    for (const auto& frame : steps.frames) {
+        if (frame.target.size != steps.frames.front().target.size ||
+            frame.target.resize != steps.frames.front().target.resize) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool AnyTurn(const PictureSteps& steps) {
+    for (const auto& frame : steps.frames) {
+        if (frame.orientation != TopLeftOrientation) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Orient and resize, in the command's order (the size is the upright one).
+void AppendGeometry(Words& words, const FrameStep& frame, bool turn) {
+    if (turn) {
+        words.push_back("-auto-orient");
+    }
+    if (frame.target.resize) {
+        Append(words, {"-resize", SizeText(frame.target.size, "!%dx%d")});
+    }
+}
+
+void AppendColour(Words& words, const PictureSteps& steps) {
+    switch (steps.colour) {
+        case ColourStep::Keep:
+            break;
+        case ColourStep::ProfileToSrgb:
+            Append(words, {"-profile", SrgbProfile().path});
+            break;
+        case ColourStep::CmykToSrgb:
+            Append(words, {"-profile", StandardCmykProfile().path, "-profile", SrgbProfile().path});
+            break;
+        case ColourStep::ColorspaceToSrgb:
+            Append(words, {"-colorspace", "sRGB"});
+            break;
+    }
+    if (steps.dropProfile) {
+        Append(words, {"+profile", "icc"});
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> StepsCommand(const PictureSteps& steps, const std::string& input,
+                                      const std::string& output) {
+    Words words = {"convert"};
+    if (steps.decodeHint.cx > 0) {
+        Append(words, {"-define", SizeText(steps.decodeHint, "jpeg:size=%dx%d")});
+    }
+    bool turn = AnyTurn(steps);
+    if (steps.coalesce || SameTargets(steps)) {
+        words.push_back(input);
+        if (steps.coalesce) {
+            words.push_back("-coalesce");
+        }
+        AppendGeometry(words, steps.frames.front(), turn);
+    } else {
+        // Pages of different sizes: each read and sized on its own.
+        for (size_t n = 0; n < steps.frames.size(); ++n) {
+            words.push_back("(");
+            words.push_back(input + "[" + std::to_string(n) + "]");
+            AppendGeometry(words, steps.frames[n],
+                           steps.frames[n].orientation != TopLeftOrientation);
+            words.push_back(")");
+        }
+    }
+    if (steps.removeAlpha) {
+        Append(words, {"-background", steps.background, "-alpha", "remove"});
+    }
+    AppendColour(words, steps);
+    if (steps.strip) {
+        const Words strip = StripMetadataWords();
+        words.insert(words.end(), strip.begin(), strip.end());
+    }
+    if (steps.optimizeFrames) {
+        Append(words, {"-layers", "OptimizeFrame", "-layers", "OptimizeTransparency"});
+    }
+    if (steps.quality > 0) {
+        Append(words, {"-quality", std::to_string(steps.quality)});
+    }
+    words.push_back(output);
+    return words;
+}
+
+}  // namespace scalindo

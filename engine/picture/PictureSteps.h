@@ -1,0 +1,59 @@
+// The steps one picture goes through between reading and writing, decided from a ping of the
+// input before anything is decoded: orient, coalesce, resize, flatten, colour, strip, and
+// the writer's settings. The same decision gives the real run (PicturePipeline) and the
+// convert command that the dry run prints, so the two make the same file.
+#pragma once
+
+#include <magick/api.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/picture/OutputTraits.h"
+#include "engine/record/ConvertOptions.h"
+#include "engine/record/Geometry.h"
+#include "engine/record/ProjectConfig.h"
+
+namespace scalindo {
+
+enum class ColourStep {
+    Keep,              // the output carries the input's colours as they are
+    ProfileToSrgb,     // through the embedded profile to sRGB
+    CmykToSrgb,        // CMYK without a profile: through the standard CMYK profile to sRGB
+    ColorspaceToSrgb,  // no profile: ImageMagick's colour space conversion to sRGB
+};
+
+// One frame: how its stored pixels are turned upright (after resizing) and its upright size.
+struct FrameStep {
+    OrientationType orientation = TopLeftOrientation;  // TopLeft: no turn
+    TargetSize target;                                 // a resize where `resize` is set
+};
+
+struct PictureSteps {
+    bool coalesce = false;          // frames of an animation made whole first
+    std::vector<FrameStep> frames;  // one per frame of the input (after coalescing)
+    Size decodeHint;                // JPEG decoder size hint, stored orientation; 0: none
+    bool removeAlpha = false;       // transparency laid over `background`
+    std::string background = "white";
+    ColourStep colour = ColourStep::Keep;
+    bool dropProfile = false;     // the output keeps no profile after the colour step
+    bool strip = false;           // metadata but the profile removed
+    bool optimizeFrames = false;  // an animation written as changed rectangles again
+    int quality = 0;              // the writer's quality; 0: its own choice
+
+    // The step of frame `n`; a frame the ping did not show follows the first.
+    const FrameStep& Frame(size_t n) const { return frames[n < frames.size() ? n : 0]; }
+};
+
+// True for the orientations that swap width and height (5 to 8).
+bool SwapsSides(OrientationType orientation);
+// Decides the steps for the pinged picture list `pinged` (every frame) written as
+// `outputExtension`. The sizes follow the record's resize rule on each upright frame.
+PictureSteps DecideSteps(const Image* pinged, const ProjectConfig& config,
+                         const ConvertOptions& options, const std::string& outputExtension);
+
+// The convert command line that does what `steps` does, on these paths.
+std::vector<std::string> StepsCommand(const PictureSteps& steps, const std::string& input,
+                                      const std::string& output);
+
+}  // namespace scalindo
