@@ -729,7 +729,7 @@ TEST_F(BatchToolTest, RecursiveWalkFollowsLinksInsideTheTreeOnlyWhenAsked) {
     ASSERT_EQ(symlink("../tree", (dir / "other/up").c_str()), 0);
     ToolRun loop = RunTool(dir.path(), {"-n", "-R", "-L", "-o", "/o", "tree"});
     EXPECT_EQ(loop.status, 1);
-    EXPECT_NE(loop.out.find("skipped folder tree/more/up: Too many levels of symbolic links\n"),
+    EXPECT_NE(loop.out.find("skipped folder tree/more/up: too many levels of symbolic links\n"),
               std::string::npos)
         << loop.out;
 }

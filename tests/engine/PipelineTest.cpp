@@ -11,6 +11,7 @@
 #include "engine/picture/ColourProfiles.h"
 #include "engine/picture/Magick.h"
 #include "engine/record/OutputFormats.h"
+#include "platform/FileSystem.h"
 #include "support/ConvertOne.h"
 #include "support/Fixtures.h"
 
@@ -365,7 +366,7 @@ TEST_F(PipelineTest, FailedWriteSaysWhy) {
     setrlimit(RLIMIT_FSIZE, &old);
     signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(result.outcome, ConvertOutcome::Failed);
-    EXPECT_NE(result.reason.find(std::strerror(EFBIG)), std::string::npos) << result.reason;
+    EXPECT_NE(result.reason.find(platform::ErrnoText(EFBIG)), std::string::npos) << result.reason;
     EXPECT_TRUE(test::FolderEntries(out.path()).empty());
 }
 
