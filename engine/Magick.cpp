@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "engine/CameraRaw.h"
+#include "engine/ContainerMetadata.h"
 #include "engine/FrameCount.h"
 #include "engine/MagickPolicy.h"
 #include "engine/PictureLimits.h"
@@ -388,6 +389,9 @@ ImagePtr OpenRaw(const InputFile& file, const OpenRequest& request, OpenReport* 
     std::string damage;
     ImagePtr image = OpenCameraRaw(file, false, &why, &damage);
     SetReason(report, why.message());
+    if (image) {
+        AddContainerMetadata(file, "RAW", image.get());
+    }
     if (image && !damage.empty() && report != nullptr) {
         report->warning = "the picture is damaged: " + damage;
     }
@@ -430,6 +434,7 @@ ImagePtr OpenPicture(const InputFile& file, const OpenRequest& request, OpenRepo
         SetReason(report, refusal.message());
         return nullptr;
     }
+    AddContainerMetadata(file, coder, frames.get());
     if (request.mode == OpenMode::Ping) {
         return frames;
     }
@@ -438,7 +443,11 @@ ImagePtr OpenPicture(const InputFile& file, const OpenRequest& request, OpenRepo
         return nullptr;
     }
     frames.reset();
-    return ReadFrames(file, coder, request, report);
+    ImagePtr read = ReadFrames(file, coder, request, report);
+    if (read) {
+        AddContainerMetadata(file, coder, read.get());
+    }
+    return read;
 }
 
 ImagePtr OpenPicture(const std::string& path, const OpenRequest& request, OpenReport* report) {

@@ -1,0 +1,181 @@
+#include "engine/MetadataPolicy.h"
+
+#include <regex>
+
+#include "engine/ContainerMetadata.h"
+#include "engine/ExifBlock.h"
+#include "engine/TiffExif.h"
+
+namespace scalindo {
+namespace {
+
+// The XMP packet kept aside for the PNG writer, which would write it as a private text chunk.
+const char kPngXmpArtifact[] = "scalindo:png-xmp";
+
+std::string ProfileText(const Image* frame, const char* name) {
+    const StringInfo* profile = GetImageProfile(frame, name);
+    if (profile == nullptr) {
+        return {};
+    }
+    return std::string(reinterpret_cast<const char*>(GetStringInfoDatum(profile)),
+                       GetStringInfoLength(profile));
+}
+
+void SetProfileText(Image* frame, const char* name, const std::string& bytes) {
+    StringInfo* profile = AcquireStringInfo(bytes.size());
+    SetStringInfoDatum(profile, reinterpret_cast<const unsigned char*>(bytes.data()));
+    SetImageProfile(frame, name, profile);
+    DestroyStringInfo(profile);
+}
+
+// An XMP property's value, written as an attribute or as an element, set to `value`.
+std::string SetXmpValue(const std::string& xmp, const std::string& name, const std::string& value) {
+    const std::regex attribute(name + "=\"[^\"]*\"");
+    const std::regex element("<" + name + ">[^<]*</" + name + ">");
+    std::string text = std::regex_replace(xmp, attribute, name + "=\"" + value + "\"");
+    return std::regex_replace(text, element, "<" + name + ">" + value + "</" + name + ">");
+}
+
+// Properties ImageMagick derived from the EXIF block: stale once the block changed, and the
+// PNG writer would write each as a text chunk beside the block.
+void DeleteExifProperties(Image* frame) {
+    std::vector<std::string> names;
+    ResetImagePropertyIterator(frame);
+    for (const char* name = GetNextImageProperty(frame); name != nullptr;
+         name = GetNextImageProperty(frame)) {
+        if (LocaleNCompare(name, "exif:", 5) == 0) {
+            names.push_back(name);
+        }
+    }
+    for (const auto& name : names) {
+        DeleteImageProperty(frame, name.c_str());
+    }
+}
+
+bool IsTiffWriter(const std::string& writer) {
+    return LocaleCompare(writer.c_str(), "TIFF") == 0 || LocaleCompare(writer.c_str(), "TIF") == 0;
+}
+
+// ImageMagick 6's WebP writer names its XMP chunk "XMP\0" and leaves the flag that announces
+// it unset, so readers miss it: the chunk gets its name and the flag.
+std::string WithWebpXmpNamed(std::string webp) {
+    constexpr size_t kFlagsAt = 20;  // after "RIFF", size, "WEBP", "VP8X" and its size
+    if (webp.compare(12, 4, "VP8X") != 0 || webp.size() < kFlagsAt + 1) {
+        return {};
+    }
+    bool renamed = false;
+    for (size_t at = 12; at + 8 <= webp.size();) {
+        if (webp.compare(at, 4, std::string("XMP\0", 4)) == 0) {
+            webp.replace(at, 4, "XMP ");
+            renamed = true;
+        }
+        uint32_t length = 0;
+        for (size_t i = 4; i-- > 0;) {
+            length = length << 8 | static_cast<unsigned char>(webp[at + 4 + i]);
+        }
+        at += 8 + uint64_t{length} + (length & 1);
+    }
+    if (!renamed) {
+        return {};
+    }
+    webp[kFlagsAt] = static_cast<char>(webp[kFlagsAt] | 0x04);
+    return webp;
+}
+
+}  // namespace
+
+const std::vector<MetadataCarriage>& MetadataPolicyTable() {
+    static const std::vector<MetadataCarriage> table = {
+        {"JPEG", "APP1", "APP1", "APP13", "APP2"},
+        {"PNG", "eXIf chunk", "iTXt chunk", "text chunk", "iCCP chunk"},
+        {"WebP", "EXIF chunk", "XMP chunk", "none: WebP has no place", "ICCP chunk"},
+        {"TIFF", "EXIF and GPS directories", "XMLPacket tag", "IPTC tag", "ICC tag"},
+        {"AVIF, HEIC", "none: ImageMagick 6's writer writes none",
+         "none: ImageMagick 6's writer writes none", "none: no place", "none: colours made sRGB"},
+        {"JPEG 2000", "none: ImageMagick 6's writer writes none",
+         "none: ImageMagick 6's writer writes none", "none: no place", "none: colours made sRGB"},
+        {"GIF, BMP, ICO", "none: no place", "none: no place", "none: no place",
+         "none: colours made sRGB"},
+    };
+    return table;
+}
+
+const char* MetadataSourcesText() {
+    return "EXIF is read from JPEG, PNG (eXIf chunk), WebP, TIFF, HEIC and AVIF files and from "
+           "DNG and TIFF-based camera RAW files; XMP from JPEG, PNG (iTXt chunk), WebP and TIFF; "
+           "IPTC from JPEG and TIFF; the colour profile from every format that holds one.";
+}
+
+void SettleFrameMetadata(Image* frame) {
+    const int orientation =
+        frame->orientation == UndefinedOrientation ? 0 : static_cast<int>(frame->orientation);
+    const std::string exif = ProfileText(frame, "exif");
+    if (!exif.empty()) {
+        ExifSettling settling;
+        const int stored = ExifOrientation(exif);
+        settling.orientation = orientation != 0 ? orientation : stored != 0 ? stored : 1;
+        settling.width = static_cast<uint32_t>(frame->columns);
+        settling.height = static_cast<uint32_t>(frame->rows);
+        // The thumbnail was made of the picture as stored, which no longer is.
+        settling.dropThumbnail = stored > 1 && settling.orientation != stored;
+        const std::string settled = SettleExif(exif, settling);
+        if (settled.empty()) {
+            DeleteImageProfile(frame, "exif");  // a block no reader can trust
+        } else {
+            SetProfileText(frame, "exif", settled);
+        }
+    }
+    const std::string xmp = ProfileText(frame, "xmp");
+    if (!xmp.empty()) {
+        std::string settled = xmp;
+        if (orientation != 0) {
+            settled = SetXmpValue(settled, "tiff:Orientation", std::to_string(orientation));
+        }
+        settled = SetXmpValue(settled, "exif:PixelXDimension", std::to_string(frame->columns));
+        settled = SetXmpValue(settled, "exif:PixelYDimension", std::to_string(frame->rows));
+        if (settled != xmp) {
+            SetProfileText(frame, "xmp", settled);
+        }
+    }
+    DeleteExifProperties(frame);
+}
+
+void PrepareMetadataFor(const std::string& writer, Image* images) {
+    for (Image* frame = images; frame != nullptr; frame = GetNextImageInList(frame)) {
+        DeleteExifProperties(frame);
+        if (LocaleCompare(writer.c_str(), "PNG") != 0) {
+            continue;
+        }
+        // IPTC once: the Photoshop block would repeat it as a second text chunk.
+        if (GetImageProfile(frame, "iptc") != nullptr) {
+            DeleteImageProfile(frame, "8bim");
+        }
+        const std::string xmp = ProfileText(frame, "xmp");
+        if (!xmp.empty()) {
+            SetImageArtifact(frame, kPngXmpArtifact, xmp.c_str());
+            DeleteImageProfile(frame, "xmp");
+        }
+    }
+}
+
+std::string AddAfterEncoding(const std::string& writer, const Image* frame,
+                             const unsigned char* bytes, size_t length) {
+    if (LocaleCompare(writer.c_str(), "WEBP") == 0 && GetImageProfile(frame, "xmp") != nullptr) {
+        return WithWebpXmpNamed(std::string(reinterpret_cast<const char*>(bytes), length));
+    }
+    const char* xmp = GetImageArtifact(frame, kPngXmpArtifact);
+    if (LocaleCompare(writer.c_str(), "PNG") != 0 || xmp == nullptr) {
+        return {};
+    }
+    return WithPngXmp(std::string(reinterpret_cast<const char*>(bytes), length), xmp);
+}
+
+Status AddAfterWriting(const std::string& writer, const Image* frame, const std::string& path) {
+    if (!IsTiffWriter(writer)) {
+        return Status::Ok();
+    }
+    const std::string exif = ProfileText(frame, "exif");
+    return exif.empty() ? Status::Ok() : AddExifToTiffFile(path, exif);
+}
+
+}  // namespace scalindo
