@@ -1,10 +1,14 @@
 #include "engine/ContainerMetadata.h"
 
+#include <libheif/heif.h>
 #include <unistd.h>
 #include <zlib.h>
 
 #include "engine/ExifBlock.h"
 #include "engine/TiffExif.h"
+
+#include <memory>
+#include <vector>
 
 namespace scalindo {
 namespace {
@@ -79,6 +83,9 @@ ContainerBlocks BlocksOf(const InputFile& file, const std::string& coder) {
     if (coder == "WEBP") {
         return ReadWebpBlocks(file);
     }
+    if (coder == "HEIC" || coder == "AVIF") {
+        return ReadHeifBlocks(file);
+    }
     if (coder == "RAW" || coder == "TIFF") {
         return {ExifOfTiffFile(file.descriptor(), file.size()), {}};
     }
@@ -122,6 +129,39 @@ ContainerBlocks ReadWebpBlocks(const InputFile& file) {
             (xmp ? blocks.xmp : blocks.exif) = xmp ? data : WithExifHeader(data);
         }
         at += uint64_t{length} + 8 + (length & 1);
+    }
+    return blocks;
+}
+
+ContainerBlocks ReadHeifBlocks(const InputFile& file) {
+    ContainerBlocks blocks;
+    std::unique_ptr<heif_context, void (*)(heif_context*)> context(heif_context_alloc(),
+                                                                   heif_context_free);
+    heif_image_handle* primary = nullptr;
+    if (!context ||
+        heif_context_read_from_file(context.get(), file.sameFileName().c_str(), nullptr).code !=
+            heif_error_Ok ||
+        heif_context_get_primary_image_handle(context.get(), &primary).code != heif_error_Ok) {
+        return blocks;
+    }
+    std::unique_ptr<heif_image_handle, void (*)(const heif_image_handle*)> handle(
+        primary, heif_image_handle_release);
+    const int count = heif_image_handle_get_number_of_metadata_blocks(handle.get(), "mime");
+    std::vector<heif_item_id> ids(static_cast<size_t>(count > 0 ? count : 0));
+    heif_image_handle_get_list_of_metadata_block_IDs(handle.get(), "mime", ids.data(), count);
+    for (heif_item_id id : ids) {
+        const char* type = heif_image_handle_get_metadata_content_type(handle.get(), id);
+        const size_t size = heif_image_handle_get_metadata_size(handle.get(), id);
+        if (type == nullptr || std::string(type) != "application/rdf+xml" || size == 0 ||
+            size > kMaxBlockBytes) {
+            continue;
+        }
+        blocks.xmp.resize(size);
+        if (heif_image_handle_get_metadata(handle.get(), id, blocks.xmp.data()).code !=
+            heif_error_Ok) {
+            blocks.xmp.clear();
+        }
+        break;
     }
     return blocks;
 }

@@ -1,6 +1,6 @@
 // EXIF and XMP blocks that ImageMagick 6's readers leave in the container: PNG's eXIf and
-// iTXt chunks, WebP's EXIF and XMP chunks, a TIFF's or DNG's EXIF directories. They are read
-// from the open input and given to every frame as its "exif" and "xmp" profiles, and the
+// iTXt chunks, WebP's EXIF and XMP chunks, HEIF's XMP, a TIFF's or DNG's EXIF directories. They are
+// read from the open input and given to every frame as its "exif" and "xmp" profiles, and the
 // frame's orientation is taken from EXIF where the container has no field of its own.
 #pragma once
 
@@ -20,6 +20,8 @@ struct ContainerBlocks {
 // The blocks a PNG or WebP file holds in its chunks; empty for other files.
 ContainerBlocks ReadPngBlocks(const InputFile& file);
 ContainerBlocks ReadWebpBlocks(const InputFile& file);
+// The XMP packet of a HEIC or AVIF file's primary picture (its EXIF ImageMagick reads).
+ContainerBlocks ReadHeifBlocks(const InputFile& file);
 
 // Gives `frames` (read or pinged by `coder`, or made by LibRaw when `coder` is "RAW") the
 // container's blocks the decoder left out, and the EXIF orientation where the decoder found
