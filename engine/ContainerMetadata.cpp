@@ -5,7 +5,7 @@
 #include <zlib.h>
 
 #include "engine/ExifBlock.h"
-#include "engine/TiffExif.h"
+#include "engine/TiffMetadata.h"
 
 #include <memory>
 #include <vector>

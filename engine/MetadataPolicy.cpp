@@ -4,13 +4,21 @@
 
 #include "engine/ContainerMetadata.h"
 #include "engine/ExifBlock.h"
-#include "engine/TiffExif.h"
+#include "engine/TiffMetadata.h"
 
 namespace scalindo {
 namespace {
 
 // The XMP packet kept aside for the PNG writer, which would write it as a private text chunk.
 const char kPngXmpArtifact[] = "scalindo:png-xmp";
+// The blocks of a TIFF output's first directory, kept aside under names ImageMagick's writer
+// leaves alone and written with libtiff after it (see TiffMetadata.h).
+const char* const kTiffBlocks[][2] = {
+    {"icc", "scalindo:tiff-icc"},
+    {"xmp", "scalindo:tiff-xmp"},
+    {"iptc", "scalindo:tiff-iptc"},
+    {"8bim", "scalindo:tiff-8bim"},
+};
 
 std::string ProfileText(const Image* frame, const char* name) {
     const StringInfo* profile = GetImageProfile(frame, name);
@@ -36,14 +44,34 @@ std::string SetXmpValue(const std::string& xmp, const std::string& name, const s
     return std::regex_replace(text, element, "<" + name + ">" + value + "</" + name + ">");
 }
 
-// Properties ImageMagick derived from the EXIF block: stale once the block changed, and the
-// PNG writer would write each as a text chunk beside the block.
+void MoveProfile(Image* frame, const char* from, const char* to) {
+    const std::string bytes = ProfileText(frame, from);
+    if (!bytes.empty()) {
+        SetProfileText(frame, to, bytes);
+        DeleteImageProfile(frame, from);
+    }
+}
+
+// Properties ImageMagick derived from the EXIF block or a TIFF's camera tags (which the EXIF
+// block holds now): stale once the block changed, and the PNG writer would write each as a
+// text chunk beside the block.
+bool IsDerivedProperty(const char* name) {
+    static const char* const kCameraWords[] = {"tiff:make",      "tiff:model",     "tiff:artist",
+                                               "tiff:copyright", "tiff:timestamp", "tiff:software"};
+    for (const char* word : kCameraWords) {
+        if (LocaleCompare(name, word) == 0) {
+            return true;
+        }
+    }
+    return LocaleNCompare(name, "exif:", 5) == 0;
+}
+
 void DeleteExifProperties(Image* frame) {
     std::vector<std::string> names;
     ResetImagePropertyIterator(frame);
     for (const char* name = GetNextImageProperty(frame); name != nullptr;
          name = GetNextImageProperty(frame)) {
-        if (LocaleNCompare(name, "exif:", 5) == 0) {
+        if (IsDerivedProperty(name)) {
             names.push_back(name);
         }
     }
@@ -141,14 +169,21 @@ void SettleFrameMetadata(Image* frame) {
 }
 
 void PrepareMetadataFor(const std::string& writer, Image* images) {
+    const bool png = LocaleCompare(writer.c_str(), "PNG") == 0;
+    const bool tiff = IsTiffWriter(writer);
     for (Image* frame = images; frame != nullptr; frame = GetNextImageInList(frame)) {
         DeleteExifProperties(frame);
-        if (LocaleCompare(writer.c_str(), "PNG") != 0) {
-            continue;
-        }
-        // IPTC once: the Photoshop block would repeat it as a second text chunk.
-        if (GetImageProfile(frame, "iptc") != nullptr) {
+        // IPTC once: the Photoshop block would repeat it (the JPEG reader made one of the other).
+        if ((png || tiff) && GetImageProfile(frame, "iptc") != nullptr) {
             DeleteImageProfile(frame, "8bim");
+        }
+        if (tiff && frame == images) {
+            for (const auto& block : kTiffBlocks) {
+                MoveProfile(frame, block[0], block[1]);
+            }
+        }
+        if (!png) {
+            continue;
         }
         const std::string xmp = ProfileText(frame, "xmp");
         if (!xmp.empty()) {
@@ -174,8 +209,13 @@ Status AddAfterWriting(const std::string& writer, const Image* frame, const std:
     if (!IsTiffWriter(writer)) {
         return Status::Ok();
     }
-    const std::string exif = ProfileText(frame, "exif");
-    return exif.empty() ? Status::Ok() : AddExifToTiffFile(path, exif);
+    TiffBlocks blocks;
+    blocks.exif = ProfileText(frame, "exif");
+    blocks.icc = ProfileText(frame, kTiffBlocks[0][1]);
+    blocks.xmp = ProfileText(frame, kTiffBlocks[1][1]);
+    blocks.iptc = ProfileText(frame, kTiffBlocks[2][1]);
+    blocks.photoshop = ProfileText(frame, kTiffBlocks[3][1]);
+    return AddBlocksToTiffFile(path, blocks);
 }
 
 }  // namespace scalindo

@@ -1,4 +1,4 @@
-#include "engine/TiffExif.h"
+#include "engine/TiffMetadata.h"
 
 #include <tiffio.h>
 #include <unistd.h>
@@ -322,19 +322,30 @@ uint64_t WriteDirectory(TIFF* tiff, const ExifEntries& exif, ExifIfd ifd) {
 
 }  // namespace
 
-Status AddExifToTiffFile(const std::string& path, const std::string& exif) {
-    const ExifEntries entries = EntriesOfExif(exif);
-    if (entries.entries.empty()) {
+namespace {
+
+void SetBlockTag(TIFF* tiff, uint32_t tag, const std::string& block) {
+    if (!block.empty()) {
+        TIFFSetField(tiff, tag, static_cast<uint32_t>(block.size()), block.data());
+    }
+}
+
+}  // namespace
+
+Status AddBlocksToTiffFile(const std::string& path, const TiffBlocks& blocks) {
+    const Status failed = Status::Error("the metadata could not be written into the TIFF file");
+    if (blocks.empty()) {
         return Status::Ok();
     }
     std::unique_ptr<TIFF, TiffCloser> tiff(TIFFOpen(path.c_str(), "r+"));
     if (!tiff) {
-        return Status::Error("the EXIF data could not be written into the TIFF file");
+        return failed;
     }
+    const ExifEntries entries = EntriesOfExif(blocks.exif);
     const uint64_t exifOffset = WriteDirectory(tiff.get(), entries, ExifIfd::Exif);
     const uint64_t gpsOffset = WriteDirectory(tiff.get(), entries, ExifIfd::Gps);
     if (!TIFFSetDirectory(tiff.get(), 0)) {
-        return Status::Error("the EXIF data could not be written into the TIFF file");
+        return failed;
     }
     for (const auto& entry : entries.entries) {
         if (entry.ifd == ExifIfd::Main && entry.format == 2 && IsCameraTag(entry.tag)) {
@@ -347,9 +358,11 @@ Status AddExifToTiffFile(const std::string& path, const std::string& exif) {
     if (gpsOffset != 0) {
         TIFFSetField(tiff.get(), TIFFTAG_GPSIFD, gpsOffset);
     }
-    if (!TIFFRewriteDirectory(tiff.get())) {
-        return Status::Error("the EXIF data could not be written into the TIFF file");
-    }
-    return Status::Ok();
+    SetBlockTag(tiff.get(), TIFFTAG_ICCPROFILE, blocks.icc);
+    SetBlockTag(tiff.get(), TIFFTAG_XMLPACKET, blocks.xmp);
+    SetBlockTag(tiff.get(), TIFFTAG_RICHTIFFIPTC, blocks.iptc);
+    SetBlockTag(tiff.get(), TIFFTAG_PHOTOSHOP, blocks.photoshop);
+    return TIFFRewriteDirectory(tiff.get()) ? Status::Ok() : failed;
 }
+
 }  // namespace scalindo
