@@ -116,22 +116,25 @@ const std::vector<MetadataCarriage>& MetadataPolicyTable() {
     static const std::vector<MetadataCarriage> table = {
         {"JPEG", "APP1", "APP1", "APP13", "APP2"},
         {"PNG", "eXIf chunk", "iTXt chunk", "text chunk", "iCCP chunk"},
-        {"WebP", "EXIF chunk", "XMP chunk", "none: WebP has no place", "ICCP chunk"},
-        {"TIFF", "EXIF and GPS directories", "XMLPacket tag", "IPTC tag", "ICC tag"},
-        {"AVIF, HEIC", "none: ImageMagick 6's writer writes none",
-         "none: ImageMagick 6's writer writes none", "none: no place", "none: colours made sRGB"},
-        {"JPEG 2000", "none: ImageMagick 6's writer writes none",
-         "none: ImageMagick 6's writer writes none", "none: no place", "none: colours made sRGB"},
-        {"GIF, BMP, ICO", "none: no place", "none: no place", "none: no place",
-         "none: colours made sRGB"},
+        {"WebP", "EXIF chunk", "XMP chunk", "none (b)", "ICCP chunk"},
+        {"TIFF", "EXIF, GPS IFDs", "XMP tag", "IPTC tag", "ICC tag"},
+        {"AVIF, HEIC", "none (a)", "none (a)", "none (b)", "none (c)"},
+        {"JPEG 2000", "none (a)", "none (a)", "none (b)", "none (c)"},
+        {"GIF, BMP, ICO", "none (b)", "none (b)", "none (b)", "none (c)"},
     };
     return table;
 }
 
+const char* MetadataNotesText() {
+    return "(a) ImageMagick 6's writer for the format writes none; (b) the format has no place "
+           "for it; (c) the colours are converted to sRGB instead.";
+}
+
 const char* MetadataSourcesText() {
     return "EXIF is read from JPEG, PNG (eXIf chunk), WebP, TIFF, HEIC and AVIF files and from "
-           "DNG and TIFF-based camera RAW files; XMP from JPEG, PNG (iTXt chunk), WebP and TIFF; "
-           "IPTC from JPEG and TIFF; the colour profile from every format that holds one.";
+           "DNG and TIFF-based camera RAW files; XMP from JPEG, PNG (iTXt chunk), WebP, TIFF, "
+           "HEIC and AVIF; IPTC from JPEG and TIFF; the colour profile from every format that "
+           "holds one.";
 }
 
 void SettleFrameMetadata(Image* frame) {

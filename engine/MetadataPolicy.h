@@ -22,6 +22,8 @@ struct MetadataCarriage {
     const char* icc;
 };
 const std::vector<MetadataCarriage>& MetadataPolicyTable();
+// What the table's notes (a), (b), (c) say.
+const char* MetadataNotesText();
 // Where the program finds metadata in the formats it reads.
 const char* MetadataSourcesText();
 
