@@ -166,8 +166,12 @@ ContainerBlocks ReadHeifBlocks(const InputFile& file) {
     return blocks;
 }
 
-void AddContainerMetadata(const InputFile& file, const std::string& coder, Image* frames) {
-    const ContainerBlocks blocks = BlocksOf(file, coder);
+void AddContainerMetadata(const InputFile& file, const std::string& coder, Image* frames,
+                          bool pinged) {
+    // Only PNG and WebP files keep an orientation in EXIF that their decoders do not report.
+    const bool orientationOnly = coder == "PNG" || coder == "WEBP";
+    const ContainerBlocks blocks =
+        pinged && !orientationOnly ? ContainerBlocks() : BlocksOf(file, coder);
     const bool heif = coder == "HEIC" || coder == "AVIF";
     for (Image* frame = frames; frame != nullptr; frame = GetNextImageInList(frame)) {
         // ImageMagick keeps a bare TIFF structure where its writers want the header.

@@ -26,8 +26,9 @@ ContainerBlocks ReadHeifBlocks(const InputFile& file);
 // Gives `frames` (read or pinged by `coder`, or made by LibRaw when `coder` is "RAW") the
 // container's blocks the decoder left out, and the EXIF orientation where the decoder found
 // none. HEIF pictures come turned by their own transformations, so their EXIF orientation
-// is history, never applied again.
-void AddContainerMetadata(const InputFile& file, const std::string& coder, Image* frames);
+// is history, never applied again. A ping (`pinged`) needs the orientation only.
+void AddContainerMetadata(const InputFile& file, const std::string& coder, Image* frames,
+                          bool pinged = false);
 
 // `png` with the XMP packet as the standard iTXt chunk ("XML:com.adobe.xmp") before its
 // first IDAT chunk.

@@ -434,7 +434,7 @@ ImagePtr OpenPicture(const InputFile& file, const OpenRequest& request, OpenRepo
         SetReason(report, refusal.message());
         return nullptr;
     }
-    AddContainerMetadata(file, coder, frames.get());
+    AddContainerMetadata(file, coder, frames.get(), request.mode == OpenMode::Ping);
     if (request.mode == OpenMode::Ping) {
         return frames;
     }
