@@ -55,22 +55,6 @@ std::string PngXmpText(const std::string& data) {
     return translated == std::string::npos ? std::string() : data.substr(translated + 1);
 }
 
-void SetProfile(Image* frame, const char* name, const std::string& bytes) {
-    StringInfo* profile = AcquireStringInfo(bytes.size());
-    SetStringInfoDatum(profile, reinterpret_cast<const unsigned char*>(bytes.data()));
-    SetImageProfile(frame, name, profile);
-    DestroyStringInfo(profile);
-}
-
-std::string ProfileBytes(const Image* frame, const char* name) {
-    const StringInfo* profile = GetImageProfile(frame, name);
-    if (profile == nullptr) {
-        return {};
-    }
-    return std::string(reinterpret_cast<const char*>(GetStringInfoDatum(profile)),
-                       GetStringInfoLength(profile));
-}
-
 OrientationType OrientationOf(int exifValue) {
     return exifValue >= 1 && exifValue <= 8 ? static_cast<OrientationType>(exifValue)
                                             : UndefinedOrientation;
@@ -166,6 +150,22 @@ ContainerBlocks ReadHeifBlocks(const InputFile& file) {
     return blocks;
 }
 
+std::string ProfileBytes(const Image* frame, const char* name) {
+    const StringInfo* profile = GetImageProfile(frame, name);
+    if (profile == nullptr) {
+        return {};
+    }
+    return std::string(reinterpret_cast<const char*>(GetStringInfoDatum(profile)),
+                       GetStringInfoLength(profile));
+}
+
+void SetProfileBytes(Image* frame, const char* name, const std::string& bytes) {
+    StringInfo* profile = AcquireStringInfo(bytes.size());
+    SetStringInfoDatum(profile, reinterpret_cast<const unsigned char*>(bytes.data()));
+    SetImageProfile(frame, name, profile);
+    DestroyStringInfo(profile);
+}
+
 void AddContainerMetadata(const InputFile& file, const std::string& coder, Image* frames,
                           bool pinged) {
     // Only PNG and WebP files keep an orientation in EXIF that their decoders do not report.
@@ -180,10 +180,10 @@ void AddContainerMetadata(const InputFile& file, const std::string& coder, Image
             exif = blocks.exif;
         }
         if (!exif.empty()) {
-            SetProfile(frame, "exif", exif);
+            SetProfileBytes(frame, "exif", exif);
         }
         if (!blocks.xmp.empty() && GetImageProfile(frame, "xmp") == nullptr) {
-            SetProfile(frame, "xmp", blocks.xmp);
+            SetProfileBytes(frame, "xmp", blocks.xmp);
         }
         // The PNG reader keeps the XMP chunk as text too, which its writer would repeat.
         DeleteImageProperty(frame, kPngXmpKeyword);

@@ -17,6 +17,10 @@ struct ContainerBlocks {
     std::string xmp;
 };
 
+// A frame's profile `name` as bytes (empty when it has none), and set from bytes.
+std::string ProfileBytes(const Image* frame, const char* name);
+void SetProfileBytes(Image* frame, const char* name, const std::string& bytes);
+
 // The blocks a PNG or WebP file holds in its chunks; empty for other files.
 ContainerBlocks ReadPngBlocks(const InputFile& file);
 ContainerBlocks ReadWebpBlocks(const InputFile& file);

@@ -20,22 +20,6 @@ const char* const kTiffBlocks[][2] = {
     {"8bim", "scalindo:tiff-8bim"},
 };
 
-std::string ProfileText(const Image* frame, const char* name) {
-    const StringInfo* profile = GetImageProfile(frame, name);
-    if (profile == nullptr) {
-        return {};
-    }
-    return std::string(reinterpret_cast<const char*>(GetStringInfoDatum(profile)),
-                       GetStringInfoLength(profile));
-}
-
-void SetProfileText(Image* frame, const char* name, const std::string& bytes) {
-    StringInfo* profile = AcquireStringInfo(bytes.size());
-    SetStringInfoDatum(profile, reinterpret_cast<const unsigned char*>(bytes.data()));
-    SetImageProfile(frame, name, profile);
-    DestroyStringInfo(profile);
-}
-
 // An XMP property's value, written as an attribute or as an element, set to `value`.
 std::string SetXmpValue(const std::string& xmp, const std::string& name, const std::string& value) {
     const std::regex attribute(name + "=\"[^\"]*\"");
@@ -45,9 +29,9 @@ std::string SetXmpValue(const std::string& xmp, const std::string& name, const s
 }
 
 void MoveProfile(Image* frame, const char* from, const char* to) {
-    const std::string bytes = ProfileText(frame, from);
+    const std::string bytes = ProfileBytes(frame, from);
     if (!bytes.empty()) {
-        SetProfileText(frame, to, bytes);
+        SetProfileBytes(frame, to, bytes);
         DeleteImageProfile(frame, from);
     }
 }
@@ -140,7 +124,7 @@ const char* MetadataSourcesText() {
 void SettleFrameMetadata(Image* frame) {
     const int orientation =
         frame->orientation == UndefinedOrientation ? 0 : static_cast<int>(frame->orientation);
-    const std::string exif = ProfileText(frame, "exif");
+    const std::string exif = ProfileBytes(frame, "exif");
     if (!exif.empty()) {
         ExifSettling settling;
         const int stored = ExifOrientation(exif);
@@ -153,10 +137,10 @@ void SettleFrameMetadata(Image* frame) {
         if (settled.empty()) {
             DeleteImageProfile(frame, "exif");  // a block no reader can trust
         } else {
-            SetProfileText(frame, "exif", settled);
+            SetProfileBytes(frame, "exif", settled);
         }
     }
-    const std::string xmp = ProfileText(frame, "xmp");
+    const std::string xmp = ProfileBytes(frame, "xmp");
     if (!xmp.empty()) {
         std::string settled = xmp;
         if (orientation != 0) {
@@ -165,7 +149,7 @@ void SettleFrameMetadata(Image* frame) {
         settled = SetXmpValue(settled, "exif:PixelXDimension", std::to_string(frame->columns));
         settled = SetXmpValue(settled, "exif:PixelYDimension", std::to_string(frame->rows));
         if (settled != xmp) {
-            SetProfileText(frame, "xmp", settled);
+            SetProfileBytes(frame, "xmp", settled);
         }
     }
     DeleteExifProperties(frame);
@@ -188,7 +172,7 @@ void PrepareMetadataFor(const std::string& writer, Image* images) {
         if (!png) {
             continue;
         }
-        const std::string xmp = ProfileText(frame, "xmp");
+        const std::string xmp = ProfileBytes(frame, "xmp");
         if (!xmp.empty()) {
             SetImageArtifact(frame, kPngXmpArtifact, xmp.c_str());
             DeleteImageProfile(frame, "xmp");
@@ -213,11 +197,11 @@ Status AddAfterWriting(const std::string& writer, const Image* frame, const std:
         return Status::Ok();
     }
     TiffBlocks blocks;
-    blocks.exif = ProfileText(frame, "exif");
-    blocks.icc = ProfileText(frame, kTiffBlocks[0][1]);
-    blocks.xmp = ProfileText(frame, kTiffBlocks[1][1]);
-    blocks.iptc = ProfileText(frame, kTiffBlocks[2][1]);
-    blocks.photoshop = ProfileText(frame, kTiffBlocks[3][1]);
+    blocks.exif = ProfileBytes(frame, "exif");
+    blocks.icc = ProfileBytes(frame, kTiffBlocks[0][1]);
+    blocks.xmp = ProfileBytes(frame, kTiffBlocks[1][1]);
+    blocks.iptc = ProfileBytes(frame, kTiffBlocks[2][1]);
+    blocks.photoshop = ProfileBytes(frame, kTiffBlocks[3][1]);
     return AddBlocksToTiffFile(path, blocks);
 }
 
