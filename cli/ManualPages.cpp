@@ -1,6 +1,7 @@
 #include "cli/ManualPages.h"
 
 #include "cli/OptionTable.h"
+#include "engine/picture/MetadataPolicy.h"
 #include "resources/Version.h"
 
 namespace scalindo::cli {
@@ -41,7 +42,8 @@ std::string OptionItems() {
 }
 
 std::string Header(const std::string& name) {
-    return ".TH " + name + " 1 \"" + kBuildMonth + "\" \"Scalindo " + kVersion +
+    // The first line asks man for tbl, which lays out the metadata table.
+    return "'\\\" t\n.TH " + name + " 1 \"" + kBuildMonth + "\" \"Scalindo " + kVersion +
            "\" \"User Commands\"\n";
 }
 
@@ -63,6 +65,35 @@ A damaged input (a file cut short) is converted as far as it can be decoded: its
 \fB(warning: the picture is damaged: \fR...\fB)\fR and the summary counts it apart
 (\fIN\fR \fBwith warnings\fR).
 )";
+
+// The metadata policy, one row per output format.
+std::string MetadataSection() {
+    std::string text =
+        ".SH METADATA\n"
+        "Every output carries the input's EXIF (camera, time taken, GPS position), XMP, IPTC and "
+        "colour profile where its format has a place for them, each once, whatever the input "
+        "format:\n"
+        ".TS\n"
+        "l l l l l.\n"
+        "Output\tEXIF\tXMP\tIPTC\tICC profile\n"
+        "_\n";
+    for (const auto& row : MetadataPolicyTable()) {
+        text += Roff(row.formats) + "\t" + Roff(row.exif) + "\t" + Roff(row.xmp) + "\t" +
+                Roff(row.iptc) + "\t" + Roff(row.icc) + "\n";
+    }
+    text += ".TE\n";
+    text += ".PP\n" + Roff(MetadataNotesText()) + "\n";
+    text += ".PP\n" + Roff(MetadataSourcesText()) + "\n";
+    text +=
+        ".PP\n"
+        "A picture turned upright by its orientation is written with orientation 1 in its EXIF "
+        "and XMP, without the EXIF thumbnail (which showed it as stored), and with the EXIF and "
+        "XMP pixel dimensions of the written picture.\n"
+        "HEIC and AVIF pictures are turned by their own transformations (irot, imir) only: the "
+        "EXIF orientation they carry is not applied a second time.\n"
+        "With \\fB\\-\\-strip\\fR every output, in every format, keeps the colour profile only.\n";
+    return text;
+}
 
 const char* const kBatchTail = R"(.SH EXIT STATUS
 .TP
@@ -155,6 +186,9 @@ the stored options
 .TP
 .I *.bsx
 settings files (Save Setting..., Load Setting...)
+.SH METADATA
+See \fBscalindo\-batch\fR(1): the window carries metadata by the same policy, and its
+option \(lqRemove metadata (EXIF, GPS, camera serial)\(rq removes what \fB\-\-strip\fR removes.
 .SH SECURITY
 See \fBscalindo\-batch\fR(1): the window uses the same engine and refuses the same files.
 .SH SEE ALSO
@@ -175,7 +209,7 @@ std::string BatchManualPage() {
     return Header("SCALINDO\\-BATCH") +
            ".SH NAME\nscalindo\\-batch \\- resize and convert pictures from a terminal\n"
            ".SH SYNOPSIS\n.B scalindo\\-batch\n[\\fIOPTIONS\\fR] \\fIFILE\\fR...\n" +
-           kBatchBody + ".SH OPTIONS\n" + OptionItems() + kBatchTail;
+           kBatchBody + ".SH OPTIONS\n" + OptionItems() + MetadataSection() + kBatchTail;
 }
 
 std::string WindowManualPage() {

@@ -15,14 +15,18 @@ run_packages=(
     libgs-common
     # camera RAW pictures, decoded in the program
     libraw-dev
+    # metadata carried into the outputs: EXIF edited, written into TIFF, read from HEIF and PNG
+    libexif-dev libtiff-dev libheif-dev zlib1g-dev
     # fonts for the dialogs
     fonts-liberation fonts-dejavu-core
 )
 test_packages=(
     # tests and benchmarks
     libgtest-dev libgmock-dev imagemagick libvips-tools
-    # the metadata reader that checks what --strip leaves
+    # the metadata reader that checks what --strip leaves and what the outputs carry
     libimage-exiftool-perl
+    # HEIC and AVIF inputs for the metadata and orientation tests
+    libheif-examples libavif-bin
     # the scale-out tests: a one-node Slurm cluster, GNU parallel, and their report checks
     slurm-wlm munge parallel python3
     # the guards (scripts/guards.sh): clang with its sanitizer and fuzzer runtimes

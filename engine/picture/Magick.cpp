@@ -15,6 +15,7 @@
 #include "engine/picture/FrameCount.h"
 #include "engine/picture/MagickPolicy.h"
 #include "engine/picture/PictureLimits.h"
+#include "engine/picture/ContainerMetadata.h"
 #include "platform/FileSystem.h"
 #include "platform/LockedFolder.h"
 
@@ -388,6 +389,9 @@ ImagePtr OpenRaw(const InputFile& file, const OpenRequest& request, OpenReport* 
     std::string damage;
     ImagePtr image = OpenCameraRaw(file, false, &why, &damage);
     SetReason(report, why.message());
+    if (image) {
+        AddContainerMetadata(file, "RAW", image.get());
+    }
     if (image && !damage.empty() && report != nullptr) {
         report->warning = "the picture is damaged: " + damage;
     }
@@ -430,6 +434,7 @@ ImagePtr OpenImage(const InputFile& file, const OpenRequest& request, OpenReport
         SetReason(report, refusal.message());
         return nullptr;
     }
+    AddContainerMetadata(file, coder, frames.get(), request.mode == OpenMode::Ping);
     if (request.mode == OpenMode::Ping) {
         return frames;
     }
@@ -438,7 +443,11 @@ ImagePtr OpenImage(const InputFile& file, const OpenRequest& request, OpenReport
         return nullptr;
     }
     frames.reset();
-    return ReadFrames(file, coder, request, report);
+    ImagePtr read = ReadFrames(file, coder, request, report);
+    if (read) {
+        AddContainerMetadata(file, coder, read.get());
+    }
+    return read;
 }
 
 ImagePtr OpenImage(const std::string& path, const OpenRequest& request, OpenReport* report) {

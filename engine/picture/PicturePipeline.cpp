@@ -11,8 +11,9 @@
 
 #include "engine/picture/ColourProfiles.h"
 #include "engine/picture/MetadataStrip.h"
-#include "platform/FileSystem.h"
+#include "engine/picture/MetadataPolicy.h"
 #include "platform/PathNames.h"
+#include "platform/FileSystem.h"
 
 namespace scalindo {
 namespace {
@@ -204,6 +205,9 @@ Status ApplySteps(ImagePtr& images, const PictureSteps& steps) {
     }
     Status changed = ChangeEachFrame(images, [&](ImagePtr& frame, size_t n) {
         Status status = SizeAndOrient(frame, steps.Frame(n));
+        if (status.ok()) {
+            SettleFrameMetadata(frame.get());
+        }
         if (status.ok() && steps.removeAlpha) {
             status = RemoveAlpha(frame.get(), background);
         }
@@ -255,7 +259,8 @@ struct BlobDeleter {
 
 // Encodes `images` (all frames, or the first only when `oneFrame`) in the format that the
 // extension of `info`'s file name names, and writes the bytes to `path`.
-Status EncodeTo(const ImageInfo* info, Image* images, bool oneFrame, const std::string& path) {
+Status EncodeTo(const ImageInfo* info, Image* images, bool oneFrame, const std::string& writer,
+                const std::string& path) {
     ExceptionPtr exception = NewException();
     size_t length = 0;
     std::unique_ptr<void, BlobDeleter> blob(
@@ -268,7 +273,14 @@ Status EncodeTo(const ImageInfo* info, Image* images, bool oneFrame, const std::
         }
         return Failure(text, "the picture could not be encoded");
     }
-    return WriteBytes(path, static_cast<const unsigned char*>(blob.get()), length);
+    const auto* bytes = static_cast<const unsigned char*>(blob.get());
+    const std::string completed = AddAfterEncoding(writer, images, bytes, length);
+    Status written =
+        completed.empty()
+            ? WriteBytes(path, bytes, length)
+            : WriteBytes(path, reinterpret_cast<const unsigned char*>(completed.data()),
+                         completed.size());
+    return written.ok() ? AddAfterWriting(writer, images, path) : written;
 }
 
 // The writer the file name's extension names.
@@ -302,13 +314,15 @@ Status WritePicture(Image* images, const PictureSteps& steps, const std::string&
     if (IsRightsAuthorized(CoderPolicyDomain, WritePolicyRights, writer.c_str()) == MagickFalse) {
         return Status::Error("not authorized `" + writer + "' (security policy)");
     }
+    PrepareMetadataFor(writer, images);
     if (GetNextImageInList(images) == nullptr || FormatHoldsFrames(writer)) {
-        return EncodeTo(info.get(), images, false, path);
+        return EncodeTo(info.get(), images, false, writer, path);
     }
     // A format of single pictures: one file per frame, "stem-N.ext".
     int n = 0;
     for (Image* frame = images; frame != nullptr; frame = GetNextImageInList(frame), ++n) {
-        if (Status written = EncodeTo(info.get(), frame, true, FramePath(path, n)); !written.ok()) {
+        if (Status written = EncodeTo(info.get(), frame, true, writer, FramePath(path, n));
+            !written.ok()) {
             return written;
         }
     }

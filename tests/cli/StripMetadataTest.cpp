@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "support/Fixtures.h"
+#include "support/MetadataReader.h"
 #include "support/ToolRun.h"
 
 namespace scalindo {
@@ -132,24 +133,7 @@ protected:
 
     // The same for several files at once, by name (one start of the reader).
     std::map<std::string, std::string> Readers(const std::vector<std::string>& names) {
-        std::vector<std::string> words = {"exiftool", "-a", "-u", "-G1", "-ee"};
-        words.insert(words.end(), names.begin(), names.end());
-        test::ToolRun read = test::RunShellCommand(dir.path(), test::ShellWords(words));
-        EXPECT_EQ(read.status, 0) << read.err;
-        if (names.size() == 1) {
-            return {{names[0], read.out}};
-        }
-        std::map<std::string, std::string> byName;
-        std::istringstream lines(read.out);
-        std::string* current = nullptr;
-        for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("======== ", 0) == 0) {
-                current = &byName[line.substr(9)];
-            } else if (current != nullptr) {
-                *current += line + "\n";
-            }
-        }
-        return byName;
+        return test::ReadTagsOfFiles(dir.path(), names);
     }
 
     TempFolder dir;
