@@ -15,6 +15,8 @@ run_packages=(
     libgs-common
     # camera RAW pictures, decoded in the program
     libraw-dev
+    # HEIF and AVIF decoded and encoded in the program; the ICC profile of a colour tag
+    libheif-dev liblcms2-dev
     # fonts for the dialogs
     fonts-liberation fonts-dejavu-core
 )
@@ -23,6 +25,8 @@ test_packages=(
     libgtest-dev libgmock-dev imagemagick libvips-tools
     # the metadata reader that checks what --strip leaves
     libimage-exiftool-perl
+    # HEIC and AVIF test pictures made by other encoders than the program's
+    libheif-examples libavif-bin
     # the scale-out tests: a one-node Slurm cluster, GNU parallel, and their report checks
     slurm-wlm munge parallel python3
     # the guards (scripts/guards.sh): clang with its sanitizer and fuzzer runtimes
