@@ -90,23 +90,35 @@ protected:
         }
     }
 
+    // Every input into each output format that keeps transparency (or each that does not).
+    void ConvertEveryFormat(bool keeping) {
+        for (const std::string& format : test::ToolOutputFormats()) {
+            if (KeepsAlpha(format) != keeping) {
+                continue;
+            }
+            SCOPED_TRACE(format);
+            test::ConvertAll(SCALINDO_BATCH_PATH, dir.path(), "out-" + format, format,
+                             {"--background", "#ff00ff"}, names);
+            std::vector<std::string> outputs;
+            for (const auto& input : kInputs) {
+                outputs.push_back(test::OutputOf("out-" + format, input.name, format));
+                CheckOutput(input, format, outputs.back());
+            }
+            std::string why;
+            EXPECT_TRUE(test::MagickDecodes(dir.path(), outputs, &why)) << why;
+        }
+    }
+
     test::TempFolder dir;
     std::vector<std::string> names;
 };
 
-TEST_F(AlphaMatrixTest, TransparencyKeptOrLaidOverTheBackgroundInEveryFormat) {
-    for (const std::string& format : test::ToolOutputFormats()) {
-        SCOPED_TRACE(format);
-        test::ConvertAll(SCALINDO_BATCH_PATH, dir.path(), "out-" + format, format,
-                         {"--background", "#ff00ff"}, names);
-        std::vector<std::string> outputs;
-        for (const auto& input : kInputs) {
-            outputs.push_back(test::OutputOf("out-" + format, input.name, format));
-            CheckOutput(input, format, outputs.back());
-        }
-        std::string why;
-        EXPECT_TRUE(test::MagickDecodes(dir.path(), outputs, &why)) << why;
-    }
+TEST_F(AlphaMatrixTest, TransparencyKeptInEveryFormatThatHoldsIt) {
+    ConvertEveryFormat(true);
+}
+
+TEST_F(AlphaMatrixTest, TransparencyLaidOverTheBackgroundInFormatsWithout) {
+    ConvertEveryFormat(false);
 }
 
 }  // namespace
