@@ -17,6 +17,8 @@ run_packages=(
     libraw-dev
     # metadata carried into the outputs: EXIF edited, written into TIFF, read from HEIF and PNG
     libexif-dev libtiff-dev libheif-dev zlib1g-dev
+    # HEIF and AVIF decoded and encoded in the program (libheif, above); the ICC profile of a colour tag
+    liblcms2-dev
     # fonts for the dialogs
     fonts-liberation fonts-dejavu-core
 )
@@ -25,7 +27,7 @@ test_packages=(
     libgtest-dev libgmock-dev imagemagick libvips-tools
     # the metadata reader that checks what --strip leaves and what the outputs carry
     libimage-exiftool-perl
-    # HEIC and AVIF inputs for the metadata and orientation tests
+    # HEIC and AVIF test pictures (metadata, orientation, colour, transparency) made by other encoders than the program's
     libheif-examples libavif-bin
     # the scale-out tests: a one-node Slurm cluster, GNU parallel, and their report checks
     slurm-wlm munge parallel python3

@@ -16,6 +16,7 @@
 #include "engine/picture/MagickPolicy.h"
 #include "engine/picture/PictureLimits.h"
 #include "engine/picture/ContainerMetadata.h"
+#include "engine/picture/HeifPicture.h"
 #include "platform/FileSystem.h"
 #include "platform/LockedFolder.h"
 
@@ -369,25 +370,29 @@ Status CheckMemoryFor(const Image* frames, const std::string& coder, const OpenR
                            request.hintWidth, request.hintHeight);
 }
 
-ImagePtr OpenRaw(const InputFile& file, const OpenRequest& request, OpenReport* report) {
+// A decoder of the program's own (LibRaw, libheif): `decode(file, pingOnly, why, damage)`.
+using ProgramDecoder = ImagePtr (*)(const InputFile&, bool, Status*, std::string*);
+
+ImagePtr OpenInProgram(const InputFile& file, const OpenRequest& request, OpenReport* report,
+                       const std::string& coder, ProgramDecoder decode) {
     if (report != nullptr) {
-        report->coder = "RAW";
+        report->coder = coder;
     }
     Status why;
-    ImagePtr size = OpenCameraRaw(file, true, &why);
+    ImagePtr size = decode(file, true, &why, nullptr);
     const OpenMode mode = request.mode;
     if (size) {
-        why = CheckDeclaredSize(size.get(), file.size(), "RAW");
+        why = CheckDeclaredSize(size.get(), file.size(), coder);
     }
     if (why.ok() && size && mode != OpenMode::Ping) {
-        why = CheckMemoryFor(size.get(), "RAW", OpenRequest{mode, 0, 0});
+        why = CheckMemoryFor(size.get(), coder, OpenRequest{mode, 0, 0});
     }
     if (!why.ok() || mode == OpenMode::Ping) {
         SetReason(report, why.message());
         return why.ok() ? std::move(size) : nullptr;
     }
     std::string damage;
-    ImagePtr image = OpenCameraRaw(file, false, &why, &damage);
+    ImagePtr image = decode(file, false, &why, &damage);
     SetReason(report, why.message());
     if (image) {
         AddContainerMetadata(file, "RAW", image.get());
@@ -414,7 +419,10 @@ ImagePtr OpenImage(const InputFile& file, const OpenRequest& request, OpenReport
         return nullptr;
     }
     if (coder == "RAW" || (file.content().tiffContainer && IsCameraRaw(file))) {
-        return OpenRaw(file, request, report);
+        return OpenInProgram(file, request, report, "RAW", OpenCameraRaw);
+    }
+    if (coder == "HEIC" || coder == "AVIF") {
+        return OpenInProgram(file, request, report, coder, OpenHeif);
     }
     // Endless frames are counted without ImageMagick, which would make a record per frame.
     const uint64_t frameCount =

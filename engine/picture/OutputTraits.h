@@ -14,6 +14,7 @@ struct OutputTraits {
     bool animation = false;      // several frames play as one animation in one file
     bool takesQuality = false;   // the quality setting applies
     int maxSide = 0;             // the largest width or height; 0: no limit of its own
+    bool deflate = false;        // written losslessly with Deflate and the predictor
 };
 
 // By extension, letter case ignored; an extension the table does not know keeps what

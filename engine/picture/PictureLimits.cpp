@@ -84,11 +84,12 @@ void SetBudgetLimits(const MagickBudget& budget) {
     g_limits = budget;
 }
 
-// Bytes per pixel of what decoders hold besides ImageMagick's pixels: libheif's and libwebp's
-// decoded planes, OpenJPEG's 32-bit samples, LibRaw's four 16-bit channels.
+// Bytes per pixel of what decoders hold besides ImageMagick's pixels: libheif's RGBA at up to
+// 16 bits and the program's copy of it, libwebp's decoded planes, OpenJPEG's 32-bit samples,
+// LibRaw's four 16-bit channels.
 uint64_t DecoderBytesPerPixel(const std::string& coder) {
     if (coder == "HEIC" || coder == "AVIF")
-        return 6;
+        return 16;
     if (coder == "WEBP")
         return 4;
     if (coder == "JP2" || coder == "J2K")

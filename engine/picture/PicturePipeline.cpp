@@ -13,6 +13,7 @@
 #include "engine/picture/MetadataStrip.h"
 #include "engine/picture/MetadataPolicy.h"
 #include "platform/PathNames.h"
+#include "engine/picture/HeifPicture.h"
 #include "platform/FileSystem.h"
 
 namespace scalindo {
@@ -110,12 +111,21 @@ Status SizeAndOrient(ImagePtr& frame, const FrameStep& step) {
                                                   : OrientFrame(frame, step.orientation);
 }
 
-Status RemoveAlpha(Image* frame, const PixelPacket& background) {
+Status RemoveAlpha(Image* frame, const PixelPacket& background, bool greyToColour) {
     if (frame->matte == MagickFalse) {
         return Status::Ok();
     }
+    // Laid over a grey picture's own colour space, a coloured background would become grey.
+    if (greyToColour && frame->colorspace == GRAYColorspace) {
+        if (TransformImageColorspace(frame, sRGBColorspace) == MagickFalse) {
+            return FrameFailed(frame, "the transparency could not be removed");
+        }
+        frame->type = UndefinedType;  // the writers judge grey from the pixels again
+    }
     frame->background_color = background;
-    if (SetImageAlphaChannel(frame, RemoveAlphaChannel) == MagickFalse) {
+    // Off once laid over: a BMP with an opaque alpha channel would still be written 32-bit.
+    if (SetImageAlphaChannel(frame, RemoveAlphaChannel) == MagickFalse ||
+        SetImageAlphaChannel(frame, DeactivateAlphaChannel) == MagickFalse) {
         return FrameFailed(frame, "the transparency could not be removed");
     }
     return Status::Ok();
@@ -209,7 +219,7 @@ Status ApplySteps(ImagePtr& images, const PictureSteps& steps) {
             SettleFrameMetadata(frame.get());
         }
         if (status.ok() && steps.removeAlpha) {
-            status = RemoveAlpha(frame.get(), background);
+            status = RemoveAlpha(frame.get(), background, steps.greyToColour);
         }
         if (status.ok()) {
             status = ConvertColours(frame.get(), steps);
@@ -297,11 +307,36 @@ bool FormatHoldsFrames(const std::string& writer) {
     return format != nullptr && GetMagickAdjoin(format) != MagickFalse;
 }
 
+// TIFF's lossless default: Deflate with the horizontal predictor, whatever coding the input
+// had (a JPEG-coded input would otherwise be written as JPEG in YCbCr).
+void SetDeflate(ImageInfo* info, Image* images) {
+    info->compression = ZipCompression;
+    SetImageOption(info, "tiff:predictor", "2");
+    for (Image* frame = images; frame != nullptr; frame = GetNextImageInList(frame)) {
+        frame->compression = ZipCompression;
+    }
+}
+
+Status WriteHeif(const Image* images, const PictureSteps& steps, const std::string& path) {
+    std::string bytes;
+    if (Status encoded = EncodeHeif(images, PathExtension(path), steps.quality, bytes);
+        !encoded.ok()) {
+        return encoded;
+    }
+    return WriteBytes(path, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+}
+
 }  // namespace
 
 Status WritePicture(Image* images, const PictureSteps& steps, const std::string& path) {
+    if (IsHeifExtension(PathExtension(path))) {
+        return WriteHeif(images, steps, path);
+    }
     ImageInfoPtr info = NewImageInfo();
     CopyMagickString(info->filename, path.c_str(), MaxTextExtent);
+    if (steps.deflate) {
+        SetDeflate(info.get(), images);
+    }
     for (Image* frame = images; frame != nullptr; frame = GetNextImageInList(frame)) {
         if (steps.quality > 0) {
             frame->quality = static_cast<size_t>(steps.quality);  // the writers read it here

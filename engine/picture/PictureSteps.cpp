@@ -6,6 +6,7 @@
 #include "engine/picture/ColourProfiles.h"
 #include "engine/picture/MetadataStrip.h"
 #include "platform/AsciiText.h"
+#include "engine/picture/Magick.h"
 
 namespace scalindo {
 namespace {
@@ -105,8 +106,20 @@ bool AnyAlpha(const Image* pinged) {
             return true;
         }
     }
-    // A GIF names its transparent colour per frame, which a ping does not always report.
-    return AsciiLower(pinged->magick) == "gif";
+    // A GIF names its transparent colour per frame, which a ping does not always report; a
+    // TIFF's ping leaves out its extra samples.
+    const std::string format = AsciiLower(pinged->magick);
+    return format == "gif" || format == "tiff";
+}
+
+// Unknown names count as grey: the pipeline refuses them later with their name.
+bool IsGreyColour(const std::string& name) {
+    PixelPacket colour{};
+    ExceptionPtr exception = NewException();
+    if (QueryColorDatabase(name.c_str(), &colour, exception.get()) == MagickFalse) {
+        return true;
+    }
+    return colour.red == colour.green && colour.green == colour.blue;
 }
 
 ColourStep DecideColour(const Image* pinged, const ConvertOptions& options,
@@ -144,6 +157,8 @@ PictureSteps DecideSteps(const Image* pinged, const ProjectConfig& config,
     DecideFrames(pinged, config, options, traits, steps);
     steps.decodeHint = DecodeHint(pinged, steps);
     steps.removeAlpha = !traits.keepsAlpha && AnyAlpha(pinged);
+    steps.greyToColour = steps.removeAlpha && pinged->colorspace != CMYKColorspace &&
+                         !IsGreyColour(options.background);
     steps.background = options.background;
     steps.colour = DecideColour(pinged, options, traits);
     steps.dropProfile = !traits.carriesProfile && steps.colour != ColourStep::Keep &&
@@ -151,6 +166,7 @@ PictureSteps DecideSteps(const Image* pinged, const ProjectConfig& config,
     steps.strip = options.strip;
     steps.optimizeFrames = steps.coalesce && AsciiLower(outputExtension) == "gif";
     steps.quality = traits.takesQuality ? options.quality : 0;
+    steps.deflate = traits.deflate;
     return steps;
 }
 
@@ -235,8 +251,11 @@ std::vector<std::string> StepsCommand(const PictureSteps& steps, const std::stri
             words.push_back(")");
         }
     }
+    if (steps.greyToColour) {
+        Append(words, {"-colorspace", "sRGB"});
+    }
     if (steps.removeAlpha) {
-        Append(words, {"-background", steps.background, "-alpha", "remove"});
+        Append(words, {"-background", steps.background, "-alpha", "remove", "-alpha", "off"});
     }
     AppendColour(words, steps);
     if (steps.strip) {
@@ -248,6 +267,9 @@ std::vector<std::string> StepsCommand(const PictureSteps& steps, const std::stri
     }
     if (steps.quality > 0) {
         Append(words, {"-quality", std::to_string(steps.quality)});
+    }
+    if (steps.deflate) {
+        Append(words, {"-compress", "zip", "-define", "tiff:predictor=2"});
     }
     words.push_back(output);
     return words;

@@ -34,12 +34,14 @@ struct PictureSteps {
     std::vector<FrameStep> frames;  // one per frame of the input (after coalescing)
     Size decodeHint;                // JPEG decoder size hint, stored orientation; 0: none
     bool removeAlpha = false;       // transparency laid over `background`
+    bool greyToColour = false;  // a grey picture made RGB first, so the background keeps its colour
     std::string background = "white";
     ColourStep colour = ColourStep::Keep;
     bool dropProfile = false;     // the output keeps no profile after the colour step
     bool strip = false;           // metadata but the profile removed
     bool optimizeFrames = false;  // an animation written as changed rectangles again
     int quality = 0;              // the writer's quality; 0: its own choice
+    bool deflate = false;         // lossless Deflate with the horizontal predictor (TIFF)
 
     // The step of frame `n`; a frame the ping did not show follows the first.
     const FrameStep& Frame(size_t n) const { return frames[n < frames.size() ? n : 0]; }

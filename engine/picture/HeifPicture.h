@@ -1,0 +1,31 @@
+// HEIF and AVIF pictures, decoded and encoded in the program by libheif: ImageMagick 6's own
+// coder hands over 8-bit YCbCr without transparency and loses the colour profile and tag.
+#pragma once
+
+#include <string>
+
+#include "engine/picture/InputFile.h"
+#include "engine/picture/Magick.h"
+#include "platform/Status.h"
+
+namespace scalindo {
+
+// The primary picture as RGB (with its transparency, straight, not premultiplied), 8-bit
+// samples or 16-bit ones for deeper pictures, turned by the file's own rotation and mirror.
+// Its colours keep their ICC profile, or the profile its colour tag describes; EXIF and XMP go
+// with it. For a ping, the size, transparency and profile only. None when it cannot be read,
+// and then `why` (when given) says why. `damage` is for the in-program decoders' one shape:
+// libheif reports no damage it decoded past.
+ImagePtr OpenHeif(const InputFile& file, bool pingOnly, Status* why = nullptr,
+                  std::string* damage = nullptr);
+
+// True for the extensions written through EncodeHeif ("avif", "heic", "heif"; any case).
+bool IsHeifExtension(const std::string& extension);
+
+// Every frame of `images` encoded as one HEIF file (AV1 for "avif", HEVC otherwise), the first
+// frame the primary picture: transparency, the ICC profile, EXIF and XMP kept. `quality` 1-100,
+// 0 for the encoder's own.
+Status EncodeHeif(const Image* images, const std::string& extension, int quality,
+                  std::string& bytes);
+
+}  // namespace scalindo
