@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "engine/AnimatedPng.h"
 #include "engine/CameraRaw.h"
 #include "engine/FrameCount.h"
 #include "engine/MagickPolicy.h"
@@ -411,6 +412,9 @@ ImagePtr OpenPicture(const InputFile& file, const OpenRequest& request, OpenRepo
     }
     if (coder == "RAW" || (file.content().tiffContainer && IsCameraRaw(file))) {
         return OpenRaw(file, request, report);
+    }
+    if (coder == "PNG" && IsAnimatedPng(file.descriptor(), file.size())) {
+        return OpenAnimatedPng(file, request, report);
     }
     // Endless frames are counted without ImageMagick, which would make a record per frame.
     const uint64_t frameCount =

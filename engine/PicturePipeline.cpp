@@ -6,9 +6,12 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/AnimatedPng.h"
+#include "engine/AnimatedWebp.h"
 #include "engine/ColourProfiles.h"
 #include "engine/MetadataStrip.h"
 #include "engine/OutputPath.h"
@@ -175,6 +178,25 @@ Status OptimizeFrames(ImagePtr& images) {
     return Status::Ok();
 }
 
+// A page centred on the animation's canvas, transparent around it.
+Status PlaceOnCanvas(ImagePtr& frame, Size canvas) {
+    RectangleInfo area{static_cast<size_t>(canvas.cx), static_cast<size_t>(canvas.cy),
+                       -(static_cast<ssize_t>(canvas.cx) - static_cast<ssize_t>(frame->columns)) / 2,
+                       -(static_cast<ssize_t>(canvas.cy) - static_cast<ssize_t>(frame->rows)) / 2};
+    SetImageAlphaChannel(frame.get(), SetAlphaChannel);
+    frame->background_color.opacity = TransparentOpacity;
+    frame->compose = CopyCompositeOp;
+    ExceptionPtr exception = NewException();
+    Image* placed = ExtentImage(frame.get(), &area, exception.get());
+    if (placed == nullptr) {
+        std::string text = ExceptionMessage(exception.get());
+        return Failure(text, "the page could not be placed on the animation's canvas");
+    }
+    frame.reset(placed);
+    frame->page = RectangleInfo{area.width, area.height, 0, 0};
+    return Status::Ok();
+}
+
 Status Coalesce(ImagePtr& images) {
     ExceptionPtr exception = NewException();
     Image* whole = CoalesceImages(images.get(), exception.get());
@@ -212,6 +234,9 @@ Status ApplySteps(ImagePtr& images, const PictureSteps& steps) {
         }
         if (status.ok() && steps.strip) {
             StripMetadata(frame.get());
+        }
+        if (status.ok() && steps.canvas.cx > 0) {
+            status = PlaceOnCanvas(frame, steps.canvas);
         }
         return status;
     });
@@ -285,6 +310,25 @@ bool FormatHoldsFrames(const std::string& writer) {
     return format != nullptr && GetMagickAdjoin(format) != MagickFalse;
 }
 
+// The animations the program encodes itself: WebP through libwebp's animation encoder, and
+// an animation written as PNG as one animated PNG. Nothing for other writers.
+std::optional<Status> WriteAnimation(Image* images, const PictureSteps& steps,
+                                     const std::string& writer, const std::string& path) {
+    std::string bytes;
+    Status encoded;
+    if (writer == "WEBP") {
+        encoded = EncodeAnimatedWebp(images, steps.quality, bytes);
+    } else if (writer == "PNG" && steps.coalesce) {
+        encoded = EncodeAnimatedPng(images, bytes);
+    } else {
+        return std::nullopt;
+    }
+    if (!encoded.ok()) {
+        return encoded;
+    }
+    return WriteBytes(path, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+}
+
 }  // namespace
 
 Status WritePicture(Image* images, const PictureSteps& steps, const std::string& path) {
@@ -301,6 +345,11 @@ Status WritePicture(Image* images, const PictureSteps& steps, const std::string&
     std::string writer = WriterOf(info.get());
     if (IsRightsAuthorized(CoderPolicyDomain, WritePolicyRights, writer.c_str()) == MagickFalse) {
         return Status::Error("not authorized `" + writer + "' (security policy)");
+    }
+    if (GetNextImageInList(images) != nullptr) {
+        if (std::optional<Status> written = WriteAnimation(images, steps, writer, path)) {
+            return *written;
+        }
     }
     if (GetNextImageInList(images) == nullptr || FormatHoldsFrames(writer)) {
         return EncodeTo(info.get(), images, false, path);

@@ -15,6 +15,8 @@ run_packages=(
     libgs-common
     # camera RAW pictures, decoded in the program
     libraw-dev
+    # animated WebP written by libwebp's animation encoder; zlib for animated PNG's chunks
+    libwebp-dev zlib1g-dev
     # fonts for the dialogs
     fonts-liberation fonts-dejavu-core
 )
@@ -23,6 +25,8 @@ test_packages=(
     libgtest-dev libgmock-dev imagemagick libvips-tools
     # the metadata reader that checks what --strip leaves
     libimage-exiftool-perl
+    # webpmux and img2webp: animated WebP checked and made apart from the program
+    webp
     # the scale-out tests: a one-node Slurm cluster, GNU parallel, and their report checks
     slurm-wlm munge parallel python3
     # the guards (scripts/guards.sh): clang with its sanitizer and fuzzer runtimes
