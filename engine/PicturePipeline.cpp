@@ -194,6 +194,7 @@ Status PlaceOnCanvas(ImagePtr& frame, Size canvas) {
     }
     frame.reset(placed);
     frame->page = RectangleInfo{area.width, area.height, 0, 0};
+    frame->dispose = BackgroundDispose;  // a page shows alone, never over the one before
     return Status::Ok();
 }
 
