@@ -145,7 +145,11 @@ private:
                     terminal_.out << "converted " << shown << " -> "
                                   << Printable(OutputsText(result)) << Details(result);
                     if (result.replacedBy >= 0)
-                        terminal_.out << " (" << Printable(ReplacedText(request_.shown[static_cast<size_t>(result.replacedBy)])) << ")";
+                        terminal_.out
+                            << " ("
+                            << Printable(ReplacedText(
+                                   request_.shown[static_cast<size_t>(result.replacedBy)]))
+                            << ")";
                     if (!result.warning.empty())
                         terminal_.out << " (warning: " << Printable(result.warning) << ")";
                     terminal_.out << "\n";
@@ -178,7 +182,8 @@ private:
         ReportEntry entry =
             DescribeResult(request_.record.files[index], result, clock_.MillisecondsSince(index));
         if (result.replacedBy >= 0)
-            entry.reason = ReplacedText(request_.record.files[static_cast<size_t>(result.replacedBy)]);
+            entry.reason =
+                ReplacedText(request_.record.files[static_cast<size_t>(result.replacedBy)]);
         if (Status added = report_.Add(entry); !added.ok()) {
             if (!reportIncomplete)  // once: the same words for every later file say nothing new
                 Complain(terminal_.err, added.message());

@@ -186,8 +186,7 @@ ImagePtr PingLayout(const ApngLayout& layout) {
 }
 
 // The frame as a PNG of its own: the header with the frame's size, the extras, its pixels.
-bool FramePng(int descriptor, const ApngLayout& layout, const ApngFrame& frame,
-              std::string& png) {
+bool FramePng(int descriptor, const ApngLayout& layout, const ApngFrame& frame, std::string& png) {
     std::string header = layout.header;
     header.replace(0, 8, std::string());
     std::string sides;
@@ -218,8 +217,8 @@ ImagePtr DecodeFrame(int descriptor, const ApngLayout& layout, const ApngFrame& 
     CopyMagickString(info->magick, "PNG", MaxTextExtent);
     ExceptionPtr exception = NewException();
     ImagePtr image(BlobToImage(info.get(), png.data(), png.size(), exception.get()));
-    const bool damaged = exception->severity == CorruptImageWarning ||
-                         exception->severity >= ErrorException;
+    const bool damaged =
+        exception->severity == CorruptImageWarning || exception->severity >= ErrorException;
     if (!image || damaged) {
         damage = "a frame's data is damaged";
         if (exception->reason != nullptr) {

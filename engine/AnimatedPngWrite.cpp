@@ -10,9 +10,9 @@ namespace {
 
 // One frame encoded as a PNG of its own, taken apart.
 struct EncodedFrame {
-    std::string header;  // IHDR's data
-    std::string extras;  // whole chunks before the pixel data
-    std::string after;   // whole chunks after the pixel data, but the end
+    std::string header;               // IHDR's data
+    std::string extras;               // whole chunks before the pixel data
+    std::string after;                // whole chunks after the pixel data, but the end
     std::vector<std::string> pixels;  // the data of each IDAT
 };
 
@@ -104,7 +104,8 @@ Status EncodeAnimatedPng(const Image* frames, std::string& bytes) {
     }
     std::string control;
     AppendNumber32(control, static_cast<uint32_t>(GetImageListLength(frames)));
-    AppendNumber32(control, static_cast<uint32_t>(std::min<size_t>(frames->iterations, 0x7FFFFFFF)));
+    AppendNumber32(control,
+                   static_cast<uint32_t>(std::min<size_t>(frames->iterations, 0x7FFFFFFF)));
     bytes.assign(kPngSignature, kPngSignatureBytes);
     bytes += MakeChunk("IHDR", first.header) + MakeChunk("acTL", control) + first.extras;
     uint32_t sequence = 0;

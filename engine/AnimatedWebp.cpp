@@ -44,8 +44,8 @@ Status AddFrame(WebPAnimEncoder* encoder, const Image* frame, int timestamp,
     const int width = static_cast<int>(frame->columns), height = static_cast<int>(frame->rows);
     std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
     ExceptionPtr exception = NewException();
-    if (ExportImagePixels(frame, 0, 0, frame->columns, frame->rows, "RGBA", CharPixel,
-                          rgba.data(), exception.get()) == MagickFalse) {
+    if (ExportImagePixels(frame, 0, 0, frame->columns, frame->rows, "RGBA", CharPixel, rgba.data(),
+                          exception.get()) == MagickFalse) {
         return Status::Error("the animation's frames could not be read for WebP");
     }
     PictureOwner owner;

@@ -302,7 +302,8 @@ bool BatchRunner::ReadyToDeliver(size_t index) {
     }
     // The first later sharer that wrote the same output replaced it; one that kept it (skipped,
     // failed, or given another name) leaves the question to the next.
-    for (long later = nextSharer_[index]; later >= 0; later = nextSharer_[static_cast<size_t>(later)]) {
+    for (long later = nextSharer_[index]; later >= 0;
+         later = nextSharer_[static_cast<size_t>(later)]) {
         const size_t at = static_cast<size_t>(later);
         if (!done_[at]) {
             return ended_;
@@ -385,8 +386,8 @@ BatchReport BatchRunner::MakeReport(int started, bool stoppedEarly) {
         if (results_[i]) {
             Count(report, static_cast<int>(i), files_[i], *results_[i]);
             if (results_[i]->replacedBy >= 0) {
-                report.replaced.push_back(
-                    {static_cast<int>(i), files_[i], files_[static_cast<size_t>(results_[i]->replacedBy)]});
+                report.replaced.push_back({static_cast<int>(i), files_[i],
+                                           files_[static_cast<size_t>(results_[i]->replacedBy)]});
             }
         }
     }

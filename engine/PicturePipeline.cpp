@@ -180,9 +180,10 @@ Status OptimizeFrames(ImagePtr& images) {
 
 // A page centred on the animation's canvas, transparent around it.
 Status PlaceOnCanvas(ImagePtr& frame, Size canvas) {
-    RectangleInfo area{static_cast<size_t>(canvas.cx), static_cast<size_t>(canvas.cy),
-                       -(static_cast<ssize_t>(canvas.cx) - static_cast<ssize_t>(frame->columns)) / 2,
-                       -(static_cast<ssize_t>(canvas.cy) - static_cast<ssize_t>(frame->rows)) / 2};
+    RectangleInfo area{
+        static_cast<size_t>(canvas.cx), static_cast<size_t>(canvas.cy),
+        -(static_cast<ssize_t>(canvas.cx) - static_cast<ssize_t>(frame->columns)) / 2,
+        -(static_cast<ssize_t>(canvas.cy) - static_cast<ssize_t>(frame->rows)) / 2};
     SetImageAlphaChannel(frame.get(), SetAlphaChannel);
     frame->background_color.opacity = TransparentOpacity;
     frame->compose = CopyCompositeOp;

@@ -11,10 +11,10 @@ constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
 constexpr size_t kPngSignatureBytes = 8;
 
 struct PngChunk {
-    std::string type;       // four letters, "" when the file ends or breaks here
-    uint64_t at = 0;        // where its data starts in the file
-    uint32_t length = 0;    // bytes of data
-    uint64_t next = 0;      // where the chunk after it starts
+    std::string type;     // four letters, "" when the file ends or breaks here
+    uint64_t at = 0;      // where its data starts in the file
+    uint32_t length = 0;  // bytes of data
+    uint64_t next = 0;    // where the chunk after it starts
 };
 
 // The chunk that starts at `at` in the file open as `descriptor`; an empty type when the file

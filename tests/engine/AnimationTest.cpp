@@ -48,8 +48,8 @@ ImagePtr PlayedFrames(const std::string& path) {
         return frames ? ImagePtr(CoalesceImages(frames.get(), exception.get())) : nullptr;
     }
     const std::string stacked = path + ".stacked.png";
-    const test::ToolRun copied = test::RunShellCommand(
-        "/", test::ShellWords({"vips", "copy", path + "[n=-1]", stacked}));
+    const test::ToolRun copied =
+        test::RunShellCommand("/", test::ShellWords({"vips", "copy", path + "[n=-1]", stacked}));
     EXPECT_EQ(copied.status, 0) << copied.err;
     ImagePtr tall = OpenImage(stacked, OpenMode::Read);
     std::remove(stacked.c_str());
@@ -67,8 +67,7 @@ ImagePtr PlayedFrames(const std::string& path) {
     return pages;
 }
 
-std::vector<Rgba> MiddleColours(const std::string& path, std::vector<int>* durations,
-                                int* loops) {
+std::vector<Rgba> MiddleColours(const std::string& path, std::vector<int>* durations, int* loops) {
     ImagePtr whole = PlayedFrames(path);
     if (!whole)
         return {};
@@ -164,14 +163,16 @@ protected:
             test::RunMagick({"convert", "-size", size, std::string("xc:") + colour,
                              in / (std::string(colour) + ".png")});
         const test::ToolRun made = test::RunShellCommand(
-            in.path(), "img2webp -loop 2 -lossless -d 100 red.png -d 200 lime.png -d 300 "
-                       "blue.png -o anim.webp");
+            in.path(),
+            "img2webp -loop 2 -lossless -d 100 red.png -d 200 lime.png -d 300 "
+            "blue.png -o anim.webp");
         ASSERT_EQ(made.status, 0) << made.err;
         const uint32_t w = kWidth, h = kHeight;
-        test::WriteFileBytes(in / "apng.png", test::MakeApngBytes(w, h, 2,
-                                                                  {{w, h, 0, 0, 100, 1000, 0, 0, 0xFF0000FF},
-                                                                   {w, h, 0, 0, 20, 100, 0, 0, 0x00FF00FF},
-                                                                   {w, h, 0, 0, 3, 10, 0, 0, 0x0000FFFF}}));
+        test::WriteFileBytes(in / "apng.png",
+                             test::MakeApngBytes(w, h, 2,
+                                                 {{w, h, 0, 0, 100, 1000, 0, 0, 0xFF0000FF},
+                                                  {w, h, 0, 0, 20, 100, 0, 0, 0x00FF00FF},
+                                                  {w, h, 0, 0, 3, 10, 0, 0, 0x0000FFFF}}));
     }
 
     TempFolder in, out;
@@ -226,9 +227,9 @@ TEST_F(AnimationTest, AnimatedPngFramesAreDrawnAsTheFileSays) {
         long x, y;
         Rgba colour;
     } cases[] = {
-        {0, 0, 0, kRed},  {0, 1, 1, kRed},   {1, 1, 1, kBlue},  {1, 0, 0, kRed},
-        {2, 1, 1, clear}, {2, 4, 2, mixed},  {2, 7, 5, kRed},   {3, 4, 2, kRed},
-        {3, 1, 1, clear}, {3, 0, 4, white},  {3, 7, 0, kRed},
+        {0, 0, 0, kRed},  {0, 1, 1, kRed},  {1, 1, 1, kBlue}, {1, 0, 0, kRed},
+        {2, 1, 1, clear}, {2, 4, 2, mixed}, {2, 7, 5, kRed},  {3, 4, 2, kRed},
+        {3, 1, 1, clear}, {3, 0, 4, white}, {3, 7, 0, kRed},
     };
     OpenReport report;
     ImagePtr read = OpenPicture(in / "drawn.png", OpenRequest{OpenMode::Read, 0, 0}, &report);
@@ -299,8 +300,8 @@ TEST_F(AnimationTest, DamagedOrOversizedAnimatedPngIsReadAsFarAsItGoesOrRefused)
 
 TEST_F(AnimationTest, PagesOfDifferentSizesShareTheLargestCanvasInAnAnimation) {
     // A landscape and a portrait page, each fitted into 64 x 48 on its own.
-    test::RunMagick({"convert", "-size", "128x86", "xc:red", "-size", "32x48", "xc:blue",
-                     in / "pages.tif"});
+    test::RunMagick(
+        {"convert", "-size", "128x86", "xc:red", "-size", "32x48", "xc:blue", in / "pages.tif"});
     for (const char* ext : {"gif", "webp"}) {
         SCOPED_TRACE(ext);
         ProjectConfig config = test::ConfigWriting(ext, out.path());
@@ -324,8 +325,10 @@ TEST_F(AnimationTest, PagesOfDifferentSizesShareTheLargestCanvasInAnAnimation) {
             const Image* page;
             long x, y;
             Rgba colour;
-        } cases[] = {{landscape, 32, 24, kRed}, {landscape, 32, 0, {0, 0, 0, 0}},
-                     {portrait, 32, 24, kBlue}, {portrait, 2, 24, {0, 0, 0, 0}},
+        } cases[] = {{landscape, 32, 24, kRed},
+                     {landscape, 32, 0, {0, 0, 0, 0}},
+                     {portrait, 32, 24, kBlue},
+                     {portrait, 2, 24, {0, 0, 0, 0}},
                      {portrait, 20, 1, kBlue}};
         for (const auto& c : cases) {
             const Rgba got = PixelAt(c.page, c.x, c.y);

@@ -23,9 +23,9 @@ using test::Near;
 using test::PingSize;
 using test::PixelAt;
 using test::Rgba;
-using test::Text;
 using test::RunMagick;
 using test::TempFolder;
+using test::Text;
 
 ProjectConfig ToExtension(const std::string& ext, const std::string& folder, int width = 640,
                           int height = 480) {

@@ -54,12 +54,12 @@ inline std::string MakeApngBytes(uint32_t width, uint32_t height, uint32_t plays
                                  const std::vector<ApngFrameSpec>& frames,
                                  uint32_t declaredFrames = 0) {
     std::string png = "\x89PNG\r\n\x1a\n";
-    png += ApngChunk("IHDR", ApngNumber(width, 4) + ApngNumber(height, 4) + "\x08\x06" +
-                                 std::string(3, '\0'));
-    png += ApngChunk("acTL", ApngNumber(declaredFrames ? declaredFrames
-                                                       : static_cast<uint32_t>(frames.size()),
-                                        4) +
-                                 ApngNumber(plays, 4));
+    png += ApngChunk(
+        "IHDR", ApngNumber(width, 4) + ApngNumber(height, 4) + "\x08\x06" + std::string(3, '\0'));
+    png += ApngChunk(
+        "acTL",
+        ApngNumber(declaredFrames ? declaredFrames : static_cast<uint32_t>(frames.size()), 4) +
+            ApngNumber(plays, 4));
     uint32_t sequence = 0;
     for (size_t n = 0; n < frames.size(); ++n) {
         const ApngFrameSpec& f = frames[n];
