@@ -155,9 +155,20 @@ void SetDelay(Image* frame, const FrameControl& control, uint32_t plays) {
     frame->iterations = plays;
 }
 
+// Transparency shows somewhere: the pixels have alpha, or the canvas's own transparency shows
+// around a first frame smaller than it or where a frame is cleared.
 bool HasAlpha(const ApngLayout& layout) {
     const int type = layout.ColourType();
-    return type == 4 || type == 6 || layout.extras.find("tRNS") != std::string::npos;
+    if (type == 4 || type == 6 || layout.extras.find("tRNS") != std::string::npos) {
+        return true;
+    }
+    const FrameControl& first = layout.frames.front().control;
+    if (first.width != layout.Width() || first.height != layout.Height()) {
+        return true;
+    }
+    return std::any_of(layout.frames.begin(), layout.frames.end(), [](const ApngFrame& frame) {
+        return frame.control.dispose == kDisposeBackground;
+    });
 }
 
 // One empty frame per frame: what a ping of an ordinary picture tells.
@@ -270,9 +281,10 @@ ImagePtr Compose(const InputFile& file, const ApngLayout& layout, bool firstOnly
             break;
         }
         // The first frame has nothing before it to go back to.
-        const uint8_t dispose = n == 0 && frame.control.dispose == kDisposePrevious
-                                    ? kDisposeBackground
-                                    : frame.control.dispose;
+        uint8_t dispose = frame.control.dispose;
+        if (n == 0 && dispose == kDisposePrevious) {
+            dispose = kDisposeBackground;
+        }
         ImagePtr before;
         if (dispose == kDisposePrevious) {
             before.reset(CloneImage(canvas.get(), 0, 0, MagickTrue, exception.get()));
@@ -283,6 +295,7 @@ ImagePtr Compose(const InputFile& file, const ApngLayout& layout, bool firstOnly
             break;
         }
         SetDelay(shown, frame.control, layout.plays);
+        shown->matte = HasAlpha(layout) ? MagickTrue : MagickFalse;  // as the ping said
         Image* raw = composed.release();
         AppendImageToList(&raw, shown);
         composed.reset(raw);

@@ -113,6 +113,9 @@ Status EncodeAnimatedWebp(const Image* frames, int quality, std::string& bytes) 
     }
     int timestamp = 0;
     for (const Image* frame = frames; frame != nullptr; frame = GetNextImageInList(frame)) {
+        if (frame->columns != frames->columns || frame->rows != frames->rows) {
+            return Status::Error("the animation's frames differ in size");
+        }
         if (Status added = AddFrame(encoder.get(), frame, timestamp, config); !added.ok()) {
             return added;
         }
