@@ -8,6 +8,12 @@
 namespace scalindo {
 namespace {
 
+// Each frame is decoded with the chunks before the pixel data (palette, profile, metadata):
+// one larger than any colour profile or metadata block is left out rather than copied per frame.
+constexpr uint32_t kMostExtraBytes = 16 << 20;
+// The chunks walked: a file of countless tiny chunks is damaged, not an animation.
+constexpr size_t kMostChunks = 1 << 20;
+
 enum Dispose : uint8_t { kDisposeNone = 0, kDisposeBackground = 1, kDisposePrevious = 2 };
 enum Blend : uint8_t { kBlendSource = 0, kBlendOver = 1 };
 
@@ -99,7 +105,7 @@ bool TakeChunk(int descriptor, const PngChunk& chunk, ApngLayout& layout, bool& 
         }
         layout.frames.back().sequenced = true;
         layout.frames.back().data.push_back(chunk);
-    } else if (!pixelsSeen && chunk.type != "IHDR") {
+    } else if (!pixelsSeen && chunk.type != "IHDR" && chunk.length <= kMostExtraBytes) {
         if (ReadChunkData(descriptor, chunk, data)) {  // a damaged extra is left out
             layout.extras += MakeChunk(chunk.type.c_str(), data);
         }
@@ -116,10 +122,14 @@ Status ReadLayout(const InputFile& file, ApngLayout& layout) {
     }
     bool pixelsSeen = false;
     Status why;
-    for (;;) {
+    for (size_t walked = 0;; ++walked) {
         chunk = ChunkAt(descriptor, chunk.next, file.size());
         if (chunk.type.empty()) {
             layout.damage = "the file ends before its last frame";
+            break;
+        }
+        if (walked == kMostChunks) {
+            layout.damage = "it has more than " + std::to_string(kMostChunks) + " chunks";
             break;
         }
         if (chunk.type == "IEND" || !TakeChunk(descriptor, chunk, layout, pixelsSeen, why)) {

@@ -255,7 +255,8 @@ std::vector<std::string> StepsCommand(const PictureSteps& steps, const std::stri
     }
     if (steps.canvas.cx > 0) {
         Append(words, {"-background", "none", "-gravity", "center", "-extent",
-                       SizeText(steps.canvas, "%dx%d"), "+gravity", "+repage"});
+                       SizeText(steps.canvas, "%dx%d"), "+gravity", "+repage", "-set", "dispose",
+                       "Background"});
     }
     if (steps.removeAlpha) {
         Append(words, {"-background", steps.background, "-alpha", "remove"});
