@@ -23,6 +23,7 @@
 #include "engine/picture/MagickPreload.h"
 #include "engine/picture/PictureLimits.h"
 #include "platform/AsciiText.h"
+#include "engine/batch/ResultText.h"
 #include "platform/FileSystem.h"
 #include "platform/ThreadSafety.h"
 #include "resources/Version.h"
@@ -119,6 +120,7 @@ public:
     // Each file counts once: a picture converted from a damaged input is counted apart.
     int converted = 0, withWarnings = 0, skipped = 0, failed = 0;
     int Finished() const { return converted + withWarnings + skipped + failed; }
+    int replaced = 0;               // of the converted: outputs a later file wrote over
     int unasked = 0;                // only the dispatcher asks
     bool reportIncomplete = false;  // a line of the report could not be written
 
@@ -137,8 +139,17 @@ private:
                     ++converted;
                 else
                     ++withWarnings;
+                if (result.replacedBy >= 0)
+                    ++replaced;
                 if (!options_.quiet) {
-                    terminal_.out << "converted " << shown << " -> " << output << Details(result);
+                    terminal_.out << "converted " << shown << " -> "
+                                  << Printable(OutputsText(result)) << Details(result);
+                    if (result.replacedBy >= 0)
+                        terminal_.out
+                            << " ("
+                            << Printable(ReplacedText(
+                                   request_.shown[static_cast<size_t>(result.replacedBy)]))
+                            << ")";
                     if (!result.warning.empty())
                         terminal_.out << " (warning: " << Printable(result.warning) << ")";
                     terminal_.out << "\n";
@@ -170,6 +181,9 @@ private:
     void AddToReport(size_t index, const ConvertResult& result) {
         ReportEntry entry =
             DescribeResult(request_.record.files[index], result, clock_.MillisecondsSince(index));
+        if (result.replacedBy >= 0)
+            entry.reason =
+                ReplacedText(request_.record.files[static_cast<size_t>(result.replacedBy)]);
         if (Status added = report_.Add(entry); !added.ok()) {
             if (!reportIncomplete)  // once: the same words for every later file say nothing new
                 Complain(terminal_.err, added.message());
@@ -364,6 +378,8 @@ int Convert(const CliOptions& options, const BatchRequest& request, Terminal& te
         terminal.out << observer.skipped << " skipped, " << observer.failed << " failed";
         if (notReached > 0)
             terminal.out << ", " << notReached << " not started (stopped)";
+        if (observer.replaced > 0)
+            terminal.out << ", " << ReplacedCountText(static_cast<size_t>(observer.replaced));
         if (observer.unasked > 0)
             terminal.out << " (" << observer.unasked
                          << " existing outputs kept: no terminal to ask)";

@@ -64,6 +64,16 @@ links decides.
 A damaged input (a file cut short) is converted as far as it can be decoded: its line ends with
 \fB(warning: the picture is damaged: \fR...\fB)\fR and the summary counts it apart
 (\fIN\fR \fBwith warnings\fR).
+An animation (GIF, WebP, animated PNG) written as GIF, WebP or PNG stays one animation, with
+its frames' durations and loop count (PNG: an animated PNG); written to a format of single
+pictures it gives one file per frame, which its line names
+(\-> \fIout/a\-0.jpg\fR ... \fIout/a\-5.jpg\fR (6 frames)).
+Pages of different sizes written as GIF or WebP are each centred on one canvas, as wide as the
+widest page and as tall as the tallest.
+When a later file of the batch writes the same output (\fB\-\-overwrite yes\fR with
+\fIp3.jpg p3.png\fR), the earlier file's line ends with
+\fB(replaced by a later file of the batch: \fR\fIp3.png\fR\fB)\fR and the summary counts it
+(\fIN\fR \fBreplaced by a later file of the batch\fR).
 )";
 
 // The metadata policy, one row per output format.

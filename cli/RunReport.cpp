@@ -174,7 +174,7 @@ ReportEntry DescribeResult(const std::string& inputPath, const ConvertResult& re
         entry.outputs = {result.outputPath};
         return entry;
     }
-    entry.outputs = WrittenFiles(result.outputPath);
+    entry.outputs = result.written.empty() ? WrittenFiles(result.outputPath) : result.written;
     uint64_t total = 0;
     for (const auto& output : entry.outputs) {
         auto bytes = FileBytes(output);

@@ -19,6 +19,8 @@ run_packages=(
     libexif-dev libtiff-dev libheif-dev zlib1g-dev
     # HEIF and AVIF decoded and encoded in the program (libheif, above); the ICC profile of a colour tag
     liblcms2-dev
+    # animated WebP written by libwebp's animation encoder; zlib for animated PNG's chunks
+    libwebp-dev
     # fonts for the dialogs
     fonts-liberation fonts-dejavu-core
 )
@@ -29,6 +31,8 @@ test_packages=(
     libimage-exiftool-perl
     # HEIC and AVIF test pictures (metadata, orientation, colour, transparency) made by other encoders than the program's
     libheif-examples libavif-bin
+    # webpmux and img2webp: animated WebP checked and made apart from the program
+    webp
     # the scale-out tests: a one-node Slurm cluster, GNU parallel, and their report checks
     slurm-wlm munge parallel python3
     # the guards (scripts/guards.sh): clang with its sanitizer and fuzzer runtimes

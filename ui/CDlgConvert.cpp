@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "engine/batch/ResultText.h"
 #include "resources/Strings.h"
 #include "ui/Accessibility.h"
 #include "ui/AppMessageBox.h"
@@ -107,6 +108,13 @@ QString WarningSummary(const BatchReport& report) {
         .arg(report.total);
 }
 
+QString ReplacedSummary(const BatchReport& report) {
+    return QCoreApplication::translate("Window",
+                                       "%1 of %2 files were replaced by a later file of the batch.")
+        .arg(report.replaced.size())
+        .arg(report.total);
+}
+
 QString ResultSummary(const BatchReport& report) {
     QStringList lines;
     if (!report.failures.empty()) {
@@ -114,6 +122,9 @@ QString ResultSummary(const BatchReport& report) {
     }
     if (!report.warnings.empty()) {
         lines << WarningSummary(report);
+    }
+    if (!report.replaced.empty()) {
+        lines << ReplacedSummary(report);
     }
     return lines.join(QLatin1Char(' '));
 }
@@ -138,6 +149,15 @@ QString FailureListText(const BatchReport& report) {
     for (const FileFailure& warned : report.warnings) {
         lines << FromLocalPath(warned.inputPath) + QStringLiteral(": warning: ") +
                      QString::fromStdString(warned.reason);
+    }
+    // As the tool names them: the frame files written, then the outputs written over.
+    for (const FileFailure& framed : report.framed) {
+        lines << FromLocalPath(framed.inputPath) + QStringLiteral(": -> ") +
+                     FromLocalPath(framed.reason);
+    }
+    for (const FileFailure& replaced : report.replaced) {
+        lines << FromLocalPath(replaced.inputPath) + QStringLiteral(": ") +
+                     FromLocalPath(ReplacedText(replaced.reason));
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -301,7 +321,8 @@ void CDlgConvert::OnFinished(const BatchReport& report) {
     m_lblStatus->setText(ResultSummary(report));
     // Stopped or not, the dialog stays to say what became of every file.
     m_lblCounts->setText(BatchCountsText(report));
-    m_btnDetails->setVisible(!report.failures.empty() || !report.warnings.empty());
+    m_btnDetails->setVisible(!report.failures.empty() || !report.warnings.empty() ||
+                             !report.framed.empty() || !report.replaced.empty());
     m_btnCancel->setEnabled(true);
     m_btnCancel->setText(Text(IDS_DONE));
     m_btnCancel->setFocus(Qt::OtherFocusReason);

@@ -114,15 +114,20 @@ private:
     OverwriteValue m_answer = OverwriteAsk;
 };
 
-// The list of failed files with their reasons, then the files converted with warnings, one
-// file a line.
+// The list of failed files with their reasons, then the files converted with warnings, the
+// files written as frames (naming them) and those whose output a later file of the batch
+// replaced, one file a line.
 QString FailureListText(const BatchReport& report);
 // The line shown when files failed: "2 of 10 files could not be converted."
 QString FailureSummary(const BatchReport& report);
 // The line shown when files were converted from damaged pictures:
 // "1 of 10 files were converted with warnings."
 QString WarningSummary(const BatchReport& report);
-// What the status line shows at the end: the failures' line, the warnings' line, or both.
+// The line shown when later files of the batch wrote over outputs of earlier ones:
+// "1 of 2 files were replaced by a later file of the batch."
+QString ReplacedSummary(const BatchReport& report);
+// What the status line shows at the end: the failures' line, the warnings' line and the
+// replaced outputs' line, those that apply.
 QString ResultSummary(const BatchReport& report);
 // "Details...": the counts over the list of failed files and of the warnings (long lines
 // wrap), modal.

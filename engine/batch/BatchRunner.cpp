@@ -10,6 +10,7 @@
 #include "engine/picture/Magick.h"
 #include "engine/picture/MagickPreload.h"
 #include "engine/picture/PictureLimits.h"
+#include "engine/batch/ResultText.h"
 #include "platform/FileSystem.h"
 
 namespace scalindo {
@@ -22,6 +23,9 @@ void Count(BatchReport& report, int index, const std::string& path, const Conver
             if (!result.warning.empty()) {
                 ++report.withWarnings;
                 report.warnings.push_back({index, path, result.warning});
+            }
+            if (WrittenAsFrames(result)) {
+                report.framed.push_back({index, path, FramesText(result)});
             }
             break;
         case ConvertOutcome::Skipped:
@@ -108,6 +112,7 @@ BatchRunner::BatchRunner(const ProjectConfig& config, const PathList& files,
     planned_ = options_.outputPaths.size() == files_.size() ? options_.outputPaths
                                                             : PlanOutputPaths(config_, files_);
     previousSharer_.assign(files_.size(), -1);
+    nextSharer_.assign(files_.size(), -1);
     std::map<std::string, long> lastWith;
     for (size_t i = 0; i < planned_.size(); ++i) {
         plannedNames_.insert(planned_[i]);
@@ -116,6 +121,7 @@ BatchRunner::BatchRunner(const ProjectConfig& config, const PathList& files,
             // Renaming gives every file a name of its own: nothing to wait for then.
             if (options_.exists != ExistsRule::Number) {
                 previousSharer_[i] = entry->second;
+                nextSharer_[static_cast<size_t>(entry->second)] = static_cast<long>(i);
             }
             entry->second = static_cast<long>(i);
         }
@@ -278,7 +284,8 @@ void BatchRunner::DeliverInOrder() {
         ConvertResult result;
         {
             MutexLock lock(mutex_);
-            if (nextToDeliver_ >= results_.size() || !results_[nextToDeliver_]) {
+            if (nextToDeliver_ >= results_.size() || !results_[nextToDeliver_] ||
+                !ReadyToDeliver(nextToDeliver_)) {
                 return;
             }
             index = nextToDeliver_++;
@@ -286,6 +293,28 @@ void BatchRunner::DeliverInOrder() {
         }
         observer_.OnFileDone(static_cast<int>(index), files_[index], result);
     }
+}
+
+bool BatchRunner::ReadyToDeliver(size_t index) {
+    ConvertResult& result = *results_[index];
+    if (result.outcome != ConvertOutcome::Converted) {
+        return true;
+    }
+    // The first later sharer that wrote the same output replaced it; one that kept it (skipped,
+    // failed, or given another name) leaves the question to the next.
+    for (long later = nextSharer_[index]; later >= 0;
+         later = nextSharer_[static_cast<size_t>(later)]) {
+        const size_t at = static_cast<size_t>(later);
+        if (!done_[at]) {
+            return ended_;
+        }
+        const ConvertResult& other = *results_[at];
+        if (other.outcome == ConvertOutcome::Converted && other.outputPath == result.outputPath) {
+            result.replacedBy = static_cast<int>(later);
+            return true;
+        }
+    }
+    return true;
 }
 
 BatchReport BatchRunner::Run() {
@@ -337,6 +366,11 @@ BatchReport BatchRunner::Run() {
         worker.join();
     }
     workers_.clear();
+    {
+        MutexLock lock(mutex_);
+        ended_ = true;
+    }
+    DeliverInOrder();  // the results that waited for files a stop left out
     BatchReport report = MakeReport(started, stoppedEarly);
     observer_.OnBatchFinished(report);
     return report;
@@ -351,6 +385,10 @@ BatchReport BatchRunner::MakeReport(int started, bool stoppedEarly) {
     for (size_t i = 0; i < results_.size(); ++i) {
         if (results_[i]) {
             Count(report, static_cast<int>(i), files_[i], *results_[i]);
+            if (results_[i]->replacedBy >= 0) {
+                report.replaced.push_back({static_cast<int>(i), files_[i],
+                                           files_[static_cast<size_t>(results_[i]->replacedBy)]});
+            }
         }
     }
     return report;

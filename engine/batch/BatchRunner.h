@@ -47,11 +47,17 @@ struct BatchReport {
     int skipped = 0;
     std::vector<FileFailure> failures;  // in list order
     std::vector<FileFailure> warnings;  // the converted with warnings, the warning as reason
+    // The converted written as frame files, the files named as reason (FramesText).
+    std::vector<FileFailure> framed;
+    // The converted whose output a later file of the batch wrote over, that file as reason.
+    std::vector<FileFailure> replaced;
 };
 
 // What a front end answers. OnFileStarted and OnAskOverwrite come from the dispatcher, which
 // waits until they return; OnFileDone comes in list order from the dispatcher or a worker
-// and must not wait for the front end; OnBatchFinished is the runner's last call.
+// and must not wait for the front end; OnBatchFinished is the runner's last call. A file whose
+// output a later file of the batch shares is reported once that later file is done, so its
+// result can say whether its output was written over (ConvertResult::replacedBy).
 class BatchObserver {
 public:
     virtual ~BatchObserver() = default;
@@ -113,6 +119,9 @@ private:
     std::optional<ExistsRule> SettleRule(const std::string& outputPath);
     void Finish(size_t index, ConvertResult result, bool fromWorker);
     void DeliverInOrder();
+    // Whether the result of `index` may be reported: every later file sharing its output is done
+    // (or will never start). Sets the result's replacedBy. Called under mutex_.
+    bool ReadyToDeliver(size_t index) REQUIRES(mutex_);
     BatchReport MakeReport(int started, bool stoppedEarly);
 
     // Set before the batch, then only read.
@@ -120,9 +129,10 @@ private:
     const PathList& files_;
     BatchObserver& observer_;
     BatchOptions options_;
-    std::vector<std::string> planned_;    // output path of each file before any renaming
-    std::vector<long> previousSharer_;    // the last earlier file with the same output, or -1
-    std::set<std::string> plannedNames_;  // every planned output: never a number's name
+    std::vector<std::string> planned_;         // output path of each file before any renaming
+    std::vector<long> previousSharer_;         // the last earlier file with the same output, or -1
+    std::vector<long> nextSharer_;             // the next later file with the same output, or -1
+    std::set<std::string> plannedNames_;       // every planned output: never a number's name
     // The dispatcher thread's alone: no worker reads or writes these.
     std::set<std::string> chosenNames_;        // output names chosen so far
     std::set<std::string> chosenFirstFrames_;  // the first frame file name of each chosen name
@@ -142,6 +152,7 @@ private:
     std::vector<Handed> queue_ GUARDED_BY(mutex_);  // files handed over
     size_t idleWorkers_ GUARDED_BY(mutex_) = 0;
     bool noMoreFiles_ GUARDED_BY(mutex_) = false;
+    bool ended_ GUARDED_BY(mutex_) = false;  // every worker has finished: no later file will be done
     std::vector<bool> done_ GUARDED_BY(mutex_);
     std::vector<std::optional<ConvertResult>> results_ GUARDED_BY(mutex_);
     size_t nextToDeliver_ GUARDED_BY(mutex_) = 0;

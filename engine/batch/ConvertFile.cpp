@@ -172,6 +172,7 @@ ConvertResult ConvertUnguarded(const std::string& inputPath, const std::string& 
     result.outcome = files.written.empty() ? ConvertOutcome::Skipped : ConvertOutcome::Converted;
     if (result.outcome == ConvertOutcome::Converted) {
         result.warning = report.warning;  // a damaged input shows only in what was written
+        result.written = files.written;
     }
     // Only what this conversion wrote takes the input's times: a kept file is not touched.
     // Without the input's status there is nothing valid to copy: leave the output as written.

@@ -30,6 +30,8 @@ struct ConvertResult {
     std::string warning{};     // converted, but from a damaged input: "the picture is damaged: ..."
     std::string coder{};       // the decoder the input's content called for ("JPEG", "RAW", ...)
     int64_t milliseconds = 0;  // how long the conversion took, when the batch measured it
+    std::vector<std::string> written{};  // the files written, in frame order
+    int replacedBy = -1;  // the later file of the batch that wrote over this output; -1: none
 };
 
 // What the conversion of one picture is to do, with the real paths.

@@ -17,6 +17,7 @@
 #include "engine/picture/PictureLimits.h"
 #include "engine/picture/ContainerMetadata.h"
 #include "engine/picture/HeifPicture.h"
+#include "engine/picture/AnimatedPng.h"
 #include "platform/FileSystem.h"
 #include "platform/LockedFolder.h"
 
@@ -423,6 +424,9 @@ ImagePtr OpenImage(const InputFile& file, const OpenRequest& request, OpenReport
     }
     if (coder == "HEIC" || coder == "AVIF") {
         return OpenInProgram(file, request, report, coder, OpenHeif);
+    }
+    if (coder == "PNG" && IsAnimatedPng(file.descriptor(), file.size())) {
+        return OpenAnimatedPng(file, request, report);
     }
     // Endless frames are counted without ImageMagick, which would make a record per frame.
     const uint64_t frameCount =

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "engine/picture/MetadataPolicy.h"
 #include "platform/PathNames.h"
 #include "engine/picture/HeifPicture.h"
+#include "engine/picture/AnimatedPng.h"
+#include "engine/picture/AnimatedWebp.h"
 #include "platform/FileSystem.h"
 
 namespace scalindo {
@@ -186,6 +189,27 @@ Status OptimizeFrames(ImagePtr& images) {
     return Status::Ok();
 }
 
+// A page centred on the animation's canvas, transparent around it.
+Status PlaceOnCanvas(ImagePtr& frame, Size canvas) {
+    RectangleInfo area{
+        static_cast<size_t>(canvas.cx), static_cast<size_t>(canvas.cy),
+        -(static_cast<ssize_t>(canvas.cx) - static_cast<ssize_t>(frame->columns)) / 2,
+        -(static_cast<ssize_t>(canvas.cy) - static_cast<ssize_t>(frame->rows)) / 2};
+    SetImageAlphaChannel(frame.get(), SetAlphaChannel);
+    frame->background_color.opacity = TransparentOpacity;
+    frame->compose = CopyCompositeOp;
+    ExceptionPtr exception = NewException();
+    Image* placed = ExtentImage(frame.get(), &area, exception.get());
+    if (placed == nullptr) {
+        std::string text = ExceptionMessage(exception.get());
+        return Failure(text, "the page could not be placed on the animation's canvas");
+    }
+    frame.reset(placed);
+    frame->page = RectangleInfo{area.width, area.height, 0, 0};
+    frame->dispose = BackgroundDispose;  // a page shows alone, never over the one before
+    return Status::Ok();
+}
+
 Status Coalesce(ImagePtr& images) {
     ExceptionPtr exception = NewException();
     Image* whole = CoalesceImages(images.get(), exception.get());
@@ -226,6 +250,9 @@ Status ApplySteps(ImagePtr& images, const PictureSteps& steps) {
         }
         if (status.ok() && steps.strip) {
             StripMetadata(frame.get());
+        }
+        if (status.ok() && steps.canvas.cx > 0) {
+            status = PlaceOnCanvas(frame, steps.canvas);
         }
         return status;
     });
@@ -326,6 +353,25 @@ Status WriteHeif(const Image* images, const PictureSteps& steps, const std::stri
     return WriteBytes(path, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 }
 
+// The animations the program encodes itself: WebP through libwebp's animation encoder, and
+// an animation written as PNG as one animated PNG. Nothing for other writers.
+std::optional<Status> WriteAnimation(Image* images, const PictureSteps& steps,
+                                     const std::string& writer, const std::string& path) {
+    std::string bytes;
+    Status encoded;
+    if (writer == "WEBP") {
+        encoded = EncodeAnimatedWebp(images, steps.quality, bytes);
+    } else if (writer == "PNG" && steps.coalesce) {
+        encoded = EncodeAnimatedPng(images, bytes);
+    } else {
+        return std::nullopt;
+    }
+    if (!encoded.ok()) {
+        return encoded;
+    }
+    return WriteBytes(path, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+}
+
 }  // namespace
 
 Status WritePicture(Image* images, const PictureSteps& steps, const std::string& path) {
@@ -350,6 +396,11 @@ Status WritePicture(Image* images, const PictureSteps& steps, const std::string&
         return Status::Error("not authorized `" + writer + "' (security policy)");
     }
     PrepareMetadataFor(writer, images);
+    if (GetNextImageInList(images) != nullptr) {
+        if (std::optional<Status> written = WriteAnimation(images, steps, writer, path)) {
+            return *written;
+        }
+    }
     if (GetNextImageInList(images) == nullptr || FormatHoldsFrames(writer)) {
         return EncodeTo(info.get(), images, false, writer, path);
     }

@@ -16,7 +16,8 @@ namespace scalindo {
 Status ApplySteps(ImagePtr& images, const PictureSteps& steps);
 
 // Writes the frames to `path` (a name of the program's own; the extension picks the format).
-// Formats without frames get one file per frame, "stem-N.ext". A failed write says why.
+// An animation written as WebP or PNG is one animated file; other formats without frames get
+// one file per frame, "stem-N.ext". A failed write says why.
 Status WritePicture(Image* images, const PictureSteps& steps, const std::string& path);
 
 }  // namespace scalindo

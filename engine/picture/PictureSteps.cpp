@@ -1,5 +1,6 @@
 #include "engine/picture/PictureSteps.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -34,7 +35,7 @@ bool IsAnimation(const Image* pinged) {
         return false;
     }
     std::string format = AsciiLower(pinged->magick);
-    if (format == "gif" || format == "webp" || format == "mng") {
+    if (format == "gif" || format == "webp" || format == "mng" || format == "apng") {
         return true;
     }
     for (const Image* frame = pinged; frame != nullptr; frame = GetNextImageInList(frame)) {
@@ -142,6 +143,22 @@ ColourStep DecideColour(const Image* pinged, const ConvertOptions& options,
     return srgbAlready ? ColourStep::Keep : ColourStep::ColorspaceToSrgb;
 }
 
+// Pages sized one by one and written as one animation share a canvas: the widest page's
+// width and the tallest page's height, so that every page fits whole.
+Size CommonCanvas(const PictureSteps& steps, const OutputTraits& traits) {
+    if (!traits.animation || steps.coalesce || steps.frames.size() < 2) {
+        return {};
+    }
+    Size canvas{0, 0};
+    bool differ = false;
+    for (const auto& frame : steps.frames) {
+        differ = differ || frame.target.size != steps.frames.front().target.size;
+        canvas.cx = std::max(canvas.cx, frame.target.size.cx);
+        canvas.cy = std::max(canvas.cy, frame.target.size.cy);
+    }
+    return differ ? canvas : Size{};
+}
+
 }  // namespace
 
 bool SwapsSides(OrientationType orientation) {
@@ -165,6 +182,7 @@ PictureSteps DecideSteps(const Image* pinged, const ProjectConfig& config,
                         steps.colour != ColourStep::ColorspaceToSrgb;
     steps.strip = options.strip;
     steps.optimizeFrames = steps.coalesce && AsciiLower(outputExtension) == "gif";
+    steps.canvas = CommonCanvas(steps, traits);
     steps.quality = traits.takesQuality ? options.quality : 0;
     steps.deflate = traits.deflate;
     return steps;
@@ -253,6 +271,11 @@ std::vector<std::string> StepsCommand(const PictureSteps& steps, const std::stri
     }
     if (steps.greyToColour) {
         Append(words, {"-colorspace", "sRGB"});
+    }
+    if (steps.canvas.cx > 0) {
+        Append(words, {"-background", "none", "-gravity", "center", "-extent",
+                       SizeText(steps.canvas, "%dx%d"), "+gravity", "+repage", "-set", "dispose",
+                       "Background"});
     }
     if (steps.removeAlpha) {
         Append(words, {"-background", steps.background, "-alpha", "remove", "-alpha", "off"});

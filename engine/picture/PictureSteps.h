@@ -40,6 +40,8 @@ struct PictureSteps {
     bool dropProfile = false;     // the output keeps no profile after the colour step
     bool strip = false;           // metadata but the profile removed
     bool optimizeFrames = false;  // an animation written as changed rectangles again
+    Size canvas;                  // pages of different sizes in an animation: each centred on
+                                  // this canvas, the largest page's sides; 0: none
     int quality = 0;              // the writer's quality; 0: its own choice
     bool deflate = false;         // lossless Deflate with the horizontal predictor (TIFF)
 

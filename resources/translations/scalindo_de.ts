@@ -390,6 +390,10 @@ Soll er angelegt werden?</translation>
         <translation>%1 von %2 Dateien wurden mit Warnungen konvertiert.</translation>
     </message>
     <message>
+        <source>%1 of %2 files were replaced by a later file of the batch.</source>
+        <translation>%1 von %2 Dateien wurden durch eine spätere Datei des Stapels ersetzt.</translation>
+    </message>
+    <message>
         <source>The conversion could not be started.</source>
         <translation>Die Konvertierung konnte nicht gestartet werden.</translation>
     </message>

@@ -390,6 +390,10 @@ Do you want to create it?</source>
         <translation>%1 de %2 archivos se convirtieron con advertencias.</translation>
     </message>
     <message>
+        <source>%1 of %2 files were replaced by a later file of the batch.</source>
+        <translation>%1 de %2 archivos fueron reemplazados por un archivo posterior del lote.</translation>
+    </message>
+    <message>
         <source>The conversion could not be started.</source>
         <translation>No se pudo iniciar la conversión.</translation>
     </message>

@@ -390,6 +390,10 @@ Voulez-vous le créer ?</translation>
         <translation>%1 fichiers sur %2 ont été convertis avec des avertissements.</translation>
     </message>
     <message>
+        <source>%1 of %2 files were replaced by a later file of the batch.</source>
+        <translation>%1 fichiers sur %2 ont été remplacés par un fichier ultérieur du lot.</translation>
+    </message>
+    <message>
         <source>The conversion could not be started.</source>
         <translation>La conversion n&apos;a pas pu démarrer.</translation>
     </message>

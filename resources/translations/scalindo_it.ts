@@ -390,6 +390,10 @@ Crearla?</translation>
         <translation>%1 file su %2 sono stati convertiti con avvisi.</translation>
     </message>
     <message>
+        <source>%1 of %2 files were replaced by a later file of the batch.</source>
+        <translation>%1 file su %2 sono stati sostituiti da un file successivo del lotto.</translation>
+    </message>
+    <message>
         <source>The conversion could not be started.</source>
         <translation>Impossibile avviare la conversione.</translation>
     </message>

@@ -390,6 +390,10 @@ Do you want to create it?</source>
         <translation>%2 個中 %1 個のファイルが警告付きで変換されました。</translation>
     </message>
     <message>
+        <source>%1 of %2 files were replaced by a later file of the batch.</source>
+        <translation>%2 個中 %1 個のファイルがバッチ内の後のファイルで置き換えられました。</translation>
+    </message>
+    <message>
         <source>The conversion could not be started.</source>
         <translation>変換を開始できませんでした。</translation>
     </message>

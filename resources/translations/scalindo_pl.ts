@@ -390,6 +390,10 @@ Czy go utworzyć?</translation>
         <translation>Przekonwertowano z ostrzeżeniami plików: %1 z %2.</translation>
     </message>
     <message>
+        <source>%1 of %2 files were replaced by a later file of the batch.</source>
+        <translation>Zastąpione przez późniejszy plik wsadu: %1 z %2.</translation>
+    </message>
+    <message>
         <source>The conversion could not be started.</source>
         <translation>Nie udało się rozpocząć konwersji.</translation>
     </message>

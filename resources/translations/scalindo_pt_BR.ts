@@ -390,6 +390,10 @@ Deseja criá-la?</translation>
         <translation>%1 de %2 arquivos foram convertidos com avisos.</translation>
     </message>
     <message>
+        <source>%1 of %2 files were replaced by a later file of the batch.</source>
+        <translation>%1 de %2 arquivos foram substituídos por um arquivo posterior do lote.</translation>
+    </message>
+    <message>
         <source>The conversion could not be started.</source>
         <translation>Não foi possível iniciar a conversão.</translation>
     </message>

@@ -390,6 +390,10 @@ Do you want to create it?</source>
         <translation>%2 个文件中有 %1 个在转换时出现警告。</translation>
     </message>
     <message>
+        <source>%1 of %2 files were replaced by a later file of the batch.</source>
+        <translation>%2 个文件中有 %1 个被批处理中后面的文件替换。</translation>
+    </message>
+    <message>
         <source>The conversion could not be started.</source>
         <translation>无法开始转换。</translation>
     </message>

@@ -601,7 +601,8 @@ TEST_F(BatchToolTest, InputsSharingAnOutputGiveTheResultOfOneJob) {
         int width;  // of pic.jpg at the end
         std::string summary;
     } cases[] = {
-        {"yes", 50, "3 converted, 0 skipped, 0 failed\n"},
+        // The two earlier outputs were written over, and the summary says so.
+        {"yes", 50, "3 converted, 0 skipped, 0 failed, 2 replaced by a later file of the batch\n"},
         {"no", 30, "1 converted, 2 skipped, 0 failed\n"},
     };
     for (const auto& c : cases) {

@@ -73,6 +73,7 @@ TEST(DryRunParity, PrintedCommandMakesTheSameFile) {
         {"corner.png", {"--background", "#00ff00"}, {"corner.jpg"}},
         {"cmyk.jpg", {"-f", "png"}, {"cmyk.png"}},
         {"pages.tif", {"-f", "png", "-r", "80x60"}, {"pages-0.png", "pages-1.png"}},
+        {"pages.tif", {"-f", "gif", "-r", "80x60"}, {"pages.gif"}},  // one canvas
     };
     for (const auto& c : cases) {
         TempFolder out;

@@ -1,6 +1,7 @@
 // What scalindo-batch says about each file, end to end through the real executable: a damaged
-// input converted with a warning (its line, the summary, the report), --verbose's decoder and
-// time, and camera RAW files.
+// input converted with a warning (its line, the summary, the report), the frame files a picture
+// was written as and an output a later file replaced (their lines, the summary, the report),
+// --verbose's decoder and time, and camera RAW files.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -126,6 +127,44 @@ TEST_F(ResultLinesTest, PicturesCutShortGiveOneLineEach) {
     EXPECT_TRUE(
         std::regex_match(run.lines.back(), std::regex("0 converted, .*0 skipped, [1-9] failed")))
         << run.lines.back();
+}
+
+TEST_F(ResultLinesTest, FrameFilesAndAnOutputALaterFileReplacedAreNamed) {
+    test::MakeFrames(dir / "anim.gif", 20, 10, 6);
+    MakePicture(dir / "p3.jpg", 30, 20);
+    MakePicture(dir / "p3.png", 20, 30);
+    ToolRun run = RunTool(dir.path(), {"-f", "jpg", "-o", "out", "--overwrite", "yes", "--report",
+                                       "run.jsonl", "anim.gif", "p3.jpg", "p3.png"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string out = dir.path() + "/out/";
+    const struct {
+        std::string line;
+        std::string outputs;  // the report's list
+        std::string reason;   // the report's reason
+    } cases[] = {
+        {"converted anim.gif -> " + out + "anim-0.jpg \xE2\x80\xA6 " + out +
+             "anim-5.jpg (6 frames)",
+         "[\"" + out + "anim-0.jpg\",\"" + out + "anim-1.jpg\",\"" + out + "anim-2.jpg\",\"" + out +
+             "anim-3.jpg\",\"" + out + "anim-4.jpg\",\"" + out + "anim-5.jpg\"]",
+         ""},
+        {"converted p3.jpg -> " + out + "p3.jpg (replaced by a later file of the batch: p3.png)",
+         "[\"" + out + "p3.jpg\"]", "replaced by a later file of the batch: " + dir / "p3.png"},
+        {"converted p3.png -> " + out + "p3.jpg", "[\"" + out + "p3.jpg\"]", ""},
+    };
+    ASSERT_EQ(run.lines.size(), std::size(cases) + 1) << Joined(run.lines);
+    std::istringstream report(ReadFileBytes(dir / "run.jsonl"));
+    for (const auto& c : cases) {
+        const size_t n = static_cast<size_t>(&c - cases);
+        EXPECT_EQ(run.lines[n], c.line);
+        std::string entry;
+        std::getline(report, entry);
+        EXPECT_NE(entry.find("\"outputs\":" + c.outputs +
+                             ",\"outcome\":\"converted\",\"reason\":\"" + c.reason + "\""),
+                  std::string::npos)
+            << entry;
+    }
+    EXPECT_EQ(run.lines.back(),
+              "3 converted, 0 skipped, 0 failed, 1 replaced by a later file of the batch");
 }
 
 TEST_F(ResultLinesTest, VerboseAddsTheDecoderAndTimeAndChangesNothingElse) {

@@ -1,6 +1,7 @@
 // What the batch runner tells about each converted file: the decoder that read it, the time
-// it took, and a warning when the input was damaged but still readable; camera RAW files go
-// through the same runner as any picture.
+// it took, a warning when the input was damaged but still readable, the frame files written,
+// and whether a later file of the batch wrote over its output; camera RAW files go through the
+// same runner as any picture.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,6 +10,8 @@
 
 #include "engine/batch/BatchRunner.h"
 #include "engine/record/OutputFormats.h"
+#include "engine/batch/ResultText.h"
+#include "platform/FileSystem.h"
 #include "support/DngFixture.h"
 #include "support/Fixtures.h"
 
@@ -21,13 +24,14 @@ using test::ReadFileBytes;
 using test::TempFolder;
 using test::WriteFileBytes;
 
-// Keeps every result by index; answers Yes to any question.
+// Keeps every result by index; gives one answer (Yes unless set) to any question.
 struct ResultsObserver : BatchObserver {
     std::mutex mutex;
     std::vector<ConvertResult> results;
+    OverwriteValue answer = OverwriteYes;
 
     void OnFileStarted(const std::string&, int) override {}
-    OverwriteValue OnAskOverwrite(const std::string&) override { return OverwriteYes; }
+    OverwriteValue OnAskOverwrite(const std::string&) override { return answer; }
     void OnFileDone(int index, const std::string&, const ConvertResult& result) override {
         std::lock_guard<std::mutex> lock(mutex);
         if (results.size() <= static_cast<size_t>(index))
@@ -188,6 +192,58 @@ TEST_F(BatchResultsTest, CameraRawGoesThroughTheBatchUprightAndSized) {
     EXPECT_EQ(test::PingFormat(out / "shot.jpg"), "JPEG");
     EXPECT_EQ(PingSize(out / "level.jpg"), (Size{32, 24}));
     EXPECT_FALSE(test::PathExistsForTest(out / "noise.jpg"));
+}
+
+TEST_F(BatchResultsTest, AnOutputALaterFileReplacedAndFrameFilesAreReported) {
+    // p3.jpg, p3.bmp (no picture) and p3.png share one output; anim.gif writes three frames.
+    MakePicture(in / "p3.jpg", 30, 20);
+    WriteFileBytes(in / "p3.bmp", "not a picture");
+    test::MakeFrames(in / "anim.gif", 12, 8, 3);
+    MakePicture(in / "p3.png", 20, 30);
+    const PathList files = {in / "p3.jpg", in / "p3.bmp", in / "anim.gif", in / "p3.png"};
+    const struct {
+        const char* name;
+        ExistsRule rule;
+        OverwriteValue answer;
+        int replacedBy;  // of p3.jpg: the failed p3.bmp never counts; -1: none
+    } cases[] = {
+        {"replace", ExistsRule::Replace, OverwriteYes, 3},
+        {"ask, answered yes", ExistsRule::Ask, OverwriteYes, 3},
+        {"ask, answered no", ExistsRule::Ask, OverwriteNo, -1},
+        {"skip", ExistsRule::Skip, OverwriteYes, -1},
+        {"number", ExistsRule::Number, OverwriteYes, -1},
+    };
+    for (const auto& c : cases) {
+        for (unsigned jobs : {1u, 3u}) {
+            SCOPED_TRACE(std::string(c.name) + ", jobs " + std::to_string(jobs));
+            platform::RemoveTree(out.path());
+            ASSERT_TRUE(platform::MakeDirectories(out.path()));
+            observer.results.clear();
+            observer.answer = c.answer;
+            BatchOptions options;
+            options.jobs = jobs;
+            options.exists = c.rule;
+            BatchRunner runner(config, files, observer, options);
+            const BatchReport report = runner.Run();
+            ASSERT_EQ(observer.results.size(), files.size());
+            EXPECT_EQ(observer.results[0].replacedBy, c.replacedBy);
+            for (size_t i = 1; i < files.size(); ++i)
+                EXPECT_EQ(observer.results[i].replacedBy, -1) << files[i];
+            if (c.replacedBy >= 0) {
+                ASSERT_EQ(report.replaced.size(), 1u);
+                EXPECT_EQ(report.replaced[0].inputPath, in / "p3.jpg");
+                EXPECT_EQ(report.replaced[0].reason, in / "p3.png");
+            } else {
+                EXPECT_TRUE(report.replaced.empty());
+            }
+            const ConvertResult& frames = observer.results[2];
+            ASSERT_EQ(report.framed.size(), 1u);
+            EXPECT_EQ(report.framed[0].reason, FramesText(frames));
+            EXPECT_EQ(frames.written,
+                      (std::vector<std::string>{out / "anim-0.jpg", out / "anim-1.jpg",
+                                                out / "anim-2.jpg"}));
+        }
+    }
 }
 
 }  // namespace

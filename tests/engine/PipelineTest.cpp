@@ -14,14 +14,19 @@
 #include "platform/FileSystem.h"
 #include "support/ConvertOne.h"
 #include "support/Fixtures.h"
+#include "support/Pixels.h"
 
 namespace scalindo {
 namespace {
 
 using test::MakePicture;
+using test::Near;
 using test::PingSize;
+using test::PixelAt;
+using test::Rgba;
 using test::RunMagick;
 using test::TempFolder;
+using test::Text;
 
 ProjectConfig ToExtension(const std::string& ext, const std::string& folder, int width = 640,
                           int height = 480) {
@@ -36,32 +41,6 @@ ImagePtr Read(const std::string& path) {
     ImagePtr image = OpenImage(path, {OpenMode::Read});
     EXPECT_TRUE(image) << path;
     return image;
-}
-
-// 8-bit red, green, blue and alpha (255 = opaque) of one pixel.
-struct Rgba {
-    int r, g, b, a;
-};
-
-Rgba PixelAt(const Image* image, long x, long y) {
-    ExceptionPtr exception = NewException();
-    const PixelPacket* p = GetVirtualPixels(image, x, y, 1, 1, exception.get());
-    if (p == nullptr) {
-        return {-1, -1, -1, -1};
-    }
-    int alpha = image->matte ? 255 - ScaleQuantumToChar(GetPixelOpacity(p)) : 255;
-    return {ScaleQuantumToChar(GetPixelRed(p)), ScaleQuantumToChar(GetPixelGreen(p)),
-            ScaleQuantumToChar(GetPixelBlue(p)), alpha};
-}
-
-bool Near(Rgba got, Rgba want, int tolerance = 24) {
-    return std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
-           std::abs(got.b - want.b) <= tolerance && std::abs(got.a - want.a) <= tolerance;
-}
-
-std::string Text(Rgba c) {
-    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
-           std::to_string(c.a);
 }
 
 // Root mean square difference of two pictures of one size, 0 (same) to 1.
@@ -188,11 +167,11 @@ TEST_F(PipelineTest, OptimizedAnimationKeepsWholeFrames) {
     ASSERT_LT(GetNextImageInList(stored.get())->columns, 40u) << "the fixture holds sub-frames";
     ExceptionPtr exception = NewException();
     ImagePtr reference(CoalesceImages(stored.get(), exception.get()));
-    // One file per frame: each is the whole picture at that moment.
-    ConvertResult result = Convert(in / "anim.gif", ToExtension("png", out.path()));
+    // One file per frame (a format of single pictures): each is the whole picture at that moment.
+    ConvertResult result = Convert(in / "anim.gif", ToExtension("bmp", out.path()));
     Image* frame = reference.get();
     for (int n = 0; n < 3; ++n, frame = GetNextImageInList(frame)) {
-        ImagePtr written = Read(out / ("anim-" + std::to_string(n) + ".png"));
+        ImagePtr written = Read(out / ("anim-" + std::to_string(n) + ".bmp"));
         ASSERT_TRUE(written);
         EXPECT_LT(Difference(written.get(), frame), 0.01) << "frame " << n;
     }

@@ -114,3 +114,22 @@ picture 45 tiny.ico -size 16x16 xc:yellow "$scratch/a.ico"
 picture 7 png-named-none -size 2x2 xc:white -define png:exclude-chunk=date,time "$scratch/b.png"
 picture 16 jpeg-named-jpg -size 3x3 xc:gray "$scratch/b.jpg"
 head -c 200 "$corpus/picture/tiny.jpg" >"$corpus/picture/truncated.jpg"
+
+# An animated PNG (read by the program's own reader): a 4 x 3 canvas, a red frame, then a
+# half-transparent blue square blended over it and undone; written as PNG again (choice 9).
+python3 - "$corpus" <<'PY'
+import struct, sys, zlib, os
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+def pixels(w, h, rgba):
+    return zlib.compress(b"".join(b"\0" + rgba * w for _ in range(h)))
+png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 4, 3, 8, 6, 0, 0, 0))
+png += chunk(b"acTL", struct.pack(">II", 2, 0))
+png += chunk(b"fcTL", struct.pack(">IIIIIHHBB", 0, 4, 3, 0, 0, 1, 10, 0, 0))
+png += chunk(b"IDAT", pixels(4, 3, b"\xff\0\0\xff"))
+png += chunk(b"fcTL", struct.pack(">IIIIIHHBB", 1, 2, 2, 1, 1, 1, 10, 2, 1))
+png += chunk(b"fdAT", struct.pack(">I", 2) + pixels(2, 2, b"\0\0\xff\x80"))
+png += chunk(b"IEND", b"")
+with open(os.path.join(sys.argv[1], "picture", "frames.apng"), "wb") as f:
+    f.write(b"\x09" + png)
+PY

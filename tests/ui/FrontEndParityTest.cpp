@@ -1,11 +1,14 @@
 // One request, two front ends: a settings file and a folder run through the window's path (the
 // loader's walk, then the progress dialog) and through scalindo-batch -R give the same output
-// files, the same lines for failed and damaged pictures, and the same counts.
+// files, the same lines for failed and damaged pictures, for pictures written as frame files
+// and for outputs a later file of the batch replaced, and the same counts.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <map>
@@ -15,6 +18,7 @@
 #include "engine/output/Overwrite.h"
 #include "engine/record/OutputFormats.h"
 #include "engine/record/StoredOptions.h"
+#include "engine/batch/ResultText.h"
 #include "filelist/LoadFiles.h"
 #include "platform/FileSystem.h"
 #include "settings/SettingsFile.h"
@@ -50,8 +54,10 @@ protected:
 // the small white one), the lines for failed and damaged pictures, and the counts.
 struct Outcome {
     std::map<std::string, Size> outputs;
-    std::vector<std::string> lines;  // "path: reason", then "path: warning: text"
-    std::string counts;              // "1 converted, 1 with warnings, 2 skipped, 0 failed"
+    // "path: reason", then "path: warning: text", "path: -> frame files" and
+    // "path: replaced by a later file of the batch: path"
+    std::vector<std::string> lines;
+    std::string counts;  // "1 converted, 1 with warnings, 2 skipped, 0 failed"
 
     bool operator==(const Outcome& other) const {
         return outputs == other.outputs && lines == other.lines && counts == other.counts;
@@ -73,11 +79,15 @@ std::map<std::string, Size> OutputsIn(const std::string& folder) {
     return outputs;
 }
 
-std::string Counts(int converted, int warned, int skipped, int failed) {
-    std::string text = std::to_string(converted) + " converted, ";
-    if (warned > 0)
-        text += std::to_string(warned) + " with warnings, ";
-    return text + std::to_string(skipped) + " skipped, " + std::to_string(failed) + " failed";
+std::string Counts(const BatchReport& report) {
+    std::string text = std::to_string(report.converted - report.withWarnings) + " converted, ";
+    if (report.withWarnings > 0)
+        text += std::to_string(report.withWarnings) + " with warnings, ";
+    text += std::to_string(report.skipped) + " skipped, " + std::to_string(report.failures.size()) +
+            " failed";
+    if (!report.replaced.empty())
+        text += ", " + ReplacedCountText(report.replaced.size());
+    return text;
 }
 
 struct ParityCase {
@@ -108,9 +118,10 @@ protected:
         ASSERT_EQ(symlink((temp / "elsewhere").c_str(), (in / "more").c_str()), 0);
     }
 
-    // The request as a settings file: PNG outputs in out/, no resize, the case's rule.
+    // The request as a settings file: BMP outputs (one file per frame) in out/, no resize, the
+    // case's rule.
     std::string SaveRequest(ExistsRule rule) {
-        ProjectConfig config = test::ConfigWriting("png", out.path());
+        ProjectConfig config = test::ConfigWriting("bmp", out.path());
         config.bResize = 0;
         StoredOptions stored;
         SetExistsRule(config, stored, rule);
@@ -149,8 +160,13 @@ protected:
             for (const QString& line : details.split(QLatin1Char('\n')))
                 outcome.lines.push_back(line.toStdString());
         }
-        outcome.counts = Counts(report.converted - report.withWarnings, report.withWarnings,
-                                report.skipped, static_cast<int>(report.failures.size()));
+        outcome.counts = Counts(report);
+        // The window's summary line says what its counts say.
+        if (!report.replaced.empty()) {
+            auto* status = dialog.findChild<QLabel*>(QStringLiteral("status"));
+            EXPECT_TRUE(status && status->text().contains(ReplacedSummary(report)))
+                << (status ? status->text().toStdString() : "no status line");
+        }
         dialog.hide();
         return outcome;
     }
@@ -171,21 +187,35 @@ protected:
         cli::RunBatchTool({"-s", settings, "-R", in.path()}, terminal);
         Outcome outcome;
         outcome.outputs = OutputsIn(out.path());
-        std::vector<std::string> warnings;
+        std::vector<std::string> warnings, framed, replaced;
         std::istringstream lines(output.str());
+        const std::string replacedNote = " (" + ReplacedText("");
         for (std::string line; std::getline(lines, line);) {
             const size_t warning = line.find(" (warning: ");
+            const size_t arrow = line.find(" -> ");
+            const std::string path = line.substr(10, arrow - 10);
+            const size_t note = line.find(replacedNote);
+            const size_t frames = line.find(" \xE2\x80\xA6 ");
             if (line.rfind("failed ", 0) == 0) {
                 outcome.lines.push_back(line.substr(7));
-            } else if (warning != std::string::npos) {
-                const std::string path = line.substr(10, line.find(" -> ") - 10);
+                continue;
+            }
+            if (line.find(" converted, ") != std::string::npos) {
+                outcome.counts = line;
+                continue;
+            }
+            if (warning != std::string::npos)
                 warnings.push_back(
                     path + ": warning: " + line.substr(warning + 11, line.size() - warning - 12));
-            } else if (line.find(" converted, ") != std::string::npos) {
-                outcome.counts = line;
-            }
+            if (frames != std::string::npos)
+                framed.push_back(path + ": -> " +
+                                 line.substr(arrow + 4, line.find(" frames)") + 8 - arrow - 4));
+            if (note != std::string::npos)
+                replaced.push_back(path + ": " +
+                                   line.substr(note + 2, line.find(')', note) - note - 2));
         }
-        outcome.lines.insert(outcome.lines.end(), warnings.begin(), warnings.end());
+        for (const auto* group : {&warnings, &framed, &replaced})
+            outcome.lines.insert(outcome.lines.end(), group->begin(), group->end());
         return outcome;
     }
 
@@ -196,16 +226,16 @@ protected:
 
 TEST_F(FrontEndParityTest, SameRequestGivesTheSameFilesLinesAndCounts) {
     const ParityCase cases[] = {
-        {"skip: frame 0 of the GIF and b exist", ExistsRule::Skip, {"anim-0.png", "b.png"}, {}},
-        {"number: frame 0 and b exist", ExistsRule::Number, {"anim-0.png", "b.png"}, {}},
-        {"replace: frame 1 and c exist", ExistsRule::Replace, {"anim-1.png", "c.png"}, {}},
+        {"skip: frame 0 of the GIF and b exist", ExistsRule::Skip, {"anim-0.bmp", "b.bmp"}, {}},
+        {"number: frame 0 and b exist", ExistsRule::Number, {"anim-0.bmp", "b.bmp"}, {}},
+        {"replace: frame 1 and c exist", ExistsRule::Replace, {"anim-1.bmp", "c.bmp"}, {}},
         {"ask: Yes for the frames, No for b",
          ExistsRule::Ask,
-         {"anim-0.png", "anim-2.png", "b.png"},
+         {"anim-0.bmp", "anim-2.bmp", "b.bmp"},
          {OverwriteYes, OverwriteNo}},
         {"ask: no to all at the first question",
          ExistsRule::Ask,
-         {"anim-0.png", "b.png", "c.png"},
+         {"anim-0.bmp", "b.bmp", "c.bmp"},
          {OverwriteNoToAll}},
         {"ask: nothing exists", ExistsRule::Ask, {}, {}},
     };
@@ -219,10 +249,39 @@ TEST_F(FrontEndParityTest, SameRequestGivesTheSameFilesLinesAndCounts) {
         EXPECT_EQ(window, tool) << "window:\n" << window << "tool:\n" << tool;
         // Neither front end took the staging folder's picture nor followed a link inside the
         // folder; both warned about the cut JPEG.
-        for (const char* name : {"half.png", "near.png", "far.png"})
+        for (const char* name : {"half.bmp", "near.bmp", "far.bmp"})
             EXPECT_EQ(window.outputs.count(name), 0u) << name;
-        EXPECT_EQ(window.lines.size(), 1u) << window;
+        EXPECT_EQ(std::count_if(window.lines.begin(), window.lines.end(),
+                                [](const std::string& line) {
+                                    return line.find(": warning: ") != std::string::npos;
+                                }),
+                  1)
+            << window;
     }
+}
+
+// A picture written as frame files names them, and an output that a later file of the batch
+// wrote over says so, in the tool's lines and the window's details alike, and in both counts.
+TEST_F(FrontEndParityTest, FrameFilesAndReplacedOutputsAreNamedAlike) {
+    platform::RemoveTree(in.path());
+    ASSERT_TRUE(platform::MakeDirectories(in.path()));
+    test::MakeFrames(in / "anim.gif", 24, 16, 3);
+    MakePicture(in / "p3.jpg", 30, 20);
+    MakePicture(in / "p3.png", 20, 30);
+    const ParityCase replace{"replace", ExistsRule::Replace, {}, {}};
+    const std::string settings = SaveRequest(ExistsRule::Replace);
+    ASSERT_NO_FATAL_FAILURE(StartOutputs(replace));
+    const Outcome window = RunWindow(settings, replace);
+    ASSERT_NO_FATAL_FAILURE(StartOutputs(replace));
+    const Outcome tool = RunTool(settings, replace);
+    EXPECT_EQ(window, tool) << "window:\n" << window << "tool:\n" << tool;
+    const std::string frames =
+        in / "anim.gif: -> " + out / "anim-0.bmp \xE2\x80\xA6 " + out / "anim-2.bmp (3 frames)";
+    const std::string replaced = in / "p3.jpg: " + ReplacedText(in / "p3.png");
+    EXPECT_EQ(window.lines, (std::vector<std::string>{frames, replaced})) << window;
+    EXPECT_EQ(window.counts,
+              "3 converted, 0 skipped, 0 failed, 1 replaced by a later file of the batch");
+    EXPECT_EQ(window.outputs.size(), 4u) << window;  // three frames and the one p3.bmp
 }
 
 }  // namespace
