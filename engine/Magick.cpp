@@ -13,6 +13,7 @@
 
 #include "engine/CameraRaw.h"
 #include "engine/FrameCount.h"
+#include "engine/JpegXlRead.h"
 #include "engine/MagickPolicy.h"
 #include "engine/PictureLimits.h"
 #include "platform/FileSystem.h"
@@ -368,25 +369,30 @@ Status CheckMemoryFor(const Image* frames, const std::string& coder, const OpenR
                            request.hintWidth, request.hintHeight);
 }
 
-ImagePtr OpenRaw(const InputFile& file, const OpenRequest& request, OpenReport* report) {
+// A decoder of the program's own (LibRaw's, libjxl's): a ping, the same checks as
+// ImageMagick's decoders get, then the decode.
+using ProgramDecoder = ImagePtr (*)(const InputFile&, bool, Status*, std::string*);
+
+ImagePtr OpenInProgram(const InputFile& file, const OpenRequest& request, OpenReport* report,
+                       const std::string& coder, ProgramDecoder open) {
     if (report != nullptr) {
-        report->coder = "RAW";
+        report->coder = coder;
     }
     Status why;
-    ImagePtr size = OpenCameraRaw(file, true, &why);
+    ImagePtr size = open(file, true, &why, nullptr);
     const OpenMode mode = request.mode;
     if (size) {
-        why = CheckDeclaredSize(size.get(), file.size(), "RAW");
+        why = CheckDeclaredSize(size.get(), file.size(), coder);
     }
     if (why.ok() && size && mode != OpenMode::Ping) {
-        why = CheckMemoryFor(size.get(), "RAW", OpenRequest{mode, 0, 0});
+        why = CheckMemoryFor(size.get(), coder, OpenRequest{mode, 0, 0});
     }
     if (!why.ok() || mode == OpenMode::Ping) {
         SetReason(report, why.message());
         return why.ok() ? std::move(size) : nullptr;
     }
     std::string damage;
-    ImagePtr image = OpenCameraRaw(file, false, &why, &damage);
+    ImagePtr image = open(file, false, &why, &damage);
     SetReason(report, why.message());
     if (image && !damage.empty() && report != nullptr) {
         report->warning = "the picture is damaged: " + damage;
@@ -410,7 +416,10 @@ ImagePtr OpenPicture(const InputFile& file, const OpenRequest& request, OpenRepo
         return nullptr;
     }
     if (coder == "RAW" || (file.content().tiffContainer && IsCameraRaw(file))) {
-        return OpenRaw(file, request, report);
+        return OpenInProgram(file, request, report, "RAW", OpenCameraRaw);
+    }
+    if (coder == "JXL") {
+        return OpenInProgram(file, request, report, coder, OpenJpegXl);
     }
     // Endless frames are counted without ImageMagick, which would make a record per frame.
     const uint64_t frameCount =

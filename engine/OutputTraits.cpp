@@ -37,6 +37,7 @@ OutputTraits TraitsOfExtension(const std::string& extension) {
         {"avif", Traits(true, false, false, false, true)},
         {"heic", Traits(true, false, false, false, true)},
         {"heif", Traits(true, false, false, false, true)},
+        {"jxl", Traits(true, true, false, true, true)},
         {"pnm", Traits(false, false, false, false, false)},
         {"ppm", Traits(false, false, false, false, false)},
         {"pgm", Traits(false, false, false, false, false)},

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/ColourProfiles.h"
+#include "engine/JpegXlWrite.h"
 #include "engine/MetadataStrip.h"
 #include "engine/OutputPath.h"
 #include "platform/FileSystem.h"
@@ -256,6 +257,11 @@ struct BlobDeleter {
 // Encodes `images` (all frames, or the first only when `oneFrame`) in the format that the
 // extension of `info`'s file name names, and writes the bytes to `path`.
 Status EncodeTo(const ImageInfo* info, Image* images, bool oneFrame, const std::string& path) {
+    if (IsJpegXlName(path)) {
+        std::vector<uint8_t> bytes;
+        Status encoded = EncodeJpegXl(images, oneFrame, static_cast<int>(info->quality), bytes);
+        return encoded.ok() ? WriteBytes(path, bytes.data(), bytes.size()) : encoded;
+    }
     ExceptionPtr exception = NewException();
     size_t length = 0;
     std::unique_ptr<void, BlobDeleter> blob(
@@ -298,11 +304,18 @@ Status WritePicture(Image* images, const PictureSteps& steps, const std::string&
     if (steps.quality > 0) {
         info->quality = static_cast<size_t>(steps.quality);
     }
-    std::string writer = WriterOf(info.get());
-    if (IsRightsAuthorized(CoderPolicyDomain, WritePolicyRights, writer.c_str()) == MagickFalse) {
+    if (steps.halveChroma) {
+        CloneString(&info->sampling_factor, kHalvedChroma);  // not the input's own
+    }
+    // JPEG XL is the program's own writer (libjxl's), out of ImageMagick's policy.
+    const bool jpegXl = IsJpegXlName(path);
+    std::string writer = jpegXl ? "JXL" : WriterOf(info.get());
+    if (!jpegXl &&
+        IsRightsAuthorized(CoderPolicyDomain, WritePolicyRights, writer.c_str()) == MagickFalse) {
         return Status::Error("not authorized `" + writer + "' (security policy)");
     }
-    if (GetNextImageInList(images) == nullptr || FormatHoldsFrames(writer)) {
+    const bool holdsFrames = jpegXl ? JpegXlHoldsFrames(images) : FormatHoldsFrames(writer);
+    if (GetNextImageInList(images) == nullptr || holdsFrames) {
         return EncodeTo(info.get(), images, false, path);
     }
     // A format of single pictures: one file per frame, "stem-N.ext".

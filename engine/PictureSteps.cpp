@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/AsciiText.h"
+#include "engine/AutomaticQuality.h"
 #include "engine/ColourProfiles.h"
 #include "engine/MetadataStrip.h"
 
@@ -150,7 +151,11 @@ PictureSteps DecideSteps(const Image* pinged, const ProjectConfig& config,
                         steps.colour != ColourStep::ColorspaceToSrgb;
     steps.strip = options.strip;
     steps.optimizeFrames = steps.coalesce && AsciiLower(outputExtension) == "gif";
-    steps.quality = traits.takesQuality ? options.quality : 0;
+    if (traits.takesQuality) {
+        const WriterQuality quality = ChooseQuality(pinged, options.quality, outputExtension);
+        steps.quality = quality.quality;
+        steps.halveChroma = quality.halveChroma;
+    }
     return steps;
 }
 
@@ -248,6 +253,9 @@ std::vector<std::string> StepsCommand(const PictureSteps& steps, const std::stri
     }
     if (steps.quality > 0) {
         Append(words, {"-quality", std::to_string(steps.quality)});
+    }
+    if (steps.halveChroma) {
+        Append(words, {"-sampling-factor", kHalvedChroma});
     }
     words.push_back(output);
     return words;
