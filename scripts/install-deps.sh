@@ -15,12 +15,16 @@ run_packages=(
     libgs-common
     # camera RAW pictures, decoded in the program
     libraw-dev
+    # JPEG XL pictures, read and written in the program
+    libjxl-dev
     # fonts for the dialogs
     fonts-liberation fonts-dejavu-core
 )
 test_packages=(
     # tests and benchmarks
     libgtest-dev libgmock-dev imagemagick libvips-tools
+    # JPEG XL made and checked by libjxl's own tools; photographs for the quality benchmark
+    libjxl-tools plasma-workspace-wallpapers
     # the metadata reader that checks what --strip leaves
     libimage-exiftool-perl
     # the scale-out tests: a one-node Slurm cluster, GNU parallel, and their report checks

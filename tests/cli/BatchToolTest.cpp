@@ -39,6 +39,9 @@ ToolRun RunTool(const std::string& folder, const std::vector<std::string>& argum
     return test::RunShellCommand(folder, prefix + " " + test::ShellWords(words));
 }
 
+// The writer's settings of the default ("Automatic") JPEG quality for an input of no estimate.
+constexpr char kAutomaticJpeg[] = " -quality 85 -sampling-factor 2x2,1x1,1x1";
+
 class BatchToolTest : public testing::Test {
 protected:
     TempFolder dir;
@@ -81,8 +84,8 @@ TEST_F(BatchToolTest, DryRunPrintsTheConvertCommandOfEachResizeRule) {
         arguments.push_back(name);
         ToolRun run = RunTool(dir.path(), arguments);
         EXPECT_EQ(run.status, 0) << name << run.err;
-        EXPECT_EQ(run.out, "convert " + (dir / name) + c.resize + " " + (dir / "out/") +
-                               name.substr(0, name.size() - 3) + "jpg\n")
+        EXPECT_EQ(run.out, "convert " + (dir / name) + c.resize + kAutomaticJpeg + " " +
+                               (dir / "out/") + name.substr(0, name.size() - 3) + "jpg\n")
             << name;
     }
     EXPECT_FALSE(test::PathExistsForTest(dir / "out")) << "a dry run creates nothing";
@@ -91,7 +94,7 @@ TEST_F(BatchToolTest, DryRunPrintsTheConvertCommandOfEachResizeRule) {
 TEST_F(BatchToolTest, DryRunQuotesNamesForTheShell) {
     MakePicture(dir / "it's here.png", 10, 10);
     ToolRun run = RunTool(dir.path(), {"-n", "-o", "x", "--next-to-input", "it's here.png"});
-    EXPECT_EQ(run.out, "convert " + cli::ShellQuote(dir / "it's here.png") + " " +
+    EXPECT_EQ(run.out, "convert " + cli::ShellQuote(dir / "it's here.png") + kAutomaticJpeg + " " +
                            cli::ShellQuote(dir / "it's here.jpg") + "\n");
 }
 
