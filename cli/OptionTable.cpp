@@ -235,7 +235,9 @@ const std::vector<OptionSpec>& OptionTable() {
              o.config.bKeepTime = 0;
              return Ok();
          }},
-        {"--quality", 0, "N", "1-100 for JPEG, WebP, AVIF and JPEG 2000 (default: the writer's)",
+        {"--quality", 0, "N",
+         "1-100 for JPEG, WebP, AVIF, HEIC, JPEG XL and JPEG 2000 (default: automatic, "
+         "never above the input's own: JPEG 85, WebP 80, JPEG XL 90)",
          SetQuality},
         {"--strip", 0, nullptr, "remove EXIF (GPS, serial numbers, thumbnail), XMP, IPTC, comments",
          [](CliOptions& o, Flag) {

@@ -19,7 +19,7 @@ bool ParseSize(const std::string& text, ProjectConfig& config);
 bool ParseFactor(const std::string& text, float& factor);
 // The row of the output format table for an extension ("jpeg" and "tiff" too); -1 for none.
 int FormatIndex(const std::string& name);
-// The output extensions of the table, for messages: "jpg, bmp, ... or avif".
+// The output extensions of the table, for messages: "jpg, bmp, ... or heic".
 std::string FormatChoices();
 // "", "dir/", "." or "..": a folder or nothing, where a file name is wanted.
 bool NamesNoFile(const std::string& path);

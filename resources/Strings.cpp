@@ -26,7 +26,7 @@ const std::map<int, std::string>& Table() {
              "j2k;"
              "*.jp2;*.j2c;*.jpc;*.pgx;*.pnm;*.pgm;*.ppm;*.ras;*.mng;*.jng;*.ska;*.nef;*.crw;*.cr2;"
              "*.mrw;*.raf;*.erf;*.3fr;*.dcr;*.raw;*.dng;*.pef;*.x3f;*.arw;*.sr2;*.mef;*.orf;*.heic;"
-             "*.heif;*.avif;*.webp/"
+             "*.heif;*.avif;*.webp;*.jxl/"
              "BMP (*.bmp)/*.bmp/GIF (*.gif)/*.gif/JPG (*.jpg;*.jpeg)/*.jpg;*.jpeg/PNG "
              "(*.png)/*.png/"
              "MNG (*.mng;*.jng;*.png)/*.mng;*.jng;*.png/ICO&CUR (*.ico;*.cur)/*.ico;*.cur/"
@@ -37,13 +37,13 @@ const std::map<int, std::string>& Table() {
              "RAW (*.nef;*.crw;*.cr2;*.mrw;*.raf;*.erf;*.3fr;*.dcr;*.raw;*.dng;*.pef;*.x3f;*.arw;"
              "*.sr2;*.mef;*.orf)/*.nef;*.crw;*.cr2;*.mrw;*.raf;*.erf;*.3fr;*.dcr;*.raw;*.dng;*.pef;"
              "*.x3f;*.arw;*.sr2;*.mef;*.orf/HEIC&HEIF (*.heic;*.heif)/*.heic;*.heif/"
-             "AVIF (*.avif)/*.avif/WebP (*.webp)/*.webp//")},
+             "AVIF (*.avif)/*.avif/WebP (*.webp)/*.webp/JPEG XL (*.jxl)/*.jxl//")},
         {IDS_OUTPUT_FORMATS,
          QT_TRANSLATE_NOOP(
              "Strings",
              "JPEG Format (*.jpg)/BMP Format (*.bmp)/GIF Format (*.gif)/JPEG 2000 Format (*.jp2)/"
              "TIFF Format (*.tif)/PNG Format (*.png)/ICON Format (*.ico)/WebP Format (*.webp)/"
-             "AVIF Format (*.avif)//")},
+             "AVIF Format (*.avif)/JPEG XL Format (*.jxl)/HEIC Format (*.heic)//")},
         {IDS_SELECT_FOLDER, QT_TRANSLATE_NOOP("Strings", "Select Output Folder:")},
         {IDS_NO_FILES, QT_TRANSLATE_NOOP("Strings", "The image files you selected is empty.")},
         {IDS_BAD_WIDTH, QT_TRANSLATE_NOOP("Strings", "New Width must be greater than 0.")},

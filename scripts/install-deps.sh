@@ -21,12 +21,16 @@ run_packages=(
     liblcms2-dev
     # animated WebP written by libwebp's animation encoder; zlib for animated PNG's chunks
     libwebp-dev
+    # JPEG XL pictures, read and written in the program
+    libjxl-dev
     # fonts for the dialogs
     fonts-liberation fonts-dejavu-core
 )
 test_packages=(
     # tests and benchmarks
     libgtest-dev libgmock-dev imagemagick libvips-tools
+    # JPEG XL made and checked by libjxl's own tools; photographs for the quality benchmark
+    libjxl-tools plasma-workspace-wallpapers
     # the metadata reader that checks what --strip leaves and what the outputs carry
     libimage-exiftool-perl
     # HEIC and AVIF test pictures (metadata, orientation, colour, transparency) made by other encoders than the program's

@@ -18,6 +18,7 @@
 #include "engine/picture/ContainerMetadata.h"
 #include "engine/picture/HeifPicture.h"
 #include "engine/picture/AnimatedPng.h"
+#include "engine/picture/JpegXlRead.h"
 #include "platform/FileSystem.h"
 #include "platform/LockedFolder.h"
 
@@ -371,7 +372,7 @@ Status CheckMemoryFor(const Image* frames, const std::string& coder, const OpenR
                            request.hintWidth, request.hintHeight);
 }
 
-// A decoder of the program's own (LibRaw, libheif): `decode(file, pingOnly, why, damage)`.
+// A decoder of the program's own (LibRaw, libheif, libjxl): `decode(file, pingOnly, why, damage)`.
 using ProgramDecoder = ImagePtr (*)(const InputFile&, bool, Status*, std::string*);
 
 ImagePtr OpenInProgram(const InputFile& file, const OpenRequest& request, OpenReport* report,
@@ -421,6 +422,9 @@ ImagePtr OpenImage(const InputFile& file, const OpenRequest& request, OpenReport
     }
     if (coder == "RAW" || (file.content().tiffContainer && IsCameraRaw(file))) {
         return OpenInProgram(file, request, report, "RAW", OpenCameraRaw);
+    }
+    if (coder == "JXL") {
+        return OpenInProgram(file, request, report, coder, OpenJpegXl);
     }
     if (coder == "HEIC" || coder == "AVIF") {
         return OpenInProgram(file, request, report, coder, OpenHeif);

@@ -37,8 +37,8 @@ uint64_t RawBitsPerPixel(const Image* frame) {
 // text) stay well below 100:1 and mostly blank drawings below 250:1, so 256:1 is the limit.
 // LZW's dictionary grows one string a code, so one colour reaches about 1,300 pixels a byte;
 // an intra-coded HEVC or AV1 picture still spends bits on every 64-pixel block and on every
-// tile of a grid, so 4,096 pixels a byte; a flat JPEG needs a byte per 256 pixels or so.
-// Uncompressed TIFF strips hold every pixel, so the bytes must be there.
+// tile of a grid, and JPEG XL on every 256-pixel group, so 4,096 pixels a byte; a flat JPEG needs a
+// byte per 256 pixels or so. Uncompressed TIFF strips hold every pixel, so the bytes must be there.
 uint64_t MostPixelsIn(const Image* first, uint64_t fileSize, const std::string& coder) {
     auto raw = [&](uint64_t ratio) { return fileSize * ratio * 8 / RawBitsPerPixel(first); };
     if (coder == "JPEG")
@@ -47,7 +47,7 @@ uint64_t MostPixelsIn(const Image* first, uint64_t fileSize, const std::string& 
         return raw(256);
     if (coder == "GIF")
         return fileSize * 2048;
-    if (coder == "HEIC" || coder == "AVIF")
+    if (coder == "HEIC" || coder == "AVIF" || coder == "JXL")
         return fileSize * 4096;
     if (coder == "TIFF") {
         switch (first->compression) {
@@ -86,7 +86,7 @@ void SetBudgetLimits(const MagickBudget& budget) {
 
 // Bytes per pixel of what decoders hold besides ImageMagick's pixels: libheif's RGBA at up to
 // 16 bits and the program's copy of it, libwebp's decoded planes, OpenJPEG's 32-bit samples,
-// LibRaw's four 16-bit channels.
+// LibRaw's four 16-bit channels, libjxl's planes.
 uint64_t DecoderBytesPerPixel(const std::string& coder) {
     if (coder == "HEIC" || coder == "AVIF")
         return 16;
@@ -96,6 +96,8 @@ uint64_t DecoderBytesPerPixel(const std::string& coder) {
         return 16;
     if (coder == "RAW")
         return 8;
+    if (coder == "JXL")
+        return 24;  // libjxl's float planes and the 16-bit samples it hands over
     return 0;
 }
 

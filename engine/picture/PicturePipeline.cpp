@@ -17,6 +17,7 @@
 #include "engine/picture/HeifPicture.h"
 #include "engine/picture/AnimatedPng.h"
 #include "engine/picture/AnimatedWebp.h"
+#include "engine/picture/JpegXlWrite.h"
 #include "platform/FileSystem.h"
 
 namespace scalindo {
@@ -298,6 +299,11 @@ struct BlobDeleter {
 // extension of `info`'s file name names, and writes the bytes to `path`.
 Status EncodeTo(const ImageInfo* info, Image* images, bool oneFrame, const std::string& writer,
                 const std::string& path) {
+    if (IsJpegXlName(path)) {
+        std::vector<uint8_t> bytes;
+        Status encoded = EncodeJpegXl(images, oneFrame, static_cast<int>(info->quality), bytes);
+        return encoded.ok() ? WriteBytes(path, bytes.data(), bytes.size()) : encoded;
+    }
     ExceptionPtr exception = NewException();
     size_t length = 0;
     std::unique_ptr<void, BlobDeleter> blob(
@@ -391,8 +397,14 @@ Status WritePicture(Image* images, const PictureSteps& steps, const std::string&
     if (steps.quality > 0) {
         info->quality = static_cast<size_t>(steps.quality);
     }
-    std::string writer = WriterOf(info.get());
-    if (IsRightsAuthorized(CoderPolicyDomain, WritePolicyRights, writer.c_str()) == MagickFalse) {
+    if (steps.halveChroma) {
+        CloneString(&info->sampling_factor, kHalvedChroma);  // not the input's own
+    }
+    // JPEG XL is the program's own writer (libjxl's), out of ImageMagick's policy.
+    const bool jpegXl = IsJpegXlName(path);
+    std::string writer = jpegXl ? "JXL" : WriterOf(info.get());
+    if (!jpegXl &&
+        IsRightsAuthorized(CoderPolicyDomain, WritePolicyRights, writer.c_str()) == MagickFalse) {
         return Status::Error("not authorized `" + writer + "' (security policy)");
     }
     PrepareMetadataFor(writer, images);
@@ -401,7 +413,8 @@ Status WritePicture(Image* images, const PictureSteps& steps, const std::string&
             return *written;
         }
     }
-    if (GetNextImageInList(images) == nullptr || FormatHoldsFrames(writer)) {
+    const bool holdsFrames = jpegXl ? JpegXlHoldsFrames(images) : FormatHoldsFrames(writer);
+    if (GetNextImageInList(images) == nullptr || holdsFrames) {
         return EncodeTo(info.get(), images, false, writer, path);
     }
     // A format of single pictures: one file per frame, "stem-N.ext".

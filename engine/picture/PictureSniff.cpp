@@ -173,6 +173,8 @@ SniffResult SniffPicture(const unsigned char* bytes, size_t size, uint64_t fileS
         return is("JP2");
     if (head.Has(0, "\xFF\x4F\xFF\x51"))
         return is("J2K");
+    if (head.Has(0, "\xFF\x0A") || head.Has(0, "\0\0\0\x0CJXL \r\n\x87\n", 12))
+        return is("JXL");
     if (head.Has(0, "RIFF") && head.Has(8, "WEBP"))
         return is("WEBP");
     if (std::string coder = IsoMediaCoder(head); !coder.empty())

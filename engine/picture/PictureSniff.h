@@ -13,8 +13,9 @@ namespace scalindo {
 constexpr size_t kSniffBytes = 128;
 
 struct SniffResult {
-    // ImageMagick's coder name ("JPEG", "PNG", ...), or "RAW" for a camera RAW that LibRaw
-    // decodes; empty when the content is no picture type the program reads.
+    // ImageMagick's coder name ("JPEG", "PNG", ...), "RAW" for a camera RAW that LibRaw
+    // decodes, or "JXL" for a JPEG XL picture that libjxl decodes; empty when the content is no
+    // picture type the program reads.
     std::string coder;
     // A TIFF container: either a plain TIFF or a camera RAW built on TIFF (DNG, NEF, CR2, ...);
     // LibRaw's identification tells them apart.

@@ -8,6 +8,7 @@
 #include "engine/picture/MetadataStrip.h"
 #include "platform/AsciiText.h"
 #include "engine/picture/Magick.h"
+#include "engine/picture/AutomaticQuality.h"
 
 namespace scalindo {
 namespace {
@@ -183,7 +184,11 @@ PictureSteps DecideSteps(const Image* pinged, const ProjectConfig& config,
     steps.strip = options.strip;
     steps.optimizeFrames = steps.coalesce && AsciiLower(outputExtension) == "gif";
     steps.canvas = CommonCanvas(steps, traits);
-    steps.quality = traits.takesQuality ? options.quality : 0;
+    if (traits.takesQuality) {
+        const WriterQuality quality = ChooseQuality(pinged, options.quality, outputExtension);
+        steps.quality = quality.quality;
+        steps.halveChroma = quality.halveChroma;
+    }
     steps.deflate = traits.deflate;
     return steps;
 }
@@ -293,6 +298,9 @@ std::vector<std::string> StepsCommand(const PictureSteps& steps, const std::stri
     }
     if (steps.deflate) {
         Append(words, {"-compress", "zip", "-define", "tiff:predictor=2"});
+    }
+    if (steps.halveChroma) {
+        Append(words, {"-sampling-factor", kHalvedChroma});
     }
     words.push_back(output);
     return words;

@@ -44,10 +44,14 @@ struct PictureSteps {
                                   // this canvas, the largest page's sides; 0: none
     int quality = 0;              // the writer's quality; 0: its own choice
     bool deflate = false;         // lossless Deflate with the horizontal predictor (TIFF)
+    bool halveChroma = false;     // JPEG colour at half resolution (kHalvedChroma)
 
     // The step of frame `n`; a frame the ping did not show follows the first.
     const FrameStep& Frame(size_t n) const { return frames[n < frames.size() ? n : 0]; }
 };
+
+// JPEG's sampling factors for 4:2:0, as ImageMagick writes them.
+constexpr char kHalvedChroma[] = "2x2,1x1,1x1";
 
 // True for the orientations that swap width and height (5 to 8).
 bool SwapsSides(OrientationType orientation);

@@ -8,8 +8,8 @@
 namespace scalindo {
 
 struct ConvertOptions {
-    // 1-100 for JPEG, WebP, AVIF and JPEG 2000; 0 leaves it to the writer (a JPEG keeps the
-    // quality of a JPEG input).
+    // 1-100 for JPEG, WebP, AVIF, HEIC, JPEG XL and JPEG 2000; 0 is "Automatic"
+    // (AutomaticQuality.h).
     int quality = 0;
     // Removes EXIF (with its thumbnail and GPS position), XMP, IPTC and comments; the colour
     // profile stays.

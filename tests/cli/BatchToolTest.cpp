@@ -39,6 +39,9 @@ ToolRun RunTool(const std::string& folder, const std::vector<std::string>& argum
     return test::RunShellCommand(folder, prefix + " " + test::ShellWords(words));
 }
 
+// The writer's settings of the default ("Automatic") JPEG quality for an input of no estimate.
+constexpr char kAutomaticJpeg[] = " -quality 85 -sampling-factor 2x2,1x1,1x1";
+
 class BatchToolTest : public testing::Test {
 protected:
     TempFolder dir;
@@ -81,8 +84,8 @@ TEST_F(BatchToolTest, DryRunPrintsTheConvertCommandOfEachResizeRule) {
         arguments.push_back(name);
         ToolRun run = RunTool(dir.path(), arguments);
         EXPECT_EQ(run.status, 0) << name << run.err;
-        EXPECT_EQ(run.out, "convert " + (dir / name) + c.resize + " " + (dir / "out/") +
-                               name.substr(0, name.size() - 3) + "jpg\n")
+        EXPECT_EQ(run.out, "convert " + (dir / name) + c.resize + kAutomaticJpeg + " " +
+                               (dir / "out/") + name.substr(0, name.size() - 3) + "jpg\n")
             << name;
     }
     EXPECT_FALSE(test::PathExistsForTest(dir / "out")) << "a dry run creates nothing";
@@ -91,7 +94,7 @@ TEST_F(BatchToolTest, DryRunPrintsTheConvertCommandOfEachResizeRule) {
 TEST_F(BatchToolTest, DryRunQuotesNamesForTheShell) {
     MakePicture(dir / "it's here.png", 10, 10);
     ToolRun run = RunTool(dir.path(), {"-n", "-o", "x", "--next-to-input", "it's here.png"});
-    EXPECT_EQ(run.out, "convert " + cli::ShellQuote(dir / "it's here.png") + " " +
+    EXPECT_EQ(run.out, "convert " + cli::ShellQuote(dir / "it's here.png") + kAutomaticJpeg + " " +
                            cli::ShellQuote(dir / "it's here.jpg") + "\n");
 }
 
@@ -557,7 +560,8 @@ TEST_F(BatchToolTest, ProfileThatCannotBeReadIsRefusedWithItsReason) {
     // No profile yet: the window would start from the defaults, and so does the tool.
     ToolRun none = RunTool(dir.path(), {"-n", "--profile", "-o", "o", "a.png"}, prefix);
     EXPECT_EQ(none.status, 0) << none.err;
-    EXPECT_EQ(none.out, "convert " + (dir / "a.png") + " " + (dir / "o/a.jpg") + "\n");
+    EXPECT_EQ(none.out,
+              "convert " + (dir / "a.png") + kAutomaticJpeg + " " + (dir / "o/a.jpg") + "\n");
 }
 
 TEST_F(BatchToolTest, RecursiveTakesPicturesInSortedOrder) {
@@ -566,8 +570,8 @@ TEST_F(BatchToolTest, RecursiveTakesPicturesInSortedOrder) {
     MakePicture(dir / "tree/sub/a.JPG", 10, 10);
     test::WriteFileBytes(dir / "tree/notes.txt", "not a picture type");
     ToolRun run = RunTool(dir.path(), {"-n", "-R", "-o", "/o", "tree"});
-    EXPECT_EQ(run.out, "convert " + (dir / "tree/b.png") + " /o/b.jpg\n" + "convert " +
-                           (dir / "tree/sub/a.JPG") + " /o/a.jpg\n");
+    EXPECT_EQ(run.out, "convert " + (dir / "tree/b.png") + kAutomaticJpeg + " /o/b.jpg\n" +
+                           "convert " + (dir / "tree/sub/a.JPG") + kAutomaticJpeg + " /o/a.jpg\n");
 }
 
 // An output folder inside the walked folder holds the outputs of an earlier run: they are
@@ -588,8 +592,8 @@ TEST_F(BatchToolTest, RecursiveWalkLeavesTheOutputFolderOut) {
     EXPECT_EQ(test::FolderEntries(dir / "photos/small/sub"), std::vector<std::string>{"b.jpg"});
     // Outputs beside their inputs leave nothing to leave out.
     ToolRun beside = RunTool(dir.path(), {"-n", "-R", "--next-to-input", "photos/sub"});
-    EXPECT_EQ(beside.out,
-              "convert " + (dir / "photos/sub/b.png") + " " + (dir / "photos/sub/b.jpg") + "\n");
+    EXPECT_EQ(beside.out, "convert " + (dir / "photos/sub/b.png") + kAutomaticJpeg + " " +
+                              (dir / "photos/sub/b.jpg") + "\n");
 }
 
 TEST_F(BatchToolTest, InputsSharingAnOutputGiveTheResultOfOneJob) {
@@ -653,7 +657,7 @@ TEST_F(BatchToolTest, RecursiveWalkSkipsStagingAndUnreadableFoldersAndGoesOn) {
     chmod((dir / "tree/locked").c_str(), 0700);
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_EQ(run.out, std::string("skipped folder tree/locked: permission denied\n") + "convert " +
-                           (dir / "tree/a.png") + " /o/a.jpg\n");
+                           (dir / "tree/a.png") + kAutomaticJpeg + " /o/a.jpg\n");
 }
 
 // Another user's link in a folder like /tmp would make the superuser write wherever it leads;

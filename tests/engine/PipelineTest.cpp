@@ -314,7 +314,7 @@ TEST_F(PipelineTest, StripRemovesMetadataButKeepsTheProfile) {
 
 TEST_F(PipelineTest, QualitySetsTheEncodersQuality) {
     MakePicture(in / "photo.png", 200, 150, "plasma:");
-    for (const char* ext : {"jpg", "webp", "avif", "jp2"}) {
+    for (const char* ext : {"jpg", "webp", "avif", "jp2", "heic", "jxl"}) {
         size_t sizes[2] = {};
         int qualities[2] = {20, 95};
         for (int i = 0; i < 2; ++i) {

@@ -98,19 +98,20 @@ TEST(ProjectConfig, TextFieldsRefuseWhatDoesNotFit) {
     EXPECT_EQ(ExtensionText(format), "eeeeeee");
 }
 
-TEST(OutputFormats, TableHasTheNineEntriesInOrder) {
+TEST(OutputFormats, TableHasItsEntriesInOrderWithTheNewestLast) {
     const struct {
         const char* name;
         const char* ext;
-    } expected[] = {{"JPEG Format (*.jpg)", "jpg"},  {"BMP Format (*.bmp)", "bmp"},
-                    {"GIF Format (*.gif)", "gif"},   {"JPEG 2000 Format (*.jp2)", "jp2"},
-                    {"TIFF Format (*.tif)", "tif"},  {"PNG Format (*.png)", "png"},
-                    {"ICON Format (*.ico)", "ico"},  {"WebP Format (*.webp)", "webp"},
-                    {"AVIF Format (*.avif)", "avif"}};
+    } expected[] = {{"JPEG Format (*.jpg)", "jpg"},   {"BMP Format (*.bmp)", "bmp"},
+                    {"GIF Format (*.gif)", "gif"},    {"JPEG 2000 Format (*.jp2)", "jp2"},
+                    {"TIFF Format (*.tif)", "tif"},   {"PNG Format (*.png)", "png"},
+                    {"ICON Format (*.ico)", "ico"},   {"WebP Format (*.webp)", "webp"},
+                    {"AVIF Format (*.avif)", "avif"}, {"JPEG XL Format (*.jxl)", "jxl"},
+                    {"HEIC Format (*.heic)", "heic"}};
     const OutputFormatTable& table = OutputFormats();
-    ASSERT_EQ(table.names.size(), 9u);
-    ASSERT_EQ(table.entries.size(), 9u);
-    for (size_t i = 0; i < 9; ++i) {
+    ASSERT_EQ(table.names.size(), 11u);
+    ASSERT_EQ(table.entries.size(), 11u);
+    for (size_t i = 0; i < 11; ++i) {
         EXPECT_EQ(table.names[i], expected[i].name) << i;
         EXPECT_EQ(ExtensionText(table.entries[i]), expected[i].ext) << i;
         EXPECT_EQ(table.entries[i].nReserved, -1) << i;

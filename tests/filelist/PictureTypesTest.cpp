@@ -33,13 +33,14 @@ TEST(HasPictureExtension, SearchesTheLowerCasedTypeListForTheExtension) {
 
 TEST(IsPictureFileName, MatchesWholeExtensionsOfTheTypeList) {
     const PictureName cases[] = {
-        {"/p/a.jpg", true},    {"/p/PHOTO.JPG", true},  {"/p/a.tiff", true},
-        {"/p/a.heic", true},   {"/p/a.HEIF", true},     {"/p/a.avif", true},
-        {"/p/a.webp", true},   {"/p/a.nef", true},      {"/p/a.3fr", true},
-        {"/p/notes.c", false}, {"/p/x.s", false},       {"/p/a.m", false},
-        {"/p/a.jpe", false},   {"/p/a.jp", false},      {"/p/a.all", false},
-        {"/p/a.files", false}, {"/p/a.bmp2", false},    {"/p/noext", false},
-        {"/p/a.", false},      {"/p/x.bmp/gif", false}, {"/p/a.png.txt", false},
+        {"/p/a.jpg", true},      {"/p/PHOTO.JPG", true},  {"/p/a.tiff", true},
+        {"/p/a.heic", true},     {"/p/a.HEIF", true},     {"/p/a.avif", true},
+        {"/p/a.jxl", true},      {"/p/A.JXL", true},      {"/p/a.webp", true},
+        {"/p/a.nef", true},      {"/p/a.3fr", true},      {"/p/notes.c", false},
+        {"/p/x.s", false},       {"/p/a.m", false},       {"/p/a.jpe", false},
+        {"/p/a.jp", false},      {"/p/a.all", false},     {"/p/a.files", false},
+        {"/p/a.bmp2", false},    {"/p/noext", false},     {"/p/a.", false},
+        {"/p/x.bmp/gif", false}, {"/p/a.png.txt", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IsPictureFileName(c.path), c.picture) << c.path;

@@ -321,11 +321,13 @@ TEST_F(FileListTest, DroppedFilesAreTakenAsACopyNeverMoved) {
 
 TEST(FileFilters, SupportedTypesBecomeQtFilters) {
     QStringList filters = QtFileFilters(LoadStringText(IDS_IMAGE_FILTER));
-    ASSERT_EQ(filters.size(), 22);
+    ASSERT_EQ(filters.size(), 23);
     EXPECT_TRUE(filters[0].startsWith(QStringLiteral("All Supported files (*.bmp *.gif *.jpg")));
-    EXPECT_TRUE(filters[0].endsWith(QStringLiteral("*.mef *.orf *.heic *.heif *.avif *.webp)")));
+    EXPECT_TRUE(
+        filters[0].endsWith(QStringLiteral("*.mef *.orf *.heic *.heif *.avif *.webp *.jxl)")));
     EXPECT_EQ(filters[19], QStringLiteral("HEIC&HEIF (*.heic *.heif)"));
     EXPECT_EQ(filters[21], QStringLiteral("WebP (*.webp)"));
+    EXPECT_EQ(filters[22], QStringLiteral("JPEG XL (*.jxl)"));
     EXPECT_EQ(filters[3], QStringLiteral("JPG (*.jpg *.jpeg)"));
     EXPECT_EQ(filters[6], QStringLiteral("ICO&CUR (*.ico *.cur)"));
     EXPECT_EQ(QtFileFilters("All Files (*.*)/*.*//"), QStringList{"All Files (*)"});

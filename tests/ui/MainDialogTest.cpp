@@ -133,7 +133,7 @@ TEST_F(MainDialogTest, ControlsStandAtTheirPlacesWithTheirTexts) {
     EXPECT_EQ(formats.join('|').toStdString(),
               "JPEG Format (*.jpg)|BMP Format (*.bmp)|GIF Format (*.gif)|JPEG 2000 Format "
               "(*.jp2)|TIFF Format (*.tif)|PNG Format (*.png)|ICON Format (*.ico)|WebP Format "
-              "(*.webp)|AVIF Format (*.avif)");
+              "(*.webp)|AVIF Format (*.avif)|JPEG XL Format (*.jxl)|HEIC Format (*.heic)");
 }
 
 // The id of the control that holds the focus (a combo box's edit field counts as the box).
