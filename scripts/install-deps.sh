@@ -23,6 +23,8 @@ test_packages=(
     libgtest-dev libgmock-dev imagemagick libvips-tools
     # the metadata reader that checks what --strip leaves
     libimage-exiftool-perl
+    # the encoders that make the format matrix test's inputs (HEIC, AVIF, JPEG XL, animated WebP)
+    libheif-examples libavif-bin libjxl-tools webp
     # the scale-out tests: a one-node Slurm cluster, GNU parallel, and their report checks
     slurm-wlm munge parallel python3
     # the guards (scripts/guards.sh): clang with its sanitizer and fuzzer runtimes
