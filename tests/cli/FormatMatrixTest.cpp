@@ -15,6 +15,7 @@
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -24,13 +25,18 @@
 #include "support/ColourDifference.h"
 #include "support/DngFixture.h"
 #include "support/Fixtures.h"
+#include "support/OutsideReaders.h"
 #include "support/ToolRun.h"
 
 namespace scalindo {
 namespace {
 
+using test::MagickFrame;
 using test::Rgb8;
+using test::TagCount;
+using test::Tags;
 using test::TempFolder;
+using test::VipsPicture;
 
 // ---------------------------------------------------------------------------------------------
 // What each output format carries. The columns of the matrix are the program's own format
@@ -51,20 +57,22 @@ struct OutputRow {
     Frames frames;
 };
 
+// clang-format off
 const OutputRow kOutputRows[] = {
     // ext    alpha  profile exif   xmp    iptc   frames
-    {"jpg", false, true, true, true, true, Frames::kFiles},
-    {"bmp", false, false, false, false, false, Frames::kFiles},
-    {"gif", true, false, false, false, false, Frames::kAnimation},
-    {"jp2", false, false, true, true, false, Frames::kFiles},
-    {"tif", true, true, true, true, true, Frames::kPages},
-    {"png", true, true, true, true, false, Frames::kAnimation},
-    {"ico", true, false, false, false, false, Frames::kPages},
-    {"webp", true, true, true, true, false, Frames::kAnimation},
-    {"avif", true, true, true, true, false, Frames::kFiles},
-    {"heic", true, true, true, true, false, Frames::kFiles},
-    {"jxl", true, true, true, true, false, Frames::kFiles},
+    {"jpg",   false, true,   true,  true,  true,  Frames::kFiles},
+    {"bmp",   false, false,  false, false, false, Frames::kFiles},
+    {"gif",   true,  false,  false, false, false, Frames::kAnimation},
+    {"jp2",   false, false,  true,  true,  false, Frames::kFiles},
+    {"tif",   true,  true,   true,  true,  true,  Frames::kPages},
+    {"png",   true,  true,   true,  true,  false, Frames::kAnimation},
+    {"ico",   true,  false,  false, false, false, Frames::kPages},
+    {"webp",  true,  true,   true,  true,  false, Frames::kAnimation},
+    {"avif",  true,  true,   true,  true,  false, Frames::kFiles},
+    {"heic",  true,  true,   true,  true,  false, Frames::kFiles},
+    {"jxl",   true,  true,   true,  true,  false, Frames::kFiles},
 };
+// clang-format on
 
 OutputRow OutputRowOf(const std::string& ext) {
     for (const auto& row : kOutputRows) {
@@ -109,20 +117,46 @@ struct FrameShape {
 const std::vector<FrameShape> kStill = {{64, 48, 0}};
 const std::vector<FrameShape> kThreeFrames = {{64, 48, 100}, {64, 48, 200}, {64, 48, 300}};
 
-struct InputRow {
+// What each input holds: transparency (the bottom right quadrant), colours that need a
+// profile other than sRGB, the EXIF Make (or nullptr), EXIF DateTimeOriginal, GPS, an XMP
+// dc:creator, an IPTC by-line, its frames (upright) and the animation's loop count.
+struct InputHolds {
     const char* name;
+    bool alpha, wideGamut;
+    const char* make;
+    bool dated, gps, xmp, iptc;
+    std::vector<FrameShape> frames;
+    int loops;
+};
+
+// clang-format off
+const InputHolds kInputHolds[] = {
+    // name            alpha  wide   make        dated  gps    xmp    iptc   frames  loops
+    {"camera.jpg",     false, true,  "MakerQX",  true,  true,  true,  true,  kStill, 0},
+    {"alpha.png",      true,  false, "MakerQX",  true,  false, false, false, kStill, 0},
+    {"grey-alpha.png", true,  false, nullptr,    false, false, false, false, kStill, 0},
+    {"deep.tif",       true,  false, "MakerQX",  false, false, true,  false, kStill, 0},
+    {"cmyk.jpg",       false, true,  nullptr,    false, false, false, false, kStill, 0},
+    {"flip.gif",       false, false, nullptr,    false, false, false, false, kThreeFrames, 2},
+    {"spin.webp",      false, false, "MakerQX",  false, false, false, false, kThreeFrames, 2},
+    {"blink.png",      false, false, nullptr,    false, false, false, false, kThreeFrames, 2},
+    {"pages.tif",      false, false, nullptr,    false, false, false, false,
+                                                             {{64, 40, 0}, {40, 48, 0}}, 0},
+    {"phone.heic",     true,  true,  "MakerQX",  true,  true,  false, false, kStill, 0},
+    {"nclx.avif",      true,  true,  nullptr,    false, false, false, false, kStill, 0},
+    {"raw.dng",        false, false, "Scalindo", false, false, false, false, kStill, 0},
+    {"plain.jxl",      false, false, nullptr,    false, false, false, false, kStill, 0},
+};
+// clang-format on
+
+// How each input is made, in the order of kInputHolds.
+struct InputRecipe {
     std::string first;   // empty: no reference rendering (the DNG: only its hues are checked)
     std::string recipe;  // shell text
-    std::function<void(const TempFolder&)> finish;  // what the shell cannot make
-    bool alpha;                                     // the bottom right quadrant is transparent
-    bool wideGamut;                                 // its colours need a profile other than sRGB
-    const char* make;                               // the EXIF Make it holds, or nullptr
-    bool dated;                                     // EXIF DateTimeOriginal
-    bool gps;                                       // EXIF GPS position
-    bool xmp, iptc;                                 // an XMP dc:creator, an IPTC by-line
-    std::vector<FrameShape> frames;
-    int loops;  // the animation's loop count
+    std::function<void(const TempFolder&)> finish = nullptr;  // what the shell cannot make
 };
+
+struct InputRow : InputHolds, InputRecipe {};
 
 // Three frames of one size drawn as PNG files anim-0.png ... for the animation makers.
 const std::string kAnimFrames =
@@ -137,80 +171,70 @@ void FinishApng(const TempFolder& dir) {
     test::WriteFileBytes(dir / "blink.png", test::MakeApngBytes(frames, {10, 20, 30}, 2));
 }
 
+const std::vector<InputRecipe> kInputRecipes = {
+    // camera.jpg: stored sideways, orientation 6.
+    {kColours + " -profile p3.icc",
+     "convert {first} -rotate -90 camera.jpg && " + std::string(kExiftool) +
+         "-Orientation#=6 -XMP:Creator=CreatorQX -IPTC:By-line=BylineQX " + kCameraTags +
+         " camera.jpg"},
+    // alpha.png: stored sideways, orientation 8 in its eXIf chunk.
+    {kColours + kHole,
+     "convert {first} -rotate 90 PNG32:alpha.png && " + std::string(kExiftool) +
+         "-EXIF:Orientation#=8 -EXIF:Make=MakerQX '-EXIF:DateTimeOriginal=2011:03:17 08:09:10' "
+         "alpha.png"},
+    // grey-alpha.png
+    {Quadrants("rgb(60,60,60)", "rgb(120,120,120)", "rgb(180,180,180)", "rgb(220,220,220)") +
+         " -colorspace gray" + kHole,
+     "convert {first} -define png:color-type=4 grey-alpha.png"},
+    // deep.tif
+    {kColours + kHole + " -depth 16", "convert {first} deep.tif && " + std::string(kExiftool) +
+                                          "-EXIF:Make=MakerQX -XMP:Creator=CreatorQX deep.tif"},
+    // cmyk.jpg
+    {Quadrants("cmyk(10%,80%,70%,5%)", "cmyk(70%,10%,80%,5%)", "cmyk(80%,60%,5%,5%)",
+               "cmyk(5%,15%,80%,5%)") +
+         " -profile " + kCmykProfile,
+     "convert {first} cmyk.jpg"},
+    // flip.gif
+    {kColours,
+     "convert -delay 10 {first} -delay 20 -size 64x48 xc:'rgb(60,170,80)' -delay 30 "
+     "xc:'rgb(50,80,190)' -loop 2 flip.gif"},
+    // spin.webp
+    {kColours, kAnimFrames +
+                   " && img2webp -loop 2 -lossless -d 100 anim-0.png -d 200 anim-1.png -d 300 "
+                   "anim-2.png -o spin.webp && " +
+                   kExiftool + "-EXIF:Make=MakerQX spin.webp"},
+    // blink.png
+    {kColours, kAnimFrames, FinishApng},
+    // pages.tif: a second page taller than the first, so an animation's canvas must hold both.
+    {Quadrants("rgb(200,60,50)", "rgb(60,170,80)", "rgb(50,80,190)", "rgb(230,200,60)", "32x20"),
+     "convert {first} -size 40x48 xc:'rgb(50,80,190)' pages.tif"},
+    // phone.heic
+    {kColours + kHole + " -profile p3.icc",
+     "convert {first} PNG32:phone-in.png && heif-enc -q 95 -p chroma=444 phone-in.png -o "
+     "phone.heic && " +
+         std::string(kExiftool) + kCameraTags + " phone.heic"},
+    // nclx.avif: P3 told by the nclx colour tag alone, no ICC profile in the file.
+    {kColours + kHole + " -profile p3.icc",
+     "convert {first} +profile icc PNG32:nclx-in.png && avifenc -s 8 --min 0 --max 8 -y 444 "
+     "--cicp 12/13/6 nclx-in.png nclx.avif"},
+    // raw.dng: its left half saw red light, its right half blue; its Make is the maker's.
+    {"", "true",
+     [](const TempFolder& dir) {
+         test::WriteFileBytes(dir / "raw.dng", test::MakeDngBytes(64, 48, 1));
+     }},
+    // plain.jxl
+    {kColours, "convert {first} PNG24:plain-in.png && cjxl -d 0 plain-in.png plain.jxl"},
+};
+
+// Both tables as one row per input.
 const std::vector<InputRow>& InputRows() {
-    static const std::vector<InputRow> rows = {
-        {"camera.jpg", kColours + " -profile p3.icc",
-         "convert {first} -rotate -90 camera.jpg && " + std::string(kExiftool) +
-             "-Orientation#=6 -XMP:Creator=CreatorQX -IPTC:By-line=BylineQX " + kCameraTags +
-             " camera.jpg",
-         nullptr, false, true, "MakerQX", true, true, true, true, kStill, 0},
-        {"alpha.png", kColours + kHole,
-         "convert {first} -rotate 90 PNG32:alpha.png && " + std::string(kExiftool) +
-             "-EXIF:Orientation#=8 -EXIF:Make=MakerQX "
-             "'-EXIF:DateTimeOriginal=2011:03:17 08:09:10' alpha.png",
-         nullptr, true, false, "MakerQX", true, false, false, false, kStill, 0},
-        {"grey-alpha.png",
-         Quadrants("rgb(60,60,60)", "rgb(120,120,120)", "rgb(180,180,180)", "rgb(220,220,220)") +
-             " -colorspace gray" + kHole,
-         "convert {first} -define png:color-type=4 grey-alpha.png", nullptr, true, false, nullptr,
-         false, false, false, false, kStill, 0},
-        {"deep.tif", kColours + kHole + " -depth 16",
-         "convert {first} deep.tif && " + std::string(kExiftool) +
-             "-EXIF:Make=MakerQX -XMP:Creator=CreatorQX deep.tif",
-         nullptr, true, false, "MakerQX", false, false, true, false, kStill, 0},
-        {"cmyk.jpg",
-         Quadrants("cmyk(10%,80%,70%,5%)", "cmyk(70%,10%,80%,5%)", "cmyk(80%,60%,5%,5%)",
-                   "cmyk(5%,15%,80%,5%)") +
-             " -profile " + kCmykProfile,
-         "convert {first} cmyk.jpg", nullptr, false, true, nullptr, false, false, false, false,
-         kStill, 0},
-        {"flip.gif", kColours,
-         "convert -delay 10 {first} -delay 20 -size 64x48 xc:'rgb(60,170,80)' -delay 30 "
-         "xc:'rgb(50,80,190)' -loop 2 flip.gif",
-         nullptr, false, false, nullptr, false, false, false, false, kThreeFrames, 2},
-        {"spin.webp", kColours,
-         kAnimFrames +
-             " && img2webp -loop 2 -lossless -d 100 anim-0.png -d 200 anim-1.png -d 300 "
-             "anim-2.png -o spin.webp && " +
-             kExiftool + "-EXIF:Make=MakerQX spin.webp",
-         nullptr, false, false, "MakerQX", false, false, false, false, kThreeFrames, 2},
-        {"blink.png", kColours, kAnimFrames, FinishApng, false, false, nullptr, false, false, false,
-         false, kThreeFrames, 2},
-        // A page taller than the first: an animation's canvas must hold both.
-        {"pages.tif",
-         Quadrants("rgb(200,60,50)", "rgb(60,170,80)", "rgb(50,80,190)", "rgb(230,200,60)",
-                   "32x20"),
-         "convert {first} -size 40x48 xc:'rgb(50,80,190)' pages.tif",
-         nullptr,
-         false,
-         false,
-         nullptr,
-         false,
-         false,
-         false,
-         false,
-         {{64, 40, 0}, {40, 48, 0}},
-         0},
-        {"phone.heic", kColours + kHole + " -profile p3.icc",
-         "convert {first} PNG32:phone-in.png && heif-enc -q 95 -p chroma=444 phone-in.png -o "
-         "phone.heic && " +
-             std::string(kExiftool) + kCameraTags + " phone.heic",
-         nullptr, true, true, "MakerQX", true, true, false, false, kStill, 0},
-        // P3 told by the nclx colour tag alone: no ICC profile in the file.
-        {"nclx.avif", kColours + kHole + " -profile p3.icc",
-         "convert {first} +profile icc PNG32:nclx-in.png && avifenc -s 8 --min 0 --max 8 -y 444 "
-         "--cicp 12/13/6 nclx-in.png nclx.avif",
-         nullptr, true, true, nullptr, false, false, false, false, kStill, 0},
-        // The DNG's left half saw red light, its right half blue; its Make is the maker's.
-        {"raw.dng", "", "true",
-         [](const TempFolder& dir) {
-             test::WriteFileBytes(dir / "raw.dng", test::MakeDngBytes(64, 48, 1));
-         },
-         false, false, "Scalindo", false, false, false, false, kStill, 0},
-        {"plain.jxl", kColours,
-         "convert {first} PNG24:plain-in.png && cjxl -d 0 plain-in.png plain.jxl", nullptr, false,
-         false, nullptr, false, false, false, false, kStill, 0},
-    };
+    static const std::vector<InputRow> rows = [] {
+        std::vector<InputRow> joined;
+        for (size_t i = 0; i < std::size(kInputHolds); ++i) {
+            joined.push_back({kInputHolds[i], kInputRecipes.at(i)});
+        }
+        return joined;
+    }();
     return rows;
 }
 
@@ -323,166 +347,6 @@ std::string Replace(std::string text, const std::string& from, const std::string
     return text;
 }
 
-// A picture as libvips rendered it in sRGB (vipsthumbnail's native output, 8 bits a sample),
-// with the metadata fields it saw.
-struct VipsPicture {
-    int width = 0, height = 0, bands = 0;
-    std::string pixels;
-    std::map<std::string, std::string> fields;  // "n-pages", "delay", "loop", ...
-
-    bool hasAlpha() const { return bands == 2 || bands == 4; }
-    // The mean of the 5x5 block around (x, y), and its mean alpha (255 without alpha).
-    Rgb8 At(int x, int y, double* alpha) const {
-        double sums[4] = {0, 0, 0, 0};
-        int count = 0;
-        for (int dy = -2; dy <= 2; ++dy) {
-            for (int dx = -2; dx <= 2; ++dx) {
-                const size_t at = (static_cast<size_t>(y + dy) * width + (x + dx)) * bands;
-                for (int band = 0; band < bands; ++band) {
-                    sums[band] += static_cast<unsigned char>(pixels[at + band]);
-                }
-                ++count;
-            }
-        }
-        const bool grey = bands <= 2;
-        *alpha = hasAlpha() ? sums[bands - 1] / count : 255.0;
-        if (grey) {
-            return {sums[0] / count, sums[0] / count, sums[0] / count};
-        }
-        return {sums[0] / count, sums[1] / count, sums[2] / count};
-    }
-};
-
-// Reads vipsthumbnail's ".v" file: a 64-byte header, the pixels, then the metadata as XML.
-bool ReadVipsFile(const std::string& path, VipsPicture* picture, std::string* why) {
-    const std::string bytes = test::ReadFileBytes(path);
-    auto int32 = [&](size_t at) {
-        int32_t value;
-        std::memcpy(&value, bytes.data() + at, 4);
-        return value;
-    };
-    if (bytes.size() < 64) {
-        *why = "libvips could not open it";
-        return false;
-    }
-    picture->width = int32(4);
-    picture->height = int32(8);
-    picture->bands = int32(12);
-    const size_t size = static_cast<size_t>(picture->width) * picture->height * picture->bands;
-    const int format = int32(20);  // 0: 8 bits a sample; 2: 16 bits, kept to 8 here
-    const size_t sampleBytes = format == 2 ? 2 : 1;
-    if ((format != 0 && format != 2) || picture->bands < 1 || picture->bands > 4 ||
-        bytes.size() < 64 + size * sampleBytes) {
-        *why = "libvips gave no 8 or 16-bit rendering of it";
-        return false;
-    }
-    for (size_t i = 0; i < size; ++i) {
-        uint16_t sample = static_cast<unsigned char>(bytes[64 + i * sampleBytes]);
-        if (format == 2) {
-            std::memcpy(&sample, bytes.data() + 64 + i * 2, 2);
-            sample = static_cast<uint16_t>((sample + 128) / 257);
-        }
-        picture->pixels += static_cast<char>(sample);
-    }
-    const std::string xml = bytes.substr(64 + size * sampleBytes);
-    for (size_t at = xml.find("name=\""); at != std::string::npos;
-         at = xml.find("name=\"", at + 1)) {
-        const size_t nameEnd = xml.find('"', at + 6);
-        const size_t valueEnd = xml.find("</field>", nameEnd);
-        if (nameEnd == std::string::npos || valueEnd == std::string::npos) {
-            break;
-        }
-        std::string value = xml.substr(nameEnd + 2, valueEnd - nameEnd - 2);
-        while (!value.empty() && value.back() == ' ') {
-            value.pop_back();
-        }
-        picture->fields[xml.substr(at + 6, nameEnd - at - 6)] = value;
-    }
-    return true;
-}
-
-// One frame as ImageMagick's identify read it.
-struct MagickFrame {
-    int width = 0, height = 0;              // the frame's own pixels
-    int canvasWidth = 0, canvasHeight = 0;  // the page it is placed on
-};
-
-// Every frame of every named file that ImageMagick can read, by file name.
-std::map<std::string, std::vector<MagickFrame>> IdentifyAll(const std::string& folder,
-                                                            const std::vector<std::string>& files) {
-    std::map<std::string, std::vector<MagickFrame>> frames;
-    if (files.empty()) {
-        return frames;
-    }
-    std::vector<std::string> words = {"identify", "-format", "%i|%w|%h|%W|%H\\n"};
-    words.insert(words.end(), files.begin(), files.end());
-    std::istringstream lines(test::RunShellCommand(folder, test::ShellWords(words)).out);
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream fields(line);
-        std::string name, number;
-        std::getline(fields, name, '|');
-        MagickFrame frame;
-        for (int* value : {&frame.width, &frame.height, &frame.canvasWidth, &frame.canvasHeight}) {
-            std::getline(fields, number, '|');
-            *value = std::atoi(number.c_str());
-        }
-        frames[name].push_back(frame);
-    }
-    return frames;
-}
-
-// exiftool's tags of every named file: "[Group] Tag" -> values, by file name.
-using Tags = std::multimap<std::string, std::string>;
-std::map<std::string, Tags> ReadAllTags(const std::string& folder,
-                                        const std::vector<std::string>& files) {
-    std::map<std::string, Tags> tags;
-    std::vector<std::string> words = {"exiftool",
-                                      "-a",
-                                      "-G1",
-                                      "-s",
-                                      "-n",
-                                      "-Make",
-                                      "-DateTimeOriginal",
-                                      "-GPSLatitude",
-                                      "-XMP-dc:Creator",
-                                      "-By-line",
-                                      "-ProfileDescription",
-                                      "-ColorSpaceData",
-                                      "-Orientation"};
-    words.insert(words.end(), files.begin(), files.end());
-    words.push_back("/dev/null");  // a second name, so that every file gets its "========" line
-    std::istringstream lines(test::RunShellCommand(folder, test::ShellWords(words)).out);
-    Tags* current = nullptr;
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("======== ", 0) == 0) {
-            current = &tags[line.substr(9)];
-            continue;
-        }
-        const size_t groupEnd = line.find(']');
-        const size_t colon = line.find(" : ");
-        if (current == nullptr || groupEnd == std::string::npos || colon == std::string::npos) {
-            continue;
-        }
-        std::string tag = line.substr(0, groupEnd + 1) + " ";
-        std::istringstream name(line.substr(groupEnd + 1, colon - groupEnd - 1));
-        std::string word;
-        name >> word;
-        current->emplace(tag + word, line.substr(colon + 3));
-    }
-    return tags;
-}
-
-// How many times the tag appears in a group whose name starts with `group` ("[IPTC" finds
-// "[IPTC2] By-line" too).
-size_t TagCount(const Tags& tags, const std::string& group, const std::string& tag) {
-    size_t count = 0;
-    for (const auto& [key, value] : tags) {
-        const size_t space = key.find("] ");
-        count += key.rfind(group, 0) == 0 && key.substr(space + 2) == tag;
-    }
-    return count;
-}
-
 // ---------------------------------------------------------------------------------------------
 // One cell: an input converted to one output format under one option.
 
@@ -560,14 +424,15 @@ protected:
                 refs.push_back("ref-" + Stem(input.name) + ".tif");
             }
         }
-        RenderWithVips(refs, ReadAllTags(dir.path(), refs));
+        test::RenderWithVips(dir.path(), refs, test::ReadAllTags(dir.path(), refs));
         for (const auto& input : InputRows()) {
             if (input.first.empty()) {
                 continue;
             }
             VipsPicture picture;
             std::string why;
-            ASSERT_TRUE(ReadVipsFile(dir / ("ref-" + Stem(input.name) + ".v"), &picture, &why))
+            ASSERT_TRUE(
+                test::ReadVipsFile(dir / ("ref-" + Stem(input.name) + ".v"), &picture, &why))
                 << input.name << ": " << why;
             for (int q = 0; q < 4; ++q) {
                 double alpha;
@@ -575,48 +440,6 @@ protected:
                     picture.At(CentreX(input.frames[0], q), CentreY(input.frames[0], q), &alpha);
             }
         }
-    }
-
-    // libvips renders each file's first frame in sRGB through its embedded profile (as
-    // stored when it has none) into "name.v" beside it, at its own size and as stored. Many
-    // files go through one vipsthumbnail; JPEG 2000 (which it reads at a tiny size) and CMYK
-    // (which it converts without the embedded profile) go through vips one by one, and so do
-    // untagged files under --eprofile, which it shifts.
-    void RenderWithVips(const std::vector<std::string>& files,
-                        const std::map<std::string, Tags>& tags) {
-        std::vector<std::string> tagged, untagged;
-        std::string oneByOne = "true";
-        for (const auto& file : files) {
-            auto found = tags.find(file);
-            const Tags none;
-            const Tags& own = found == tags.end() ? none : found->second;
-            const bool profiled = TagCount(own, "[ICC_Profile]", "ProfileDescription") > 0;
-            const bool cmyk = own.count("[ICC-header] ColorSpaceData") > 0 &&
-                              own.find("[ICC-header] ColorSpaceData")->second == "CMYK";
-            const bool jp2 = file.size() > 4 && file.substr(file.size() - 4) == ".jp2";
-            if (cmyk || jp2) {
-                const std::string out = Stem(file) + ".v";
-                oneByOne +=
-                    "; vips " +
-                    (profiled ? test::ShellWords({"icc_transform", file, out, "srgb", "--embedded"})
-                              : test::ShellWords({"copy", file, out}));
-            } else {
-                (profiled ? tagged : untagged).push_back(file);
-            }
-        }
-        for (const auto* group : {&tagged, &untagged}) {
-            if (group->empty()) {
-                continue;
-            }
-            std::vector<std::string> words = {"vipsthumbnail", "--size", "100000x100000>",
-                                              "--no-rotate",   "-o",     "%s.v"};
-            if (group == &tagged) {
-                words.insert(words.end(), {"--eprofile", "srgb"});
-            }
-            words.insert(words.end(), group->begin(), group->end());
-            test::RunShellCommand(dir.path(), test::ShellWords(words));
-        }
-        test::RunShellCommand(dir.path(), "(" + oneByOne + ")");
     }
 
     std::vector<Cell> RunEveryCell() {
@@ -687,9 +510,9 @@ protected:
                 }
             }
         }
-        const auto tags = ReadAllTags(dir.path(), all);
-        RenderWithVips(all, tags);
-        const auto magick = IdentifyAll(dir.path(), magickReadable);
+        const auto tags = test::ReadAllTags(dir.path(), all);
+        test::RenderWithVips(dir.path(), all, tags);
+        const auto magick = test::IdentifyAll(dir.path(), magickReadable);
         for (auto& cell : cells) {
             if (!cell.failures.empty()) {
                 continue;
@@ -697,7 +520,7 @@ protected:
             JudgeMagick(cell, magick);
             VipsPicture first;
             std::string why;
-            if (!ReadVipsFile(dir / (Stem(cell.files[0]) + ".v"), &first, &why)) {
+            if (!test::ReadVipsFile(dir / (Stem(cell.files[0]) + ".v"), &first, &why)) {
                 cell.failures.push_back(why);
             } else {
                 JudgeSize(cell, first);
@@ -959,11 +782,13 @@ std::string Joined(const std::vector<std::string>& reasons) {
     return text;
 }
 
-// The closing table: one block per option, one row per input, one column per output format.
+// The closing table: one block per option, one row per input, one column per output format;
+// then the failing cells outside the known gaps with their reasons, and the known gaps, each
+// with the number of its cells that still fail.
 std::string Report(const std::vector<Cell>& cells, int* unexpected) {
     std::ostringstream text;
     std::ostringstream reasons;
-    std::ostringstream fixed;
+    std::map<const KnownGap*, int> stillFailing;
     *unexpected = 0;
     for (const auto& option : kOptionRows) {
         text << "\n" << option.name << "\n" << std::string(16, ' ');
@@ -971,8 +796,8 @@ std::string Report(const std::vector<Cell>& cells, int* unexpected) {
             text.width(6);
             text << entry.szExt;
         }
-        text << "\n";
         for (const auto& input : InputRows()) {
+            text << "\n";
             text.width(16);
             text << std::left << input.name << std::right;
             for (const auto& cell : cells) {
@@ -980,31 +805,27 @@ std::string Report(const std::vector<Cell>& cells, int* unexpected) {
                     continue;
                 }
                 const KnownGap* gap = KnownGapOf(input.name, cell.ext, option.name);
-                std::string mark = "ok";
-                const std::string where =
-                    std::string(input.name) + " -> " + cell.ext + " " + option.name + ": ";
-                if (!cell.failures.empty() && gap == nullptr) {
-                    mark = "FAIL";
+                const bool failed = !cell.failures.empty();
+                stillFailing[gap] += failed;
+                if (failed && gap == nullptr) {
                     ++*unexpected;
-                    reasons << "  " << where << Joined(cell.failures) << "\n";
-                } else if (!cell.failures.empty()) {
-                    mark = "gap";
-                } else if (gap != nullptr) {
-                    mark = "ok!";
-                    fixed << "  " << where << gap->reason << "\n";
+                    reasons << "  " << input.name << " -> " << cell.ext << " " << option.name
+                            << ": " << Joined(cell.failures) << "\n";
                 }
                 text.width(6);
-                text << mark;
+                text << (gap == nullptr ? (failed ? "FAIL" : "ok") : (failed ? "gap" : "ok!"));
             }
-            text << "\n";
         }
+        text << "\n";
     }
-    text << "\nok: right; FAIL: wrong; gap: a known gap; ok!: a known gap that now passes\n";
-    if (!reasons.str().empty()) {
+    text << "\nok: right; FAIL: wrong; gap: a known gap; ok!: a cell of a known gap that passes\n";
+    if (*unexpected > 0) {
         text << "\nFailing cells:\n" << reasons.str();
     }
-    if (!fixed.str().empty()) {
-        text << "\nKnown gaps that pass now (take them off kKnownGaps):\n" << fixed.str();
+    text << "\nKnown gaps (cells that still fail; 0: take it off kKnownGaps):\n";
+    for (const auto& gap : kKnownGaps) {
+        text << "  [" << stillFailing[&gap] << "] " << gap.input << " -> " << gap.output << " "
+             << gap.option << ": " << gap.reason << "\n";
     }
     return text.str();
 }
@@ -1013,13 +834,7 @@ TEST_F(FormatMatrixTest, EveryInputInEveryOutputFormatUnderEveryOption) {
     std::vector<Cell> cells = RunEveryCell();
     JudgeEveryCell(cells);
     int unexpected = 0;
-    const std::string report = Report(cells, &unexpected);
-    std::cout << report;
-    std::cout << "\nKnown gaps skipped:\n";
-    for (const auto& gap : kKnownGaps) {
-        std::cout << "  " << gap.input << " -> " << gap.output << " " << gap.option << ": "
-                  << gap.reason << "\n";
-    }
+    std::cout << Report(cells, &unexpected);
     EXPECT_EQ(unexpected, 0) << "cells failing outside the known gaps: see the table above";
 }
 
