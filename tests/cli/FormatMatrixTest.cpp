@@ -383,6 +383,7 @@ std::string ColourText(const Rgb8& colour) {
 class FormatMatrixTest : public testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_EQ(std::size(kInputHolds), kInputRecipes.size()) << "one recipe per input";
         for (const char* tool :
              {"exiftool", "vipsthumbnail", "heif-enc", "avifenc", "cjxl", "img2webp", "identify"}) {
             const std::string check = std::string("command -v ") + tool;
