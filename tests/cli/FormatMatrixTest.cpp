@@ -303,6 +303,8 @@ const KnownGap kKnownGaps[] = {
      "grey+alpha is laid over grey instead of the --background colour"},
     {"deep.tif,raw.dng,spin.webp", "jpg,jp2,tif,png,webp", kNotStripped,
      "EXIF from TIFF, DNG and WebP inputs is lost (WebP and JPEG 2000 outputs drop XMP too)"},
+    {"camera.jpg", "png", kNotStripped,
+     "PNG output writes EXIF twice: the eXIf chunk and one text chunk per tag"},
     {"camera.jpg", "tif,jp2,webp", kNotStripped,
      "TIFF output drops EXIF, JPEG 2000 output carries no EXIF or XMP, WebP output drops XMP"},
 };
@@ -746,6 +748,9 @@ protected:
         }
         if (const size_t copies = TagCount(tags, "[IFD0]", "Make"); copies > 1) {
             cell.failures.push_back("EXIF written " + std::to_string(copies) + " times");
+        }
+        if (TagCount(tags, "[PNG]", "ExifMake") > 0) {
+            cell.failures.push_back("EXIF written again as PNG text chunks");
         }
         for (auto [key, value] : tags) {
             if (key.find("Orientation") != std::string::npos && value != "1") {

@@ -123,6 +123,7 @@ std::map<std::string, Tags> ReadAllTags(const std::string& folder,
                                       "-By-line",
                                       "-ProfileDescription",
                                       "-ColorSpaceData",
+                                      "-PNG:ExifMake",
                                       "-Orientation"};
     words.insert(words.end(), files.begin(), files.end());
     words.push_back("/dev/null");  // a second name, so that every file gets its "========" line

@@ -15,8 +15,9 @@ namespace scalindo::test {
 using Tags = std::multimap<std::string, std::string>;
 
 // The tags that tell a file's metadata and colour (Make, DateTimeOriginal, GPSLatitude, XMP
-// dc:Creator, IPTC By-line, the ICC profile's description and colour space, Orientation) of
-// every named file in `folder`, by the name as given.
+// dc:Creator, IPTC By-line, the ICC profile's description and colour space, Orientation, and
+// a PNG's EXIF copied into text chunks as ExifMake) of every named file in `folder`, by the
+// name as given.
 std::map<std::string, Tags> ReadAllTags(const std::string& folder,
                                         const std::vector<std::string>& files);
 // How many times the tag appears in a group whose name starts with `group` ("[IPTC" finds
