@@ -711,6 +711,10 @@ protected:
     // A WebP file is one RIFF block: its declared size is the file's.
     void JudgeRiff(Cell& cell) {
         const std::string bytes = test::ReadFileBytes(dir / cell.files[0]);
+        if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0) {
+            cell.failures.push_back("no RIFF header");
+            return;
+        }
         uint32_t declared = 0;
         for (int i = 3; i >= 0; --i) {
             declared = declared << 8 | static_cast<unsigned char>(bytes[4 + i]);
