@@ -15,12 +15,16 @@ run_packages=(
     libgs-common
     # camera RAW pictures, decoded in the program
     libraw-dev
+    # TurboJPEG: the JPEG floor the benchmarks measure against
+    libturbojpeg0-dev
     # fonts for the dialogs
     fonts-liberation fonts-dejavu-core
 )
 test_packages=(
     # tests and benchmarks
     libgtest-dev libgmock-dev imagemagick libvips-tools
+    # the benchmark corpus: WebP and HEIC pictures made from JPEGs
+    webp libheif-examples
     # the metadata reader that checks what --strip leaves
     libimage-exiftool-perl
     # the scale-out tests: a one-node Slurm cluster, GNU parallel, and their report checks
