@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/ColourProfiles.h"
+#include "engine/FastResize.h"
 #include "engine/MetadataStrip.h"
 #include "engine/OutputPath.h"
 #include "platform/FileSystem.h"
@@ -59,11 +60,15 @@ Status ChangeEachFrame(ImagePtr& list, Change change) {
 }
 
 // Exact size like convert's -resize "!WxH": the image's own filter (Lanczos when shrinking,
-// Mitchell when enlarging or with a palette or transparency).
+// Mitchell when enlarging or with a palette or transparency); the common 8-bit shrink goes
+// through the engine's own Lanczos3 (FastResize).
 Status ResizeFrame(ImagePtr& frame, Size size) {
     if (static_cast<int32_t>(frame->columns) == size.cx &&
         static_cast<int32_t>(frame->rows) == size.cy) {
         return Status::Ok();
+    }
+    if (Status fast; FastResize(frame, size, &fast)) {
+        return fast;
     }
     ExceptionPtr exception = NewException();
     Image* resized =
