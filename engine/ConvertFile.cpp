@@ -8,6 +8,7 @@
 #include "engine/Magick.h"
 #include "engine/OutputPath.h"
 #include "engine/PicturePipeline.h"
+#include "engine/ScaledJpegRead.h"
 #include "engine/StagedOutput.h"
 #include "engine/TargetLimits.h"
 #include "platform/FileSystem.h"
@@ -88,7 +89,13 @@ Status WriteFromInput(const InputFile& input, const ConvertPlan& plan, bool keep
         request.hintWidth = static_cast<size_t>(hint.cx);
         request.hintHeight = static_cast<size_t>(hint.cy);
     }
-    ImagePtr images = OpenPicture(input, request, &report);
+    // The common JPEG made smaller comes already sized; ImageMagick reads the rest.
+    ImagePtr images = ReadScaledJpeg(input, plan.steps);
+    if (images) {
+        report.coder = "JPEG";
+    } else {
+        images = OpenPicture(input, request, &report);
+    }
     if (!images) {
         return Status::Error(report.reason);
     }

@@ -15,7 +15,7 @@ run_packages=(
     libgs-common
     # camera RAW pictures, decoded in the program
     libraw-dev
-    # TurboJPEG: the JPEG floor the benchmarks measure against
+    # TurboJPEG: JPEGs made smaller are decoded at scale straight to 8 bits
     libturbojpeg0-dev
     # fonts for the dialogs
     fonts-liberation fonts-dejavu-core
