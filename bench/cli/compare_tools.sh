@@ -7,7 +7,10 @@
 # milliseconds per picture (user + system, from /usr/bin/time), the best of ROUNDS interleaved
 # rounds, so a busy machine slows every contender alike; peak memory is the largest resident
 # size. Every ratio divides two figures of this run.
-#   usage: bench/cli/compare_tools.sh [build-folder]   (ROUNDS=3, PHOTOS=8 by default)
+#   usage: bench/cli/compare_tools.sh [build-folder]   (ROUNDS=3, PHOTOS=8 by default;
+#   CORPUS=<folder> keeps the pictures for the next run)
+# BEFORE=<another build folder> adds that build's scalindo-batch as one more contender, so a
+# change is measured against the program before it in the same run.
 set -euo pipefail
 source "$(dirname "$0")/../corpus.sh"
 build=$(realpath "${1:-build}")
@@ -18,20 +21,24 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/scalindo-compare-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 export VIPS_CONCURRENCY=1 MAGICK_THREAD_LIMIT=1 OMP_NUM_THREADS=1
 
-echo "making the corpus from Debian's photographs..." >&2
-mkdir -p "$work/jpeg" "$work/png" "$work/tiff16" "$work/webp" "$work/heic" "$work/big" "$work/src"
-make_camera_photos "$work/jpeg" "${PHOTOS:-8}"
-make_screenshots "$work/png" 4
-make_camera_photos "$work/src" 2 6000x4000
-for n in 1 2; do
-    convert "$work/src/camera$n.jpg" -depth 16 -compress none "$work/tiff16/deep$n.tif"
-    cwebp -quiet -q 90 "$work/jpeg/camera$n.jpg" -o "$work/webp/camera$n.webp"
-    heif-enc -q 80 "$work/jpeg/camera$n.jpg" -o "$work/heic/camera$n.heic" >/dev/null
-done
-# Larger than convert's own limits allow: vips makes it.
-vips resize "$work/jpeg/camera1.jpg" "$work/big/huge.jpg[Q=92,subsample_mode=on]" 5 --vscale 4
-convert "$work/src/camera1.jpg" -depth 8 "$work/big/photo24.png"
-cp "$work/tiff16/deep1.tif" "$work/big/deep24.tif"
+corpus=${CORPUS:-$work/corpus}  # CORPUS=<folder> keeps the corpus for the next run
+if [ ! -f "$corpus/complete" ]; then
+    echo "making the corpus from Debian's photographs..." >&2
+    mkdir -p "$corpus/jpeg" "$corpus/png" "$corpus/tiff16" "$corpus/webp" "$corpus/heic" "$corpus/big" "$corpus/src"
+    make_camera_photos "$corpus/jpeg" "${PHOTOS:-8}"
+    make_screenshots "$corpus/png" 4
+    make_camera_photos "$corpus/src" 2 6000x4000
+    for n in 1 2; do
+        convert "$corpus/src/camera$n.jpg" -depth 16 -compress none "$corpus/tiff16/deep$n.tif"
+        cwebp -quiet -q 90 "$corpus/jpeg/camera$n.jpg" -o "$corpus/webp/camera$n.webp"
+        heif-enc -q 80 "$corpus/jpeg/camera$n.jpg" -o "$corpus/heic/camera$n.heic" >/dev/null
+    done
+    # Larger than convert's own limits allow: vips makes it.
+    vips resize "$corpus/jpeg/camera1.jpg" "$corpus/big/huge.jpg[Q=92,subsample_mode=on]" 5 --vscale 4
+    convert "$corpus/src/camera1.jpg" -depth 8 "$corpus/big/photo24.png"
+    cp "$corpus/tiff16/deep1.tif" "$corpus/big/deep24.tif"
+    touch "$corpus/complete"
+fi
 
 declare -A cpu rss count
 # measure KEY COMMAND...: runs COMMAND into a fresh output folder ($OUT), keeps the lowest
@@ -51,6 +58,7 @@ measure() {
 # The contenders on FILES... into a box, writing EXT.
 run_scalindo() { local box=$1 ext=$2; shift 2
     "$tool" -q -j 1 -f "$ext" --quality 92 -r "$box" -o "$OUT" --overwrite yes "$@"; }
+run_before() { tool="$BEFORE/cli/scalindo-batch" run_scalindo "$@"; }
 run_vips() { local box=$1 ext=$2; shift 2
     local options="[Q=92,optimize_coding,subsample_mode=on]"; [ "$ext" = png ] && options=""
     vipsthumbnail --size "$box>" -o "$OUT/%s.$ext$options" "$@"; }
@@ -63,15 +71,15 @@ run_convert() { local box=$1 ext=$2 file; shift 2
     done; }
 run_floor() { local box=$1; shift 2; "$floor" "$box" 92 "$OUT" "$@"; }
 
-export -f run_scalindo run_vips run_convert run_floor
-export tool floor
+export -f run_scalindo run_before run_vips run_convert run_floor
+export tool floor BEFORE
 
 # add_case NAME BOX EXT FOLDER CONTENDERS...: every contender on every file of FOLDER.
 cases=()
 declare -A case_box case_ext case_dir case_who
 add_case() {
     cases+=("$1"); case_box[$1]=$2; case_ext[$1]=$3; case_dir[$1]=$4; shift 4
-    case_who[${cases[-1]}]="$*"
+    case_who[${cases[-1]}]="$*${BEFORE:+ before}"
 }
 add_case "JPEG 12 MP -> 640x480" 640x480 jpg jpeg scalindo vips convert floor
 add_case "JPEG 12 MP -> 1920x1080" 1920x1080 jpg jpeg scalindo vips convert floor
@@ -87,10 +95,10 @@ for round in $(seq 1 "$rounds"); do
     echo "round $round of $rounds..." >&2
     for name in "${cases[@]}"; do
         shopt -s nullglob
-        if [ -d "$work/${case_dir[$name]}" ]; then
-            files=("$work/${case_dir[$name]}"/*)
+        if [ -d "$corpus/${case_dir[$name]}" ]; then
+            files=("$corpus/${case_dir[$name]}"/*)
         else
-            files=("$work/${case_dir[$name]}")
+            files=("$corpus/${case_dir[$name]}")
         fi
         for who in ${case_who[$name]}; do
             measure "$name|$who" "run_$who" "${case_box[$name]}" "${case_ext[$name]}" "${files[@]}"
@@ -101,20 +109,23 @@ done
 
 divide() { awk -v a="$1" -v b="$2" 'BEGIN { if (b == 0) print "-"; else printf "%.2f", a / b }'; }
 echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg); best of $rounds rounds"
-printf '%-34s %9s %9s %9s %9s %8s %8s\n' case scalindo vips convert floor "s/vips" "s/floor"
+printf '%-34s %9s %9s %9s %9s %9s %8s %8s %8s\n' case scalindo before vips convert floor \
+    "s/vips" "s/floor" "s/before"
 for name in "${cases[@]}"; do
     [[ $name == peak* ]] && continue
     n=${count[$name]}
     per() { [ -n "${cpu[$name|$1]:-}" ] && echo $((cpu[$name|$1] / n)) || echo "-"; }
-    s=$(per scalindo) v=$(per vips) c=$(per convert) f=$(per floor)
+    s=$(per scalindo) b=$(per before) v=$(per vips) c=$(per convert) f=$(per floor)
     ratio_floor="-"; [ "$f" != "-" ] && ratio_floor=$(divide "$s" "$f")
-    printf '%-34s %9s %9s %9s %9s %8s %8s\n' "$name" "$s" "$v" "$c" "$f" "$(divide "$s" "$v")" \
-        "$ratio_floor"
+    ratio_before="-"; [ "$b" != "-" ] && ratio_before=$(divide "$s" "$b")
+    printf '%-34s %9s %9s %9s %9s %9s %8s %8s %8s\n' "$name" "$s" "$b" "$v" "$c" "$f" \
+        "$(divide "$s" "$v")" "$ratio_floor" "$ratio_before"
 done
 echo "(CPU ms per picture, one thread each)"
-printf '%-34s %12s %12s %8s\n' case "scalindo MB" "vips MB" "s/vips"
+printf '%-34s %12s %12s %12s %8s\n' case "scalindo MB" "before MB" "vips MB" "s/vips"
 for name in "${cases[@]}"; do
     [[ $name == peak* ]] || continue
-    s=$((rss[$name|scalindo] / 1024)) v=$((rss[$name|vips] / 1024))
-    printf '%-34s %12s %12s %8s\n' "${name#peak memory: }" "$s" "$v" "$(divide "$s" "$v")"
+    s=$((rss[$name|scalindo] / 1024)) v=$((rss[$name|vips] / 1024)) b="-"
+    [ -n "${rss[$name|before]:-}" ] && b=$((rss[$name|before] / 1024))
+    printf '%-34s %12s %12s %12s %8s\n' "${name#peak memory: }" "$s" "$b" "$v" "$(divide "$s" "$v")"
 done
