@@ -23,6 +23,8 @@ run_packages=(
     libwebp-dev
     # JPEG XL pictures, read and written in the program
     libjxl-dev
+    # TurboJPEG: JPEGs made smaller are decoded at scale straight to 8 bits
+    libturbojpeg0-dev
     # fonts for the dialogs
     fonts-liberation fonts-dejavu-core
 )

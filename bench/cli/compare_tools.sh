@@ -1,55 +1,131 @@
 #!/usr/bin/env bash
-# Throughput of scalindo-batch against other ways to make 640x480 JPEGs of the same pictures:
-# a shell loop running convert per file, mogrify, and vipsthumbnail. Every figure is printed as
-# a ratio to scalindo-batch with its default jobs, all measured in this run.
-#   usage: bench/cli/compare_tools.sh [build-folder]   (default: build)
+# Per-core cost of scalindo-batch against vipsthumbnail, convert (with its JPEG size hint) and,
+# for JPEG to JPEG, the floor program (bench_jpeg_floor: TurboJPEG at scale, the engine's
+# Lanczos3, an optimized encode). Every contender runs one process on one thread
+# (scalindo-batch -j 1, VIPS_CONCURRENCY=1, MAGICK_THREAD_LIMIT=1) over the same files with the
+# same encoder settings (quality 92, 4:2:0, optimized Huffman tables). The figures are CPU
+# milliseconds per picture (user + system, from /usr/bin/time), the best of ROUNDS interleaved
+# rounds, so a busy machine slows every contender alike; peak memory is the largest resident
+# size. Every ratio divides two figures of this run.
+#   usage: bench/cli/compare_tools.sh [build-folder]   (ROUNDS=3, PHOTOS=8 by default;
+#   CORPUS=<folder> keeps the pictures for the next run)
+# BEFORE=<another build folder> adds that build's scalindo-batch as one more contender, so a
+# change is measured against the program before it in the same run.
 set -euo pipefail
 source "$(dirname "$0")/../corpus.sh"
-build=${1:-build}
-tool=$(realpath "$build/cli/scalindo-batch")
+build=$(realpath "${1:-build}")
+tool="$build/cli/scalindo-batch"
+floor="$build/bench/bench_jpeg_floor"
+rounds=${ROUNDS:-3}
 work=$(mktemp -d "${TMPDIR:-/tmp}/scalindo-compare-XXXXXX")
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/in"
+export VIPS_CONCURRENCY=1 MAGICK_THREAD_LIMIT=1 OMP_NUM_THREADS=1
 
-echo "making the corpus: 20 JPEGs of 12 megapixels and 20 PNG screenshots of 1920x1080..." >&2
-make_photos "$work/in"
-for seed in 1 2 3 4; do
-    convert -seed "$seed" -size 640x360 plasma: -resize '1920x1080!' -depth 8 "$work/in/shot$seed.png"
-done
-for n in $(seq 5 20); do
-    cp "$work/in/shot$(( (n - 1) % 4 + 1 )).png" "$work/in/shot$n.png"
-done
-files=("$work"/in/*)
-
-now() { date +%s.%N; }
-measure() {  # measure NAME COMMAND...: prints the seconds the command took
-    local out="$work/out-$1"; shift
-    rm -rf "$out"; mkdir -p "$out"
-    local start; start=$(now)
-    OUT="$out" "$@" >/dev/null 2>&1
-    awk -v end="$(now)" -v start="$start" 'BEGIN { print end - start }'
-}
-run_tool() { "$tool" -q -o "$OUT" -r 640x480 --overwrite yes "${files[@]}"; }
-run_tool_one() { "$tool" -q -j 1 -o "$OUT" -r 640x480 --overwrite yes "${files[@]}"; }
-run_convert_loop() {
-    for f in "${files[@]}"; do
-        local name; name=$(basename "$f"); convert "$f" -resize '640x480>' "$OUT/${name%.*}.jpg"
+corpus=${CORPUS:-$work/corpus}  # CORPUS=<folder> keeps the corpus for the next run
+if [ ! -f "$corpus/complete" ]; then
+    echo "making the corpus from Debian's photographs..." >&2
+    mkdir -p "$corpus/jpeg" "$corpus/png" "$corpus/tiff16" "$corpus/webp" "$corpus/heic" "$corpus/big" "$corpus/src"
+    make_camera_photos "$corpus/jpeg" "${PHOTOS:-8}"
+    make_screenshots "$corpus/png" 4
+    make_camera_photos "$corpus/src" 2 6000x4000
+    for n in 1 2; do
+        convert "$corpus/src/camera$n.jpg" -depth 16 -compress none "$corpus/tiff16/deep$n.tif"
+        cwebp -quiet -q 90 "$corpus/jpeg/camera$n.jpg" -o "$corpus/webp/camera$n.webp"
+        heif-enc -q 80 "$corpus/jpeg/camera$n.jpg" -o "$corpus/heic/camera$n.heic" >/dev/null
     done
+    # Larger than convert's own limits allow: vips makes it.
+    vips resize "$corpus/jpeg/camera1.jpg" "$corpus/big/huge.jpg[Q=92,subsample_mode=on]" 5 --vscale 4
+    convert "$corpus/src/camera1.jpg" -depth 8 "$corpus/big/photo24.png"
+    cp "$corpus/tiff16/deep1.tif" "$corpus/big/deep24.tif"
+    touch "$corpus/complete"
+fi
+
+declare -A cpu rss count
+# measure KEY COMMAND...: runs COMMAND into a fresh output folder ($OUT), keeps the lowest
+# CPU milliseconds and peak resident kilobytes of KEY.
+measure() {
+    local key=$1; shift
+    export OUT="$work/out"
+    rm -rf "$OUT"; mkdir -p "$OUT"
+    /usr/bin/time -f '%U %S %M' -o "$work/time" bash -c '"$@"' _ "$@" >/dev/null 2>&1 ||
+        echo "$key failed" >&2
+    local ms kb
+    read -r ms kb < <(awk '{ printf "%d %d\n", ($1 + $2) * 1000, $3 }' "$work/time")
+    if [ -z "${cpu[$key]:-}" ] || [ "$ms" -lt "${cpu[$key]}" ]; then cpu[$key]=$ms; fi
+    if [ -z "${rss[$key]:-}" ] || [ "$kb" -lt "${rss[$key]}" ]; then rss[$key]=$kb; fi
 }
-run_mogrify() { mogrify -path "$OUT" -format jpg -resize '640x480>' "${files[@]}"; }
-run_vips() { vipsthumbnail --size '640x480>' -o "$OUT/%s.jpg" "${files[@]}"; }
 
-tool_default=$(measure tool run_tool)
-tool_one=$(measure tool1 run_tool_one)
-convert_loop=$(measure convert run_convert_loop)
-mogrify_time=$(measure mogrify run_mogrify)
-vips_time=$(measure vips run_vips)
+# The contenders on FILES... into a box, writing EXT.
+run_scalindo() { local box=$1 ext=$2; shift 2
+    "$tool" -q -j 1 -f "$ext" --quality 92 -r "$box" -o "$OUT" --overwrite yes "$@"; }
+run_before() { tool="$BEFORE/cli/scalindo-batch" run_scalindo "$@"; }
+run_vips() { local box=$1 ext=$2; shift 2
+    local options="[Q=92,optimize_coding,subsample_mode=on]"; [ "$ext" = png ] && options=""
+    vipsthumbnail --size "$box>" -o "$OUT/%s.$ext$options" "$@"; }
+run_convert() { local box=$1 ext=$2 file; shift 2
+    local width=${box%x*} height=${box#*x}
+    for file in "$@"; do
+        local name; name=$(basename "$file")
+        convert -define "jpeg:size=$((width * 2))x$((height * 2))" "$file" -resize "$box>" \
+            -quality 92 "$OUT/${name%.*}.$ext"
+    done; }
+run_floor() { local box=$1; shift 2; "$floor" "$box" 92 "$OUT" "$@"; }
 
-divide() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-ratio() { divide "$1" "$tool_default"; }
-printf '%-34s %8.2f s  %6sx\n' "scalindo-batch (jobs: $(nproc))" "$tool_default" "1.00"
-printf '%-34s %8.2f s  %6sx\n' "scalindo-batch --jobs 1" "$tool_one" "$(ratio "$tool_one")"
-printf '%-34s %8.2f s  %6sx\n' "convert, one process per file" "$convert_loop" "$(ratio "$convert_loop")"
-printf '%-34s %8.2f s  %6sx\n' "mogrify" "$mogrify_time" "$(ratio "$mogrify_time")"
-printf '%-34s %8.2f s  %6sx\n' "vipsthumbnail" "$vips_time" "$(ratio "$vips_time")"
-printf 'convert loop / scalindo-batch --jobs 1: %sx\n' "$(divide "$convert_loop" "$tool_one")"
+export -f run_scalindo run_before run_vips run_convert run_floor
+export tool floor BEFORE
+
+# add_case NAME BOX EXT FOLDER CONTENDERS...: every contender on every file of FOLDER.
+cases=()
+declare -A case_box case_ext case_dir case_who
+add_case() {
+    cases+=("$1"); case_box[$1]=$2; case_ext[$1]=$3; case_dir[$1]=$4; shift 4
+    case_who[${cases[-1]}]="$*${BEFORE:+ before}"
+}
+add_case "JPEG 12 MP -> 640x480" 640x480 jpg jpeg scalindo vips convert floor
+add_case "JPEG 12 MP -> 1920x1080" 1920x1080 jpg jpeg scalindo vips convert floor
+add_case "PNG screenshot -> JPEG 640" 640x480 jpg png scalindo vips convert
+add_case "TIFF 16-bit 24 MP -> PNG 640" 640x480 png tiff16 scalindo vips convert
+add_case "WebP 12 MP -> JPEG 640" 640x480 jpg webp scalindo vips convert
+add_case "HEIC 12 MP -> JPEG 640" 640x480 jpg heic scalindo vips convert
+for big in huge.jpg photo24.png deep24.tif; do
+    add_case "peak memory: $big -> 640" 640x480 jpg "big/$big" scalindo vips
+done
+
+for round in $(seq 1 "$rounds"); do
+    echo "round $round of $rounds..." >&2
+    for name in "${cases[@]}"; do
+        shopt -s nullglob
+        if [ -d "$corpus/${case_dir[$name]}" ]; then
+            files=("$corpus/${case_dir[$name]}"/*)
+        else
+            files=("$corpus/${case_dir[$name]}")
+        fi
+        for who in ${case_who[$name]}; do
+            measure "$name|$who" "run_$who" "${case_box[$name]}" "${case_ext[$name]}" "${files[@]}"
+        done
+        count[$name]=${#files[@]}
+    done
+done
+
+divide() { awk -v a="$1" -v b="$2" 'BEGIN { if (b == 0) print "-"; else printf "%.2f", a / b }'; }
+echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg); best of $rounds rounds"
+printf '%-34s %9s %9s %9s %9s %9s %8s %8s %8s\n' case scalindo before vips convert floor \
+    "s/vips" "s/floor" "s/before"
+for name in "${cases[@]}"; do
+    [[ $name == peak* ]] && continue
+    n=${count[$name]}
+    per() { [ -n "${cpu[$name|$1]:-}" ] && echo $((cpu[$name|$1] / n)) || echo "-"; }
+    s=$(per scalindo) b=$(per before) v=$(per vips) c=$(per convert) f=$(per floor)
+    ratio_floor="-"; [ "$f" != "-" ] && ratio_floor=$(divide "$s" "$f")
+    ratio_before="-"; [ "$b" != "-" ] && ratio_before=$(divide "$s" "$b")
+    printf '%-34s %9s %9s %9s %9s %9s %8s %8s %8s\n' "$name" "$s" "$b" "$v" "$c" "$f" \
+        "$(divide "$s" "$v")" "$ratio_floor" "$ratio_before"
+done
+echo "(CPU ms per picture, one thread each)"
+printf '%-34s %12s %12s %12s %8s\n' case "scalindo MB" "before MB" "vips MB" "s/vips"
+for name in "${cases[@]}"; do
+    [[ $name == peak* ]] || continue
+    s=$((rss[$name|scalindo] / 1024)) v=$((rss[$name|vips] / 1024)) b="-"
+    [ -n "${rss[$name|before]:-}" ] && b=$((rss[$name|before] / 1024))
+    printf '%-34s %12s %12s %12s %8s\n' "${name#peak memory: }" "$s" "$b" "$v" "$(divide "$s" "$v")"
+done

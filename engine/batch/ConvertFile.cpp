@@ -10,6 +10,7 @@
 #include "engine/picture/Magick.h"
 #include "engine/picture/PicturePipeline.h"
 #include "engine/picture/TargetLimits.h"
+#include "engine/picture/ScaledJpegRead.h"
 #include "platform/FileSystem.h"
 
 namespace scalindo {
@@ -88,7 +89,13 @@ Status WriteFromInput(const InputFile& input, const ConvertPlan& plan, bool keep
         request.hintWidth = static_cast<size_t>(hint.cx);
         request.hintHeight = static_cast<size_t>(hint.cy);
     }
-    ImagePtr images = OpenImage(input, request, &report);
+    // The common JPEG made smaller comes already sized; ImageMagick reads the rest.
+    ImagePtr images = ReadScaledJpeg(input, plan.steps);
+    if (images) {
+        report.coder = "JPEG";
+    } else {
+        images = OpenImage(input, request, &report);
+    }
     if (!images) {
         return Status::Error(report.reason);
     }

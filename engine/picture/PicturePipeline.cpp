@@ -18,6 +18,7 @@
 #include "engine/picture/AnimatedPng.h"
 #include "engine/picture/AnimatedWebp.h"
 #include "engine/picture/JpegXlWrite.h"
+#include "engine/picture/FastResize.h"
 #include "platform/FileSystem.h"
 
 namespace scalindo {
@@ -65,11 +66,15 @@ Status ChangeEachFrame(ImagePtr& list, Change change) {
 }
 
 // Exact size like convert's -resize "!WxH": the image's own filter (Lanczos when shrinking,
-// Mitchell when enlarging or with a palette or transparency).
+// Mitchell when enlarging or with a palette or transparency); the common 8-bit shrink goes
+// through the engine's own Lanczos3 (FastResize).
 Status ResizeFrame(ImagePtr& frame, Size size) {
     if (static_cast<int32_t>(frame->columns) == size.cx &&
         static_cast<int32_t>(frame->rows) == size.cy) {
         return Status::Ok();
+    }
+    if (Status fast; FastResize(frame, size, &fast)) {
+        return fast;
     }
     ExceptionPtr exception = NewException();
     Image* resized =

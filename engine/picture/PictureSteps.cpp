@@ -9,6 +9,7 @@
 #include "platform/AsciiText.h"
 #include "engine/picture/Magick.h"
 #include "engine/picture/AutomaticQuality.h"
+#include "engine/picture/JpegScale.h"
 
 namespace scalindo {
 namespace {
@@ -83,8 +84,7 @@ void DecideFrames(const Image* pinged, const ProjectConfig& config, const Conver
     }
 }
 
-// A large JPEG decodes faster at a fraction of its size; twice the target keeps the result
-// as sharp as a full decode.
+// A large JPEG decodes faster at a fraction of its size (JpegScale).
 Size DecodeHint(const Image* pinged, const PictureSteps& steps) {
     const FrameStep& first = steps.frames.front();
     if (AsciiLower(pinged->magick) != "jpeg" || !first.target.resize || steps.frames.size() != 1) {
@@ -94,12 +94,7 @@ Size DecodeHint(const Image* pinged, const PictureSteps& steps) {
     if (SwapsSides(first.orientation)) {
         target = Swapped(target);
     }
-    Size stored = FrameSize(pinged);
-    if (target.cx <= 0 || target.cy <= 0 || int64_t{target.cx} * 2 > stored.cx ||
-        int64_t{target.cy} * 2 > stored.cy) {
-        return {};
-    }
-    return {target.cx * 2, target.cy * 2};
+    return JpegSizeHint(FrameSize(pinged), target);
 }
 
 bool AnyAlpha(const Image* pinged) {

@@ -20,7 +20,7 @@
 #include <set>
 #include <sstream>
 
-#include "engine/OutputFormats.h"
+#include "engine/record/OutputFormats.h"
 #include "support/Apng.h"
 #include "support/ColourDifference.h"
 #include "support/DngFixture.h"

@@ -1,0 +1,148 @@
+#include "engine/picture/Lanczos3.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace scalindo {
+namespace {
+
+constexpr int kWeightBits = 14;
+constexpr int kWeightOne = 1 << kWeightBits;
+constexpr double kSupport = 3.0;
+
+double Sinc(double x) {
+    if (x == 0.0) {
+        return 1.0;
+    }
+    const double angle = M_PI * x;
+    return std::sin(angle) / angle;
+}
+
+double Lanczos3Weight(double x) {
+    return std::fabs(x) >= kSupport ? 0.0 : Sinc(x) * Sinc(x / kSupport);
+}
+
+// For each output sample along one axis: the first source sample it reads and its weights,
+// summing to exactly kWeightOne.
+struct AxisTaps {
+    std::vector<int> first;
+    int count = 0;                // taps per output sample (short ones padded with zeros)
+    std::vector<int32_t> weight;  // count per output sample
+};
+
+AxisTaps MakeTaps(int sourceLength, int targetLength) {
+    const double scale = static_cast<double>(sourceLength) / targetLength;
+    const double filterScale = std::max(scale, 1.0);
+    const double support = kSupport * filterScale;
+    AxisTaps taps;
+    taps.count = std::min(sourceLength, static_cast<int>(std::ceil(support)) * 2 + 1);
+    taps.first.resize(static_cast<size_t>(targetLength));
+    taps.weight.assign(static_cast<size_t>(targetLength) * static_cast<size_t>(taps.count), 0);
+    std::vector<double> real(static_cast<size_t>(taps.count));
+    for (int out = 0; out < targetLength; ++out) {
+        const double centre = (out + 0.5) * scale;
+        int start = std::max(0, static_cast<int>(std::floor(centre - support + 0.5)));
+        start = std::min(start, sourceLength - taps.count);
+        double sum = 0.0;
+        for (int k = 0; k < taps.count; ++k) {
+            real[k] = Lanczos3Weight((start + k + 0.5 - centre) / filterScale);
+            sum += real[k];
+        }
+        int32_t* weights = &taps.weight[static_cast<size_t>(out) * taps.count];
+        int32_t total = 0;
+        int heaviest = 0;
+        for (int k = 0; k < taps.count; ++k) {
+            weights[k] = static_cast<int32_t>(std::lround(real[k] / sum * kWeightOne));
+            total += weights[k];
+            heaviest = weights[k] > weights[heaviest] ? k : heaviest;
+        }
+        weights[heaviest] += kWeightOne - total;  // rounding must not brighten or darken
+        taps.first[out] = start;
+    }
+    return taps;
+}
+
+uint8_t ToByte(int32_t fixed) {
+    const int32_t value = (fixed + kWeightOne / 2) >> kWeightBits;
+    return static_cast<uint8_t>(std::clamp(value, 0, 255));
+}
+
+template <int Channels>
+void ResampleRow(const uint8_t* source, const AxisTaps& taps, int width, uint8_t* target) {
+    for (int out = 0; out < width; ++out) {
+        const uint8_t* pixel = source + static_cast<size_t>(taps.first[out]) * Channels;
+        const int32_t* weights = &taps.weight[static_cast<size_t>(out) * taps.count];
+        int32_t sums[Channels] = {};
+        for (int k = 0; k < taps.count; ++k, pixel += Channels) {
+            for (int c = 0; c < Channels; ++c) {
+                sums[c] += weights[k] * pixel[c];
+            }
+        }
+        for (int c = 0; c < Channels; ++c) {
+            target[out * Channels + c] = ToByte(sums[c]);
+        }
+    }
+}
+
+void ResampleRowAnyChannels(const uint8_t* source, const AxisTaps& taps, int width, int channels,
+                            uint8_t* target) {
+    switch (channels) {
+        case 1:
+            return ResampleRow<1>(source, taps, width, target);
+        case 2:
+            return ResampleRow<2>(source, taps, width, target);
+        case 3:
+            return ResampleRow<3>(source, taps, width, target);
+        default:
+            return ResampleRow<4>(source, taps, width, target);
+    }
+}
+
+// Rows resampled across: every source row to `width` pixels.
+Pixels8 ResampleAcross(const Pixels8& source, int width) {
+    Pixels8 result{width, source.height, source.channels, {}};
+    const size_t sourceRow = static_cast<size_t>(source.width) * source.channels;
+    const size_t targetRow = static_cast<size_t>(width) * source.channels;
+    result.bytes.resize(targetRow * static_cast<size_t>(source.height));
+    const AxisTaps taps = MakeTaps(source.width, width);
+    for (int y = 0; y < source.height; ++y) {
+        ResampleRowAnyChannels(&source.bytes[y * sourceRow], taps, width, source.channels,
+                               &result.bytes[y * targetRow]);
+    }
+    return result;
+}
+
+// Columns resampled down: each output row is a weighted sum of whole source rows, which
+// the compiler turns into vector code.
+Pixels8 ResampleDown(const Pixels8& source, int height) {
+    Pixels8 result{source.width, height, source.channels, {}};
+    const size_t row = static_cast<size_t>(source.width) * source.channels;
+    result.bytes.resize(row * static_cast<size_t>(height));
+    const AxisTaps taps = MakeTaps(source.height, height);
+    std::vector<int32_t> sums(row);
+    for (int out = 0; out < height; ++out) {
+        std::fill(sums.begin(), sums.end(), kWeightOne / 2);
+        const int32_t* weights = &taps.weight[static_cast<size_t>(out) * taps.count];
+        for (int k = 0; k < taps.count; ++k) {
+            const uint8_t* line = &source.bytes[(taps.first[out] + k) * row];
+            const int32_t weight = weights[k];
+            for (size_t i = 0; i < row; ++i) {
+                sums[i] += weight * line[i];
+            }
+        }
+        uint8_t* target = &result.bytes[out * row];
+        for (size_t i = 0; i < row; ++i) {
+            target[i] = static_cast<uint8_t>(std::clamp(sums[i] >> kWeightBits, 0, 255));
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+Pixels8 ResampleLanczos3(const Pixels8& source, int width, int height) {
+    Pixels8 across = width == source.width ? source : ResampleAcross(source, width);
+    return height == source.height ? across : ResampleDown(across, height);
+}
+
+}  // namespace scalindo

@@ -1,0 +1,48 @@
+// A separable Lanczos3 resampler on 8-bit interleaved pixels (grey, RGB or RGBA), in plain
+// C++ with 14-bit fixed-point weights. Shrinking widens the filter by the shrink factor, as
+// ImageMagick's Lanczos does, so the two agree within rounding.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
+#include <vector>
+
+namespace scalindo {
+
+// Leaves new elements uninitialized: the pixels are written before they are read, and
+// clearing megabytes first costs as much as the resize of them.
+template <typename T>
+struct UninitializedAllocator : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+        using other = UninitializedAllocator<U>;
+    };
+    UninitializedAllocator() = default;
+    template <typename U>
+    UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
+    template <typename U>
+    void construct(U* place) noexcept {
+        ::new (static_cast<void*>(place)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* place, Args&&... args) {
+        ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+    }
+};
+
+using PixelBytes = std::vector<uint8_t, UninitializedAllocator<uint8_t>>;
+
+struct Pixels8 {
+    int width = 0;
+    int height = 0;
+    int channels = 0;  // samples per pixel, interleaved
+    PixelBytes bytes;  // rows top to bottom, no padding
+};
+
+// `source` resampled to width x height (both at least 1).
+Pixels8 ResampleLanczos3(const Pixels8& source, int width, int height);
+
+}  // namespace scalindo

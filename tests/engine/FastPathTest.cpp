@@ -1,0 +1,242 @@
+// The fast path (TurboJPEG's scaled read, the engine's Lanczos3) against ImageMagick's own
+// read and resize of the same file: same size, orientation, profiles and properties, pixels
+// within 40 dB; and the pictures it must leave to ImageMagick.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/picture/ColourProfiles.h"
+#include "engine/picture/FastResize.h"
+#include "engine/picture/InputFile.h"
+#include "engine/picture/Magick.h"
+#include "engine/picture/ScaledJpegRead.h"
+#include "tests/support/ConvertOne.h"
+#include "tests/support/Fixtures.h"
+
+namespace scalindo {
+namespace {
+
+using Words = std::vector<std::string>;
+
+// A detailed picture, so a wrong filter or a shifted pixel shows in the PSNR.
+void MakePhoto(const std::string& path, const Words& settings) {
+    Words arguments = {"convert", "-seed", "7", "-size", "480x360", "plasma:", "-blur", "0x1"};
+    arguments.insert(arguments.end(), settings.begin(), settings.end());
+    arguments.push_back(path);
+    test::RunMagick(arguments);
+}
+
+void TagOrientation(const std::string& path, int orientation) {
+    const std::string command = "exiftool -q -overwrite_original -Make=Scalindo -Orientation#=" +
+                                std::to_string(orientation) + " '" + path + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+ImagePtr Read(const std::string& path) {
+    return OpenImage(path, OpenMode::Read);
+}
+
+std::vector<uint8_t> Rgb(const Image* image) {
+    std::vector<uint8_t> bytes(image->columns * image->rows * 3);
+    ExceptionPtr exception = NewException();
+    ExportImagePixels(image, 0, 0, image->columns, image->rows, "RGB", CharPixel, bytes.data(),
+                      exception.get());
+    return bytes;
+}
+
+double Psnr(const Image* a, const Image* b) {
+    std::vector<uint8_t> x = Rgb(a), y = Rgb(b);
+    double squares = 0;
+    for (size_t n = 0; n < x.size(); ++n) {
+        squares += (x[n] - y[n]) * (x[n] - y[n]);
+    }
+    return squares == 0 ? 99.0 : 10 * std::log10(255.0 * 255.0 * x.size() / squares);
+}
+
+std::map<std::string, std::string> Profiles(Image* image) {
+    std::map<std::string, std::string> profiles;
+    ResetImageProfileIterator(image);
+    for (const char* name = GetNextImageProfile(image); name != nullptr;
+         name = GetNextImageProfile(image)) {
+        const StringInfo* profile = GetImageProfile(image, name);
+        profiles[name] = std::string(reinterpret_cast<const char*>(GetStringInfoDatum(profile)),
+                                     GetStringInfoLength(profile));
+    }
+    return profiles;
+}
+
+// Every property but the file's dates, which the two runs give different values.
+std::map<std::string, std::string> Properties(Image* image) {
+    GetImageProperty(image, "exif:*");  // EXIF properties appear once asked for
+    std::map<std::string, std::string> properties;
+    ResetImagePropertyIterator(image);
+    for (const char* name = GetNextImageProperty(image); name != nullptr;
+         name = GetNextImageProperty(image)) {
+        if (std::string(name).rfind("date:", 0) != 0) {
+            properties[name] = GetImageProperty(image, name);
+        }
+    }
+    return properties;
+}
+
+struct Output {
+    std::string path;
+    ImagePtr image;
+};
+
+Output ConvertWith(bool fast, const std::string& input, const ProjectConfig& config,
+                   const ConvertOptions& options) {
+    SetFastResizeEnabled(fast);
+    ConvertResult result = test::ConvertOne(input, config, options);
+    SetFastResizeEnabled(true);
+    EXPECT_EQ(result.outcome, ConvertOutcome::Converted) << result.reason;
+    return {result.outputPath, Read(result.outputPath)};
+}
+
+// Whether the fast path takes the file: the scaled JPEG read, or the 8-bit resize of what
+// ImageMagick read.
+bool TakesFastPath(const std::string& input, const ProjectConfig& config,
+                   const ConvertOptions& options) {
+    ConvertPlan plan;
+    if (!PlanConversion(input, config, plan, options).ok()) {
+        return false;
+    }
+    if (ReadScaledJpeg(InputFile(input), plan.steps)) {
+        return true;
+    }
+    const FrameStep& frame = plan.steps.frames.front();
+    Size stored = SwapsSides(frame.orientation) ? Size{frame.target.size.cy, frame.target.size.cx}
+                                                : frame.target.size;
+    ImagePtr image = Read(input);
+    return image && frame.target.resize && FastResizeApplies(image.get(), stored);
+}
+
+struct MatrixCase {
+    const char* name;
+    Words settings;   // how the input is written
+    int orientation;  // EXIF orientation; 0: no EXIF
+    const char* ext;  // output format
+    Size box;
+    bool strip;
+    bool srgb;
+    int quality;
+};
+
+class FastPathTest : public testing::Test {
+protected:
+    test::TempFolder in, fastOut, magickOut;
+
+    ProjectConfig Config(const std::string& folder, const MatrixCase& c) {
+        ProjectConfig config = test::ConfigWriting(c.ext, folder);
+        config.nWidth = c.box.cx;
+        config.nHeight = c.box.cy;
+        config.bAskOverwrite = 0;
+        return config;
+    }
+};
+
+TEST_F(FastPathTest, SameResultAsImageMagick) {
+    const std::string icc = SrgbProfile().path;
+    const MatrixCase cases[] = {
+        {"4:2:0, half scale",
+         {"-sampling-factor", "2x2", "-quality", "92"},
+         1,
+         "jpg",
+         {200, 200},
+         false,
+         false,
+         0},
+        {"4:4:4, quarter scale, turned right",
+         {"-sampling-factor", "1x1", "-quality", "90"},
+         6,
+         "jpg",
+         {120, 120},
+         false,
+         false,
+         0},
+        {"4:2:2, eighth scale, turned left, stripped",
+         {"-sampling-factor", "2x1"},
+         8,
+         "jpg",
+         {45, 60},
+         true,
+         false,
+         75},
+        {"ICC, upside down",
+         {"-profile", icc, "-sampling-factor", "2x2"},
+         3,
+         "jpg",
+         {300, 300},
+         false,
+         false,
+         0},
+        {"ICC to sRGB, transposed", {"-profile", icc}, 5, "jpg", {100, 100}, false, true, 0},
+        {"ICC stripped", {"-profile", icc}, 7, "jpg", {150, 150}, true, false, 85},
+        {"progressive input", {"-interlace", "JPEG"}, 1, "jpg", {160, 160}, false, false, 0},
+        {"JPEG to PNG", {}, 6, "png", {200, 200}, false, false, 0},
+        {"JPEG to WebP", {}, 1, "webp", {200, 200}, false, false, 95},
+        {"odd size, no EXIF", {"-resize", "479x359!"}, 0, "jpg", {233, 233}, false, false, 0},
+        {"PNG to JPEG", {"-depth", "8"}, -1, "jpg", {200, 200}, false, false, 0},
+        {"PNG to PNG, stripped", {"-depth", "8"}, -1, "png", {100, 100}, true, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string input =
+            in / (std::string(c.name) + (c.orientation < 0 ? ".png" : ".jpg"));
+        MakePhoto(input, c.settings);
+        if (c.orientation > 0) {
+            TagOrientation(input, c.orientation);
+        }
+        ConvertOptions options;
+        options.strip = c.strip;
+        options.toSrgb = c.srgb;
+        options.quality = c.quality;
+        EXPECT_TRUE(TakesFastPath(input, Config(fastOut.path(), c), options));
+        Output fast = ConvertWith(true, input, Config(fastOut.path(), c), options);
+        Output magick = ConvertWith(false, input, Config(magickOut.path(), c), options);
+        ASSERT_TRUE(fast.image && magick.image);
+        EXPECT_EQ(test::PingSize(fast.path), test::PingSize(magick.path));
+        EXPECT_EQ(fast.image->orientation, magick.image->orientation);
+        EXPECT_EQ(fast.image->quality, magick.image->quality);
+        EXPECT_EQ(Profiles(fast.image.get()), Profiles(magick.image.get()));
+        EXPECT_EQ(Properties(fast.image.get()), Properties(magick.image.get()));
+        EXPECT_GE(Psnr(fast.image.get(), magick.image.get()), 40.0);
+    }
+}
+
+// The pictures the fast path cannot take still convert, through ImageMagick.
+TEST_F(FastPathTest, LeavesOtherPicturesToImageMagick) {
+    const struct {
+        const char* name;
+        Words settings;
+        const char* inputExt;
+        Size box;
+    } cases[] = {
+        {"CMYK JPEG", {"-colorspace", "CMYK"}, "jpg", {200, 200}},
+        {"grey JPEG", {"-colorspace", "Gray"}, "jpg", {200, 200}},
+        {"enlarged JPEG", {}, "jpg", {960, 960}},
+        {"16-bit PNG", {"-depth", "16"}, "png", {200, 200}},
+        {"PNG with transparency",
+         {"-alpha", "set", "-channel", "A", "-evaluate", "set", "50%"},
+         "png",
+         {200, 200}},
+        {"animated GIF", {"(", "+clone", "-negate", ")"}, "gif", {200, 200}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string input = in / (std::string(c.name) + "." + c.inputExt);
+        MakePhoto(input, c.settings);
+        MatrixCase config{c.name, {}, 0, "jpg", c.box, false, false, 0};
+        ProjectConfig record = Config(fastOut.path(), config);
+        record.bNoEnlarge = 0;
+        EXPECT_FALSE(TakesFastPath(input, record, {}));
+        ConvertResult result = test::ConvertOne(input, record);
+        EXPECT_EQ(result.outcome, ConvertOutcome::Converted) << result.reason;
+    }
+}
+
+}  // namespace
+}  // namespace scalindo
