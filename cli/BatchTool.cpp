@@ -349,11 +349,11 @@ void KeepNamedShare(CliOptions& options, const ShardChoice& choice, const NamedT
 // Keeps this run's share of the files walked below named folders (-R), by the same keys.
 void KeepWalkedShare(const CliOptions& options, const ShardChoice& choice, BatchRequest& request,
                      std::ostream& err) {
-    const ShareKeys keys(request.record.config);
+    const ShareKeys keys(request.record.config, options.rules.keepTree);
     std::vector<size_t> kept;
     for (size_t i = 0; i < request.shown.size(); ++i) {
-        const std::string subtree = options.rules.keepTree ? request.subtrees[i] : std::string();
-        if (ShardOfKey(keys.KeyOf(request.shown[i], subtree), choice.count) == choice.index)
+        if (ShardOfKey(keys.KeyOf(request.shown[i], request.subtrees[i]), choice.count) ==
+            choice.index)
             kept.push_back(i);
     }
     SayShare(options, choice, kept.size(), request.shown.size(), err);
@@ -527,17 +527,20 @@ int RunParsed(CliOptions& options, Terminal& terminal) {
         }
     }
     NamedTree tree;
-    if (options.rules.keepTree) {
-        if (Status made = tree.Make(options.inputs, options.treeBase); !made.ok()) {
+    if (options.rules.keepTree || options.shard.Active()) {
+        if (Status made = tree.Make(options.inputs, options.treeBase, options.rules.keepTree);
+            !made.ok()) {
             return StopBeforeStart(terminal, made);
         }
+    }
+    if (options.rules.keepTree) {
         options.rules.namedSubtree = [&tree](const std::string& name) {
             return tree.SubtreeOf(name);
         };
     }
     const std::string firstName = options.inputs.empty() ? "" : options.inputs.front();
     if (options.shard.Active() && !options.rules.walkFolders) {
-        KeepNamedShare(options, shard, options.rules.keepTree ? &tree : nullptr, terminal.err);
+        KeepNamedShare(options, shard, tree, terminal.err);
     }
     BatchRequest request;
     const ProjectRecord record{options.config, {}, options.stored};

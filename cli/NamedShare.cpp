@@ -36,7 +36,8 @@ std::string CommonFolder(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-Status NamedTree::Make(const std::vector<std::string>& names, const std::string& base) {
+Status NamedTree::Make(const std::vector<std::string>& names, const std::string& base,
+                       bool keepsFolders) {
     given_ = !base.empty();
     current_ = platform::CurrentFolder();
     absoluteBase_ = given_ ? FolderText(Absolute(base) + "/") : std::string();
@@ -50,7 +51,7 @@ Status NamedTree::Make(const std::vector<std::string>& names, const std::string&
         } else if (fs::path(name).is_absolute()) {
             absoluteBase_ = anyAbsolute ? CommonFolder(absoluteBase_, folder) : folder;
             anyAbsolute = true;
-        } else if (Climbs(folder)) {
+        } else if (keepsFolders && Climbs(folder)) {
             return Status::Error("--keep-tree cannot keep the folders of " + name +
                                  ", which lies above the current folder (use --base)");
         }
@@ -71,27 +72,24 @@ std::string NamedTree::SubtreeOf(const std::string& name) const {
     return folder.empty() ? folder : folder.substr(0, folder.size() - 1);
 }
 
-ShareKeys::ShareKeys(const ProjectConfig& config)
-    : naming_(config), toFolder_(config.bChangeFolder != 0) {
+ShareKeys::ShareKeys(const ProjectConfig& config, bool keepTree)
+    : naming_(config), flat_(config.bChangeFolder != 0 && !keepTree) {
     naming_.bChangeFolder = 0;
 }
 
 std::string ShareKeys::KeyOf(const std::string& name, const std::string& subtree) const {
     const std::string output = platform::FileNameOf(MakeOutputPath(name, naming_));
-    if (!toFolder_) {
-        return ShardKey(FolderText(name) + output);
-    }
-    return ShardKey(subtree.empty() ? output : subtree + "/" + output);
+    return ShardKey(flat_ || subtree.empty() ? output : subtree + "/" + output);
 }
 
 std::vector<size_t> ChooseNamedShare(const std::vector<std::string>& names,
-                                     const ProjectConfig& config, const NamedTree* tree,
-                                     const ShardChoice& choice) {
-    const ShareKeys keys(config);
+                                     const ProjectConfig& config, bool keepTree,
+                                     const NamedTree& tree, const ShardChoice& choice) {
+    const ShareKeys keys(config, keepTree);
     std::vector<size_t> chosen;
     for (size_t i = 0; i < names.size(); ++i) {
-        const std::string subtree = tree != nullptr ? tree->SubtreeOf(names[i]) : std::string();
-        if (ShardOfKey(keys.KeyOf(names[i], subtree), choice.count) == choice.index) {
+        if (ShardOfKey(keys.KeyOf(names[i], tree.SubtreeOf(names[i])), choice.count) ==
+            choice.index) {
             chosen.push_back(i);
         }
     }
