@@ -335,9 +335,10 @@ void SayShare(const CliOptions& options, const ShardChoice& choice, size_t kept,
 
 // Keeps this run's share of the named inputs, chosen from their names before any file is
 // looked at: a run's work grows with its share, not with the list.
-void KeepNamedShare(CliOptions& options, const ShardChoice& choice, const NamedTree* tree,
+void KeepNamedShare(CliOptions& options, const ShardChoice& choice, const NamedTree& tree,
                     std::ostream& err) {
-    const std::vector<size_t> kept = ChooseNamedShare(options.inputs, options.config, tree, choice);
+    const std::vector<size_t> kept =
+        ChooseNamedShare(options.inputs, options.config, options.rules.keepTree, tree, choice);
     SayShare(options, choice, kept.size(), options.inputs.size(), err);
     std::vector<std::string> share;
     share.reserve(kept.size());

@@ -21,8 +21,7 @@ class NamedTree {
 public:
     // Fails, with the first name at fault, for a name outside `base` or, when the folders are
     // kept (`keepsFolders`), for a relative name that climbs out of the current folder.
-    Status Make(const std::vector<std::string>& names, const std::string& base,
-                bool keepsFolders);
+    Status Make(const std::vector<std::string>& names, const std::string& base, bool keepsFolders);
     // The folders kept for `name`, "" when none; only for names that Make accepted.
     std::string SubtreeOf(const std::string& name) const;
 

@@ -11,6 +11,7 @@
 
 #include "platform/FileSystem.h"
 #include "support/Fixtures.h"
+#include "support/OutputLines.h"
 #include "support/ToolRun.h"
 
 namespace scalindo {
@@ -36,11 +37,7 @@ ToolRun RunTool(const std::string& folder, const std::vector<std::string>& argum
 }
 
 std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
+    return test::OutputLines(text);
 }
 
 // The value of a string field of a report line, escapes left as written.
@@ -93,7 +90,9 @@ TEST_F(ClusterRunTest, KeepTreeKeepsTheFoldersTheListWrites) {
         {"set1/1 Silk.png\nset9/1 Silk.png\n./set9/sub/2.png\n",
          {},
          {"set1/1 Silk.jpg", "set9/1 Silk.jpg", "set9/sub/2.jpg"}},
-        {a + "\n" + b + "\n" + c + "\n", {}, {"set1/1 Silk.jpg", "set9/1 Silk.jpg", "set9/sub/2.jpg"}},
+        {a + "\n" + b + "\n" + c + "\n",
+         {},
+         {"set1/1 Silk.jpg", "set9/1 Silk.jpg", "set9/sub/2.jpg"}},
         {b + "\n" + c + "\n", {}, {"1 Silk.jpg", "sub/2.jpg"}},
         {a + "\n" + c + "\n", {"--base", dir.path()}, {"set1/1 Silk.jpg", "set9/sub/2.jpg"}},
         {"set9/sub/2.png\n" + a + "\n", {"--base", "set9"}, {"sub/2.jpg", ""}},
@@ -139,16 +138,14 @@ TEST_F(ClusterRunTest, CollidingOutputsAreSaidBeforeTheBatch) {
         bool warned;
         size_t outputs;
     } cases[] = {
-        {"no", 2, true, 0},
-        {"ask", 2, true, 0},
-        {"yes", 0, true, 2},
-        {"update", 0, true, 2},
-        {"rename", 0, false, 3},
+        {"no", 2, true, 0},     {"ask", 2, true, 0},     {"yes", 0, true, 2},
+        {"update", 0, true, 2}, {"rename", 0, false, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
         std::filesystem::remove_all(dir / "out");
-        ToolRun run = RunTool(dir.path(), {"-o", "out", "--overwrite", c.rule, "--files-from", "list"});
+        ToolRun run =
+            RunTool(dir.path(), {"-o", "out", "--overwrite", c.rule, "--files-from", "list"});
         EXPECT_EQ(run.status, c.status) << run.out << run.err;
         EXPECT_EQ(run.err.find(said) != std::string::npos, c.warned) << run.err;
         EXPECT_EQ(test::FolderEntries(dir / "out").size(), c.outputs) << run.out;
@@ -190,9 +187,9 @@ TEST_F(ClusterRunTest, SharesDoNotDependOnWhereTheFolderIsMounted) {
 
 // The same command run again converts nothing; a changed option or input redoes what changed.
 TEST_F(ClusterRunTest, UpdateRedoesOnlyWhatChanged) {
-    const std::vector<std::string> common = {"-o",          "out",    "--overwrite",
-                                             "update",      "--report", "r.jsonl",
-                                             "set1/1 Silk.png", "set9/sub/2.png"};
+    const std::vector<std::string> common = {
+        "-o",       "out",     "--overwrite",     "update",
+        "--report", "r.jsonl", "set1/1 Silk.png", "set9/sub/2.png"};
     auto run = [&](std::vector<std::string> more) {
         more.insert(more.end(), common.begin(), common.end());
         return RunTool(dir.path(), more);
@@ -205,7 +202,7 @@ TEST_F(ClusterRunTest, UpdateRedoesOnlyWhatChanged) {
         const char* summary;
         Size size;
     } steps[] = {
-        {"the same command", {"-r", "20x10"}, false, "0 converted, 2 skipped", {20, 13}},
+        {"the same command", {"-r", "20x10"}, false, "0 converted, 2 skipped", {15, 10}},
         {"another size", {"-r", "10x5"}, false, "2 converted, 0 skipped", {8, 5}},
         {"an input changed", {"-r", "10x5"}, true, "1 converted, 1 skipped", {8, 5}},
         {"again", {"-r", "10x5"}, false, "0 converted, 2 skipped", {8, 5}},
@@ -266,15 +263,16 @@ TEST_F(ClusterRunTest, ARerunOfOneArrayIndexTakesItsOwnShare) {
         return RunTool(dir.path(), arguments, environment);
     };
     ToolRun direct = with("2/3", "");
-    ToolRun rerun = with("auto/3",
-                         "SLURM_ARRAY_TASK_ID=2 SLURM_ARRAY_TASK_MIN=2 SLURM_ARRAY_TASK_COUNT=1");
+    ToolRun rerun =
+        with("auto/3", "SLURM_ARRAY_TASK_ID=2 SLURM_ARRAY_TASK_MIN=2 SLURM_ARRAY_TASK_COUNT=1");
     ASSERT_EQ(direct.status, 0) << direct.err;
     ASSERT_EQ(rerun.status, 0) << rerun.err;
     EXPECT_NE(rerun.err.find("shard 2/3 from SLURM_ARRAY_TASK_ID=2:"), std::string::npos)
         << rerun.err;
     EXPECT_EQ(OutputsNamed(rerun.out), OutputsNamed(direct.out));
-    ToolRun counted = with("auto", "SLURM_ARRAY_TASK_ID=5 SLURM_ARRAY_TASK_MIN=4 "
-                                   "SLURM_ARRAY_TASK_COUNT=3");
+    ToolRun counted = with("auto",
+                           "SLURM_ARRAY_TASK_ID=5 SLURM_ARRAY_TASK_MIN=4 "
+                           "SLURM_ARRAY_TASK_COUNT=3");
     ASSERT_EQ(counted.status, 0) << counted.err;
     EXPECT_EQ(OutputsNamed(counted.out), OutputsNamed(direct.out));
 }

@@ -12,6 +12,7 @@
 #include "cli/RunReport.h"
 #include "cli/Shard.h"
 #include "support/Fixtures.h"
+#include "support/OutputLines.h"
 #include "support/ToolRun.h"
 
 namespace scalindo {
@@ -256,7 +257,9 @@ TEST(ShardTest, AutoTakesTheIndexFromTheSchedulersEnvironment) {
         EXPECT_EQ(resolved.ok(), c.index != 0) << name << error;
         if (resolved.ok()) {
             EXPECT_EQ(choice.index, c.index) << name;
-            EXPECT_EQ(choice.count, c.count != 0 ? c.count : std::stoi(c.env.at("SLURM_ARRAY_TASK_COUNT"))) << name;
+            EXPECT_EQ(choice.count,
+                      c.count != 0 ? c.count : std::stoi(c.env.at("SLURM_ARRAY_TASK_COUNT")))
+                << name;
             EXPECT_NE(choice.source.find(c.message), std::string::npos) << name << choice.source;
         } else {
             EXPECT_NE(error.find(c.message), std::string::npos) << name << error;
@@ -456,11 +459,7 @@ ToolRun RunTool(const std::string& folder, const std::string& environment,
 }
 
 std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
+    return test::OutputLines(text);
 }
 
 // A report's lines of results: each run also writes a line naming itself first.
