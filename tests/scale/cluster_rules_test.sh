@@ -36,16 +36,20 @@ else
     ln -s "$photos" "$second"
     how="a symlinked prefix"
 fi
-for layout in "-o out" "-o out --keep-tree" "--next-to-input"; do
+for layout in "-o out --overwrite yes" "-o out --keep-tree" "--next-to-input"; do
     # shellcheck disable=SC2086
     (cd "$photos" && "$bin" -n --files-from list -0 --shard 1/2 $layout) > one.out 2> /dev/null
     # shellcheck disable=SC2086
     (cd "$second" && "$bin" -n --files-from list -0 --shard 2/2 $layout) > two.out 2> /dev/null
-    both=$(cat one.out two.out | awk '{print $NF}' | sed "s|^'||; s|'\$||; s|$second|$photos|" |
-        sort | uniq | wc -l)
-    total=$(cat one.out two.out | wc -l)
-    [ "$total" -eq "$count" ] && [ "$both" -eq "$count" ] ||
-        fail "$layout under $how: $total planned, $both different, of $count"
+    # Each dry-run line is a convert command whose first argument is the input.
+    python3 - "$count" "$second" "$photos" << 'PYTHON' || fail "$layout under $how"
+import shlex, sys
+count, second, photos = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+lines = open("one.out").read().splitlines() + open("two.out").read().splitlines()
+inputs = {shlex.split(line)[1].replace(second, photos, 1) for line in lines}
+if len(lines) != count or len(inputs) != count:
+    sys.exit(f"{len(lines)} planned, {len(inputs)} different inputs, of {count}")
+PYTHON
 done
 echo "shares under $how: each of $count inputs in exactly one share, in three layouts"
 
