@@ -6,8 +6,10 @@
 # Usage: bench/scale/million_list.sh [SCALINDO_BATCH ...]   (e.g. the new build, then main's)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-programs=("$@")
-[ ${#programs[@]} -gt 0 ] || programs=(build/cli/scalindo-batch)
+programs=()
+for program in "${@:-build/cli/scalindo-batch}"; do
+    programs+=("$(realpath "$program")")
+done
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 cd "$root"
@@ -21,8 +23,9 @@ PYTHON
 # The first share of 1,000,000 that holds no name: the new program says "0 of".
 empty=""
 for k in $(seq 1 50); do
-    if "${programs[0]}" -n -o out --keep-tree --files-from list --shard "$k/1000000" 2>&1 \
-        > /dev/null | grep -q ": 0 of 1000000 files"; then
+    said=$("${programs[0]}" -n -o out --keep-tree --files-from list --shard "$k/1000000" 2>&1 \
+        > /dev/null || true)
+    if grep -q ": 0 of 1000000 files" <<< "$said"; then
         empty=$k
         break
     fi
@@ -36,11 +39,10 @@ measure() {  # program, share
         > /dev/null 2>&1; awk '$NF ~ /stat/ && $4 ~ /^[0-9]+$/ { n += $4 } END { print n + 0 }' strace.txt)
     /usr/bin/time -f "%e %M" -o time.txt "$program" -q -o out --keep-tree --overwrite no \
         --files-from list --shard "$share" > /dev/null 2>&1 || true
-    read -r wall memory < time.txt
+    read -r wall memory < <(tail -n 1 time.txt)  # after "Command exited with …", if any
     printf "%-40s %-14s %8s s %9s kB %9s stat calls\n" "$program" "$share" "$wall" "$memory" "$stats"
 }
 for program in "${programs[@]}"; do
-    program=$(realpath "$program")
     measure "$program" "$empty/1000000"
     measure "$program" "1/1000"
 done
