@@ -361,26 +361,23 @@ void KeepWalkedShare(const CliOptions& options, const ShardChoice& choice, Batch
     KeepFiles(request, kept);
 }
 
-// Inputs that would write one output: said before the batch starts. Where the later would be
-// skipped (or asked about), the batch is refused; where it replaces the earlier, a warning.
-Status CheckCollisions(const BatchRequest& request, std::ostream& err) {
+// Inputs that would write one output: said before the batch starts, with what the rule for
+// existing files will do with the later ones, so that none is skipped unnoticed.
+void SayCollisions(const BatchRequest& request, std::ostream& err) {
     const ExistsRule rule = ExistsRuleOf(request.record.config, request.record.options);
     if (rule == ExistsRule::Number) {
-        return Status::Ok();  // every output gets a name of its own
+        return;  // every output gets a name of its own
     }
     const std::vector<std::string> outputs = PlannedOutputs(request);
     const OutputCollisions collisions = FindOutputCollisions(outputs);
     if (collisions.count == 0) {
-        return Status::Ok();
+        return;
     }
-    const std::string text = CollisionText(collisions, request.shown, outputs);
-    if (rule == ExistsRule::Replace) {
-        Complain(err, text + "; the later replaces the earlier");
-        return Status::Ok();
-    }
-    return Status::Error(text +
-                         "; nothing converted (--keep-tree keeps their folders apart, "
-                         "--overwrite rename numbers them)");
+    const char* outcome = rule == ExistsRule::Replace ? "the later replaces the earlier"
+                          : rule == ExistsRule::Skip  ? "the later is skipped"
+                                                      : "the later is asked about";
+    Complain(err, CollisionText(collisions, request.shown, outputs) + "; " + outcome +
+                      " (--keep-tree keeps their folders apart, --overwrite rename numbers them)");
 }
 
 // Checks the options as the window would; a share with no file is checked as if it held the
@@ -558,9 +555,7 @@ int RunParsed(CliOptions& options, Terminal& terminal) {
         terminal.out << "skipped folder " << Printable(skipped) << "\n";
     for (const auto& link : request.skips.links)
         terminal.out << "skipped " << Printable(link) << ": a symbolic link\n";
-    if (Status apart = CheckCollisions(request, terminal.err); !apart.ok()) {
-        return StopBeforeStart(terminal, apart);
-    }
+    SayCollisions(request, terminal.err);
     ToolValidation validation(terminal.err, options.dryRun);
     if (!CheckRequest(request, firstName, validation)) {
         return kExitUsage;

@@ -125,29 +125,33 @@ TEST_F(ClusterRunTest, KeepTreeKeepsTheFoldersTheListWrites) {
         << above.err;
 }
 
-// Without --keep-tree, two inputs with one output are found before the batch starts: a rule
-// that would skip the later refuses the batch, one that replaces warns, rename numbers them.
+// Without --keep-tree, two inputs with one output are said before the batch starts, with what
+// the rule for existing files will do with the later one; rename gives each a name.
 TEST_F(ClusterRunTest, CollidingOutputsAreSaidBeforeTheBatch) {
     WriteFileBytes(dir / "list", "set1/1 Silk.png\nset9/1 Silk.png\nset9/sub/2.png\n");
     const std::string said =
         "scalindo-batch: 1 input would write the output of an earlier input: set9/1 Silk.png -> " +
-        (dir / "out/1 Silk.jpg") + " (as set1/1 Silk.png)";
+        (dir / "out/1 Silk.jpg") + " (as set1/1 Silk.png); ";
     const struct {
         const char* rule;
-        int status;
-        bool warned;
+        const char* outcome;  // "": nothing said
         size_t outputs;
     } cases[] = {
-        {"no", 2, true, 0},     {"ask", 2, true, 0},     {"yes", 0, true, 2},
-        {"update", 0, true, 2}, {"rename", 0, false, 3},
+        {"no", "the later is skipped", 2},
+        {"ask", "the later is asked about", 2},
+        {"yes", "the later replaces the earlier", 2},
+        {"update", "the later replaces the earlier", 2},
+        {"rename", "", 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
         std::filesystem::remove_all(dir / "out");
         ToolRun run =
             RunTool(dir.path(), {"-o", "out", "--overwrite", c.rule, "--files-from", "list"});
-        EXPECT_EQ(run.status, c.status) << run.out << run.err;
-        EXPECT_EQ(run.err.find(said) != std::string::npos, c.warned) << run.err;
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        const bool warned = *c.outcome != '\0';
+        EXPECT_EQ(run.err.find(said + c.outcome) != std::string::npos, warned) << run.err;
+        EXPECT_EQ(run.err.find("would write the output") != std::string::npos, warned);
         EXPECT_EQ(test::FolderEntries(dir / "out").size(), c.outputs) << run.out;
     }
 }
