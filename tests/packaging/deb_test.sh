@@ -18,12 +18,14 @@ if grep -Eq 'libqt6(gui|widgets|dbus)|libgl|libegl|libx11' <<< "$batch_depends";
     echo "scalindo-batch depends on GUI libraries: $batch_depends"
     exit 1
 fi
-dpkg-deb -c "$batch_deb" | grep -q './usr/share/doc/scalindo-batch/report.schema.json'
-if dpkg-deb -c "$batch_deb" | grep -Eq 'usr/bin/scalindo$|applications/'; then
+dpkg-deb -c "$batch_deb" > "$scratch/batch-files"
+dpkg-deb -c "$deb" > "$scratch/window-files"
+grep -q './usr/share/doc/scalindo-batch/report.schema.json' "$scratch/batch-files"
+if grep -Eq 'usr/bin/scalindo$|applications/' "$scratch/batch-files"; then
     echo "the window is in scalindo-batch"
     exit 1
 fi
-if dpkg-deb -c "$deb" | grep -q 'usr/bin/scalindo-batch'; then
+if grep -q 'usr/bin/scalindo-batch' "$scratch/window-files"; then
     echo "the tool is in the window's package"
     exit 1
 fi
