@@ -8,7 +8,12 @@
 
 #include "cli/CliOptions.h"
 #include "cli/InputList.h"
+#include "cli/NamedShare.h"
+#include "cli/OutputCollisions.h"
+#include "cli/OutputSpace.h"
+#include "cli/OutputStamp.h"
 #include "cli/PrintableText.h"
+#include "cli/RunIdentity.h"
 #include "cli/RunReport.h"
 #include "cli/Shard.h"
 #include "cli/StopSignals.h"
@@ -86,6 +91,15 @@ public:
           report_(report),
           showProgress_(terminal.errIsTerminal && !options.quiet) {}
 
+    // --overwrite update: what each converted output is marked with (none: not marked).
+    void MarkOutputsWith(std::vector<std::optional<std::string>> stamps) {
+        stamps_ = std::move(stamps);
+    }
+    // The report's line that names this run, before any file's.
+    void StartReport(const RunHeader& header) {
+        if (report_.IsOpen())
+            Noted(report_.AddRun(header));
+    }
     void OnFileStarted(const std::string&, int index) override { clock_.Started(index); }
     OverwriteValue OnAskOverwrite(const std::string& outputPath) override {
         if (!terminal_.inIsTerminal) {
@@ -120,9 +134,10 @@ public:
     // Each file counts once: a picture converted from a damaged input is counted apart.
     int converted = 0, withWarnings = 0, skipped = 0, failed = 0;
     int Finished() const { return converted + withWarnings + skipped + failed; }
-    int replaced = 0;               // of the converted: outputs a later file wrote over
-    int unasked = 0;                // only the dispatcher asks
-    bool reportIncomplete = false;  // a line of the report could not be written
+    int replaced = 0;                // of the converted: outputs a later file wrote over
+    int unasked = 0;                 // only the dispatcher asks
+    bool reportIncomplete = false;   // a line of the report could not be written
+    bool outputUnavailable = false;  // an output's file system was full or read-only
 
 private:
     void Print(int index, const ConvertResult& result) {
@@ -135,6 +150,7 @@ private:
         }
         switch (result.outcome) {
             case ConvertOutcome::Converted:
+                Stamp(static_cast<size_t>(index), result.outputPath);
                 if (result.warning.empty())
                     ++converted;
                 else
@@ -158,12 +174,17 @@ private:
             case ConvertOutcome::Skipped:
                 ++skipped;
                 if (!options_.quiet)
-                    terminal_.out << "skipped " << shown << " -> " << output << " (exists)\n";
+                    terminal_.out << "skipped " << shown << " -> " << output << " ("
+                                  << (result.reason.empty() ? "exists" : result.reason) << ")\n";
                 break;
             default:
                 ++failed;
                 terminal_.out << "failed " << shown << Details(result) << ": "
                               << Printable(result.reason) << "\n";
+                if (IsOutputSpaceFailure(result.reason)) {
+                    outputUnavailable = true;
+                    RequestStop();  // every later output would fail alike
+                }
         }
         terminal_.out << std::flush;
         if (!terminal_.out)
@@ -184,7 +205,19 @@ private:
         if (result.replacedBy >= 0)
             entry.reason =
                 ReplacedText(request_.record.files[static_cast<size_t>(result.replacedBy)]);
-        if (Status added = report_.Add(entry); !added.ok()) {
+        Noted(report_.Add(entry));
+    }
+    void Stamp(size_t index, const std::string& outputPath) {
+        if (index >= stamps_.size() || !stamps_[index])
+            return;
+        if (Status marked = WriteStamp(WrittenFiles(outputPath), *stamps_[index]);
+            !marked.ok() && !stampRefused_) {
+            Complain(terminal_.err, marked.message() + " (it will be converted again)");
+            stampRefused_ = true;  // once: a file system without the attribute refuses them all
+        }
+    }
+    void Noted(const Status& added) {
+        if (!added.ok()) {
             if (!reportIncomplete)  // once: the same words for every later file say nothing new
                 Complain(terminal_.err, added.message());
             reportIncomplete = true;
@@ -230,7 +263,25 @@ private:
     Mutex mutex_;
     bool asking_ GUARDED_BY(mutex_) = false;
     std::vector<std::pair<int, ConvertResult>> held_ GUARDED_BY(mutex_);
+    std::vector<std::optional<std::string>> stamps_;
+    bool stampRefused_ = false;
 };
+
+// --overwrite update: each file's stamp, and whether its output carries it already.
+std::vector<std::optional<std::string>> StampOutputs(BatchRequest& request) {
+    const std::string fingerprint =
+        OptionsFingerprint(request.record.config, request.record.options.picture);
+    const std::vector<std::string> outputs = PlannedOutputs(request);
+    std::vector<std::optional<std::string>> stamps;
+    request.upToDate.assign(outputs.size(), false);
+    for (size_t i = 0; i < outputs.size(); ++i) {
+        stamps.push_back(InputStamp(request.record.files[i], fingerprint));
+        const std::string existing = ExistingOutput(outputs[i]);
+        request.upToDate[i] =
+            stamps.back() && !existing.empty() && CarriesStamp(existing, *stamps.back());
+    }
+    return stamps;
+}
 
 int DryRun(const BatchRequest& request, Terminal& terminal) {
     const ProjectConfig& config = request.record.config;
@@ -280,19 +331,80 @@ Status AddListedInputs(CliOptions& options, Terminal& terminal) {
     return Status::Ok();
 }
 
-// Keeps this run's share of the inputs. The key is the planned output, so files that would
-// write the same output stay together, in list order.
-void KeepShard(const CliOptions& options, const ShardChoice& choice, BatchRequest& request,
-               std::ostream& err) {
-    std::vector<std::string> keys;
-    for (const auto& file : request.record.files)
-        keys.push_back(ShardKey(MakeOutputPath(file, request.record.config)));
-    const std::vector<size_t> kept = SelectShard(keys, choice.index, choice.count);
+// The share a run took, as its report names it.
+std::string TaskText(const CliOptions& options, const ShardChoice& choice) {
+    if (!options.shard.Active())
+        return "";
+    return "shard " + std::to_string(choice.index) + "/" + std::to_string(choice.count) + " from " +
+           choice.source;
+}
+
+void SayShare(const CliOptions& options, const ShardChoice& choice, size_t kept, size_t all,
+              std::ostream& err) {
     if (!options.quiet) {
         err << "scalindo-batch: shard " << choice.index << "/" << choice.count << " from "
-            << choice.source << ": " << kept.size() << " of " << keys.size() << " files\n";
+            << choice.source << ": " << kept << " of " << all << " files\n";
     }
+}
+
+// Keeps this run's share of the named inputs, chosen from their names before any file is
+// looked at: a run's work grows with its share, not with the list.
+void KeepNamedShare(CliOptions& options, const ShardChoice& choice, const NamedTree& tree,
+                    std::ostream& err) {
+    const std::vector<size_t> kept =
+        ChooseNamedShare(options.inputs, options.config, options.rules.keepTree, tree, choice);
+    SayShare(options, choice, kept.size(), options.inputs.size(), err);
+    std::vector<std::string> share;
+    share.reserve(kept.size());
+    for (size_t index : kept)
+        share.push_back(std::move(options.inputs[index]));
+    options.inputs.swap(share);
+}
+
+// Keeps this run's share of the files walked below named folders (-R), by the same keys.
+void KeepWalkedShare(const CliOptions& options, const ShardChoice& choice, BatchRequest& request,
+                     std::ostream& err) {
+    const ShareKeys keys(request.record.config, options.rules.keepTree);
+    std::vector<size_t> kept;
+    for (size_t i = 0; i < request.shown.size(); ++i) {
+        if (ShardOfKey(keys.KeyOf(request.shown[i], request.subtrees[i]), choice.count) ==
+            choice.index)
+            kept.push_back(i);
+    }
+    SayShare(options, choice, kept.size(), request.shown.size(), err);
     KeepFiles(request, kept);
+}
+
+// Inputs that would write one output: said before the batch starts, with what the rule for
+// existing files will do with the later ones, so that none is skipped unnoticed.
+void SayCollisions(const BatchRequest& request, std::ostream& err) {
+    const ExistsRule rule = ExistsRuleOf(request.record.config, request.record.options);
+    if (rule == ExistsRule::Number) {
+        return;  // every output gets a name of its own
+    }
+    const std::vector<std::string> outputs = PlannedOutputs(request);
+    const OutputCollisions collisions = FindOutputCollisions(outputs);
+    if (collisions.count == 0) {
+        return;
+    }
+    const char* outcome = rule == ExistsRule::Replace ? "the later replaces the earlier"
+                          : rule == ExistsRule::Skip  ? "the later is skipped"
+                                                      : "the later is asked about";
+    Complain(err, CollisionText(collisions, request.shown, outputs) + "; " + outcome +
+                      " (--keep-tree keeps their folders apart, --overwrite rename numbers them)");
+}
+
+// Checks the options as the window would; a share with no file is checked as if it held the
+// list's first name, so every share of one command refuses alike.
+bool CheckRequest(BatchRequest& request, const std::string& firstName,
+                  ValidateConvertFrontEnd& validation) {
+    const bool emptyShare = request.record.files.empty() && !firstName.empty();
+    if (emptyShare)
+        request.record.files.push_back(platform::AbsolutePath(firstName));
+    const bool valid = ValidateConvert(request.record, validation);
+    if (emptyShare)
+        request.record.files.clear();
+    return valid;
 }
 
 // The files the run reads its options and inputs from, beside the inputs themselves.
@@ -309,6 +421,9 @@ std::vector<std::string> FilesOfTheRun(const CliOptions& options) {
 // any name), an existing picture, nor any file that is not a report.
 Status CheckReportPath(const CliOptions& options, const BatchRequest& request) {
     const std::string& reportPath = options.reportPath;
+    if (reportPath == "-") {
+        return Status::Ok();  // standard output
+    }
     bool overPicture = platform::PathExists(reportPath) && IsPictureFileName(reportPath);
     for (const auto& input : request.record.files)
         overPicture = overPicture || platform::SameFile(reportPath, input);
@@ -358,12 +473,16 @@ bool MayReplaceOriginals(const CliOptions& options, const BatchRequest& request,
     return false;
 }
 
-int Convert(const CliOptions& options, const BatchRequest& request, Terminal& terminal,
-            RunReport& report) {
+int Convert(const CliOptions& options, BatchRequest& request, Terminal& terminal, RunReport& report,
+            const std::string& task) {
     if (!MayReplaceOriginals(options, request, terminal)) {
         return kExitStopped;
     }
     ToolObserver observer(options, request, terminal, report);
+    if (options.updateOutputs)
+        observer.MarkOutputsWith(StampOutputs(request));
+    observer.StartReport(DescribeRun(
+        OptionsFingerprint(request.record.config, request.record.options.picture), task));
     LowerPictureLimits(BudgetRequest{options.memoryLimit, options.diskLimit});
     BatchRunner runner(request, observer);
     FinishFilesOnStop();
@@ -377,7 +496,10 @@ int Convert(const CliOptions& options, const BatchRequest& request, Terminal& te
             terminal.out << observer.withWarnings << " with warnings, ";
         terminal.out << observer.skipped << " skipped, " << observer.failed << " failed";
         if (notReached > 0)
-            terminal.out << ", " << notReached << " not started (stopped)";
+            terminal.out << ", " << notReached
+                         << (observer.outputUnavailable
+                                 ? " not started (the output's file system is full or read-only)"
+                                 : " not started (stopped)");
         if (observer.replaced > 0)
             terminal.out << ", " << ReplacedCountText(static_cast<size_t>(observer.replaced));
         if (observer.unasked > 0)
@@ -385,10 +507,96 @@ int Convert(const CliOptions& options, const BatchRequest& request, Terminal& te
                          << " existing outputs kept: no terminal to ask)";
         terminal.out << "\n";
     }
+    if (observer.outputUnavailable)
+        return kExitTryLater;
     if (notReached > 0)
         return kExitStopped;
     // A report that misses lines would pass for the record of the run: the run did not succeed.
     return observer.failed == 0 && !observer.reportIncomplete ? kExitOk : kExitSomeFailed;
+}
+
+int RunParsed(CliOptions& options, Terminal& terminal) {
+    if (!options.filesFrom.empty()) {
+        if (Status listed = AddListedInputs(options, terminal); !listed.ok()) {
+            return StopBeforeStart(terminal, listed);
+        }
+    }
+    ShardChoice shard;
+    if (options.shard.Active()) {
+        if (Status resolved = ResolveShard(options.shard, ProcessEnvironment(), shard);
+            !resolved.ok()) {
+            return StopBeforeStart(terminal, resolved);
+        }
+    }
+    if (!options.saveSettingsPath.empty()) {
+        std::string path = WithSettingsExtension(options.saveSettingsPath);
+        ProjectConfig saved = options.config;
+        TakeSelectedFormat(saved);
+        StopsWait wait;  // a settings file is written whole
+        if (Status written = SaveCurrentToFile(saved, options.stored, path); !written.ok()) {
+            return StopBeforeStart(terminal, written);
+        }
+        if (options.inputs.empty()) {
+            return kExitOk;
+        }
+    }
+    NamedTree tree;
+    if (options.rules.keepTree || options.shard.Active()) {
+        if (Status made = tree.Make(options.inputs, options.treeBase, options.rules.keepTree);
+            !made.ok()) {
+            return StopBeforeStart(terminal, made);
+        }
+    }
+    if (options.rules.keepTree) {
+        options.rules.namedSubtree = [&tree](const std::string& name) {
+            return tree.SubtreeOf(name);
+        };
+    }
+    const std::string firstName = options.inputs.empty() ? "" : options.inputs.front();
+    if (options.shard.Active() && !options.rules.walkFolders) {
+        KeepNamedShare(options, shard, tree, terminal.err);
+    }
+    BatchRequest request;
+    const ProjectRecord record{options.config, {}, options.stored};
+    if (Status made = MakeBatchRequest(record, options.inputs, options.rules, request);
+        !made.ok()) {
+        // Without -R the only refusal is a folder named as a file.
+        return StopBeforeStart(
+            terminal,
+            options.rules.walkFolders
+                ? made
+                : Status::Error(made.message() + " (use --recursive to take the pictures inside)"));
+    }
+    for (const auto& skipped : request.skips.unread)
+        terminal.out << "skipped folder " << Printable(skipped) << "\n";
+    for (const auto& link : request.skips.links)
+        terminal.out << "skipped " << Printable(link) << ": a symbolic link\n";
+    SayCollisions(request, terminal.err);
+    ToolValidation validation(terminal.err, options.dryRun);
+    if (!CheckRequest(request, firstName, validation)) {
+        return kExitUsage;
+    }
+    if (options.shard.Active() && options.rules.walkFolders) {
+        KeepWalkedShare(options, shard, request, terminal.err);
+    }
+    int status = kExitOk;
+    if (options.dryRun) {
+        status = DryRun(request, terminal);
+    } else {
+        RunReport report;
+        if (!options.reportPath.empty()) {
+            if (Status checked = CheckReportPath(options, request); !checked.ok()) {
+                return StopBeforeStart(terminal, checked);
+            }
+            terminal.out << std::flush;  // a stop while a pipe waits for its reader ends at once
+            if (Status opened = report.Open(options.reportPath); !opened.ok()) {
+                return StopBeforeStart(terminal, opened);
+            }
+        }
+        status = Convert(options, request, terminal, report, TaskText(options, shard));
+    }
+    // The pictures of a folder that could not be read were not converted.
+    return status == kExitOk && !request.skips.unread.empty() ? kExitSomeFailed : status;
 }
 
 }  // namespace
@@ -439,70 +647,13 @@ int RunBatchTool(const std::vector<std::string>& arguments, Terminal& terminal) 
         terminal.out << "scalindo-batch " << kVersion << "\n";
         return kExitOk;
     }
-    if (!options.filesFrom.empty()) {
-        if (Status listed = AddListedInputs(options, terminal); !listed.ok()) {
-            return StopBeforeStart(terminal, listed);
-        }
+    if (options.reportPath == "-") {
+        // Standard output carries the report: the result lines go to standard error.
+        Terminal results{terminal.in, terminal.err, terminal.err, terminal.inIsTerminal,
+                         terminal.errIsTerminal};
+        return RunParsed(options, results);
     }
-    ShardChoice shard;
-    if (options.shard.Active()) {
-        if (Status resolved = ResolveShard(options.shard, ProcessEnvironment(), shard);
-            !resolved.ok()) {
-            return StopBeforeStart(terminal, resolved);
-        }
-    }
-    if (!options.saveSettingsPath.empty()) {
-        std::string path = WithSettingsExtension(options.saveSettingsPath);
-        ProjectConfig saved = options.config;
-        TakeSelectedFormat(saved);
-        StopsWait wait;  // a settings file is written whole
-        if (Status written = SaveCurrentToFile(saved, options.stored, path); !written.ok()) {
-            return StopBeforeStart(terminal, written);
-        }
-        if (options.inputs.empty()) {
-            return kExitOk;
-        }
-    }
-    BatchRequest request;
-    const ProjectRecord record{options.config, {}, options.stored};
-    if (Status made = MakeBatchRequest(record, options.inputs, options.rules, request);
-        !made.ok()) {
-        // Without -R the only refusal is a folder named as a file.
-        return StopBeforeStart(
-            terminal,
-            options.rules.walkFolders
-                ? made
-                : Status::Error(made.message() + " (use --recursive to take the pictures inside)"));
-    }
-    for (const auto& skipped : request.skips.unread)
-        terminal.out << "skipped folder " << Printable(skipped) << "\n";
-    for (const auto& link : request.skips.links)
-        terminal.out << "skipped " << Printable(link) << ": a symbolic link\n";
-    ToolValidation validation(terminal.err, options.dryRun);
-    if (!ValidateConvert(request.record, validation)) {
-        return kExitUsage;
-    }
-    if (options.shard.Active()) {
-        KeepShard(options, shard, request, terminal.err);
-    }
-    int status = kExitOk;
-    if (options.dryRun) {
-        status = DryRun(request, terminal);
-    } else {
-        RunReport report;
-        if (!options.reportPath.empty()) {
-            if (Status checked = CheckReportPath(options, request); !checked.ok()) {
-                return StopBeforeStart(terminal, checked);
-            }
-            terminal.out << std::flush;  // a stop while a pipe waits for its reader ends at once
-            if (Status opened = report.Open(options.reportPath); !opened.ok()) {
-                return StopBeforeStart(terminal, opened);
-            }
-        }
-        status = Convert(options, request, terminal, report);
-    }
-    // The pictures of a folder that could not be read were not converted.
-    return status == kExitOk && !request.skips.unread.empty() ? kExitSomeFailed : status;
+    return RunParsed(options, terminal);
 }
 
 }  // namespace scalindo::cli

@@ -8,8 +8,16 @@
 
 namespace scalindo::cli {
 
-// A stopped batch ends as a shell ends a command on Ctrl-C.
-enum ExitStatus { kExitOk = 0, kExitSomeFailed = 1, kExitUsage = 2, kExitStopped = 130 };
+// A stopped batch ends as a shell ends a command on Ctrl-C. An output file system that is full,
+// over quota or read-only ends the batch with EX_TEMPFAIL of sysexits.h: the same command can
+// succeed later, so a scheduler may requeue it (1 says that some inputs are bad).
+enum ExitStatus {
+    kExitOk = 0,
+    kExitSomeFailed = 1,
+    kExitUsage = 2,
+    kExitTryLater = 75,
+    kExitStopped = 130
+};
 
 struct Terminal {
     std::istream& in;

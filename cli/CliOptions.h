@@ -26,12 +26,15 @@ struct CliOptions {
     StoredOptions stored;
     // How the inputs become the batch's files and how it runs them (-R, -L, --keep-tree, --jobs).
     InputRules rules;
+    std::string treeBase;  // --base: the folder --keep-tree keeps named files' folders below
     std::vector<std::string> inputs;         // FILE arguments as typed
     std::string saveSettingsPath;            // empty: do not save
     std::vector<std::string> settingsFiles;  // the settings files loaded, as typed
     bool dryRun = false;
     // --yes or --overwrite yes: originals may be replaced without the question on a terminal.
     bool replaceOriginalsAnswered = false;
+    // --overwrite update: outputs up to date with their input and the options are kept.
+    bool updateOutputs = false;
     // --memory-limit and --disk-limit: lower the budget of MemoryBudget.h; none: unchanged.
     std::optional<uint64_t> memoryLimit;
     std::optional<uint64_t> diskLimit;

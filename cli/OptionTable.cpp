@@ -19,9 +19,10 @@ const char* FormatHelp() {
 }
 
 // The words of --overwrite and the rule each names, in the order --help gives them.
-const std::vector<std::string> kExistingWords = {"ask", "yes", "no", "rename"};
+// "update" replaces like "yes", but only the outputs that are not up to date (OutputStamp.h).
+const std::vector<std::string> kExistingWords = {"ask", "yes", "no", "rename", "update"};
 const ExistsRule kExistingRules[] = {ExistsRule::Ask, ExistsRule::Replace, ExistsRule::Skip,
-                                     ExistsRule::Number};
+                                     ExistsRule::Number, ExistsRule::Replace};
 
 ParseResult Ok() {
     return {};
@@ -115,12 +116,13 @@ ParseResult SetExisting(CliOptions& o, const std::string& value) {
     for (size_t i = 0; i < kExistingWords.size(); ++i) {
         if (value == kExistingWords[i]) {
             SetExistsRule(o.config, o.stored, kExistingRules[i]);
+            o.updateOutputs = value == "update";
             // "yes" is also the answer to the question asked before originals are replaced.
-            o.replaceOriginalsAnswered = kExistingRules[i] == ExistsRule::Replace;
+            o.replaceOriginalsAnswered = value == "yes";
             return Ok();
         }
     }
-    return Usage("--overwrite wants ask, yes, no or rename, not '" + value + "'");
+    return Usage("--overwrite wants ask, yes, no, rename or update, not '" + value + "'");
 }
 
 ParseResult SetSaveSettings(CliOptions& o, const std::string& value) {
@@ -256,8 +258,9 @@ const std::vector<OptionSpec>& OptionTable() {
              o.stored.picture.autoOrient = false;
              return Ok();
          }},
-        {"--overwrite", 0, "ask|yes|no|rename",
-         "what to do with existing outputs (rename: \"name (2).ext\", \"name (3).ext\", ...)",
+        {"--overwrite", 0, "ask|yes|no|rename|update",
+         "what to do with existing outputs (rename: \"name (2).ext\", \"name (3).ext\", ...; "
+         "update: replace those whose input or options changed since they were written)",
          SetExisting},
         {"--yes", 'y', nullptr,
          "as --overwrite yes: replace existing outputs, originals too, without asking",
@@ -275,11 +278,17 @@ const std::vector<OptionSpec>& OptionTable() {
              o.rules.walkFolders = true;
              return Ok();
          }},
-        {"--keep-tree", 0, nullptr, "with -R: recreate each picture's folder in the output folder",
+        {"--keep-tree", 0, nullptr,
+         "recreate each picture's folder in the output folder: below a folder walked with -R, "
+         "or a named file's folders as written (an absolute name's below --base)",
          [](CliOptions& o, Flag) {
              o.rules.keepTree = true;
              return Ok();
          }},
+        {"--base", 0, "DIR",
+         "with --keep-tree: keep named files' folders below DIR (default: the common folder of "
+         "the absolute names; relative names as written)",
+         [](CliOptions& o, const std::string& v) { return SetFileName(o.treeBase, "--base", v); }},
         {"--follow-links", 'L', nullptr,
          "with -R: follow the links inside folders too (without it they are skipped)",
          [](CliOptions& o, Flag) {

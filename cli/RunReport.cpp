@@ -14,8 +14,9 @@
 namespace scalindo::cli {
 namespace {
 
-// How every line of a report begins (see ReportLine).
+// How every line of a report begins (see ReportLine and RunLine).
 constexpr char kLineStart[] = "{\"input\":";
+constexpr char kRunLineStart[] = "{\"run\":";
 
 void AppendEscape(std::string& out, unsigned code) {
     static const char hex[] = "0123456789abcdef";
@@ -49,8 +50,8 @@ std::optional<PixelSize> PictureSize(const std::string& path) {
     return PixelSize{static_cast<int64_t>(image->columns), static_cast<int64_t>(image->rows)};
 }
 
-// The files a conversion wrote: the output itself, or one file per frame when the picture
-// had several frames and the format holds one.
+}  // namespace
+
 std::vector<std::string> WrittenFiles(const std::string& outputPath) {
     if (outputPath.empty() || FileBytes(outputPath)) {
         return {outputPath};
@@ -60,8 +61,6 @@ std::vector<std::string> WrittenFiles(const std::string& outputPath) {
         frames.push_back(FramePath(outputPath, n));
     return frames.empty() ? std::vector<std::string>{outputPath} : frames;
 }
-
-}  // namespace
 
 std::string JsonString(const std::string& bytes) {
     std::string out = "\"";
@@ -122,24 +121,35 @@ std::string ReportLine(const ReportEntry& entry) {
            ",\"ms\":" + std::to_string(entry.milliseconds) + "}";
 }
 
+std::string RunLine(const RunHeader& header) {
+    return kRunLineStart + std::string("{\"started\":") + JsonString(header.started) +
+           ",\"host\":" + JsonString(header.host) + ",\"task\":" + JsonString(header.task) +
+           ",\"pid\":" + std::to_string(header.pid) + ",\"options\":" + JsonString(header.options) +
+           "}}";
+}
+
 bool IsReportLine(const std::string& line) {
-    return line.rfind(kLineStart, 0) == 0;
+    return line.rfind(kLineStart, 0) == 0 || line.rfind(kRunLineStart, 0) == 0;
 }
 
 Status CheckReportTarget(const std::string& path) {
+    if (path == "-") {
+        return Status::Ok();
+    }
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         return Status::Ok();  // new, or refused later by the open with its reason
     }
     struct stat status {};
-    std::string start(sizeof kLineStart - 1, '\0');
+    std::string start(sizeof kLineStart, '\0');
     ssize_t length = 0;
     const bool plain = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
     if (plain && status.st_size > 0) {
         length = ::pread(fd, start.data(), start.size(), 0);
     }
     ::close(fd);
-    if (!plain || status.st_size == 0 || (length > 0 && IsReportLine(start))) {
+    start.resize(length > 0 ? static_cast<size_t>(length) : 0);
+    if (!plain || status.st_size == 0 || IsReportLine(start)) {
         return Status::Ok();
     }
     return Status::Error("--report " + path + " would write over a file that is not a report");
@@ -189,30 +199,53 @@ ReportEntry DescribeResult(const std::string& inputPath, const ConvertResult& re
 }
 
 RunReport::~RunReport() {
-    if (file_ != nullptr) {
-        std::fclose(file_);
+    if (ownsFd_) {
+        ::close(fd_);
     }
 }
 
 Status RunReport::Open(const std::string& path) {
     path_ = path;
-    file_ = std::fopen(path.c_str(), "w");
-    if (file_ == nullptr) {
-        return WriteError();
+    if (path == "-") {
+        fd_ = STDOUT_FILENO;
+        return Status::Ok();
     }
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd_ < 0) {
+        return WriteError(errno);
+    }
+    ownsFd_ = true;
     return Status::Ok();
 }
 
 Status RunReport::Add(const ReportEntry& entry) {
-    std::string line = ReportLine(entry) + "\n";
-    if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fflush(file_) != 0) {
-        return WriteError();
+    return WriteLine(ReportLine(entry));
+}
+
+Status RunReport::AddRun(const RunHeader& header) {
+    return WriteLine(RunLine(header));
+}
+
+// One write per line: appends from several writers land whole, one after the other.
+Status RunReport::WriteLine(std::string line) {
+    line += '\n';
+    size_t done = 0;
+    while (done < line.size()) {
+        const ssize_t written = ::write(fd_, line.data() + done, line.size() - done);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return WriteError(written < 0 ? errno : EIO);
+        }
+        done += static_cast<size_t>(written);
     }
     return Status::Ok();
 }
 
-Status RunReport::WriteError() const {
-    return Status::Error("cannot write the report " + path_ + ": " + platform::ErrnoText(errno));
+Status RunReport::WriteError(int error) const {
+    const std::string name = path_ == "-" ? "on standard output" : path_;
+    return Status::Error("cannot write the report " + name + ": " + platform::ErrnoText(error));
 }
 
 void FileClock::Started(size_t index) {

@@ -1,6 +1,7 @@
-// The run report: one JSON object per input on its own line, written as the results come and
-// flushed line by line, so a killed run leaves whole lines and the reports of several runs
-// can simply be concatenated.
+// The run report: one JSON object per input on its own line, written as the results come, each
+// line by one write to a file opened for appending, so a killed run leaves whole lines, a rerun
+// keeps what the earlier attempt wrote, and runs that share one report never cut into each
+// other's lines. Each run first writes a line that names it ({"run":{...}}).
 //
 // Paths are bytes, not text: strings are written as JSON strings of their UTF-8, with every
 // byte that is not part of valid UTF-8 written as the lone surrogate \uDC80..\uDCFF (the
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,19 +46,36 @@ std::string JsonString(const std::string& bytes);
 // One line of the report, without the newline.
 std::string ReportLine(const ReportEntry& entry);
 
-// True when `line` begins as every line of a report does: an earlier report may be replaced.
+// What the line that opens a run's part of a report says.
+struct RunHeader {
+    std::string started;  // UTC, "2026-05-01T12:00:00Z"
+    std::string host;
+    std::string task;  // the share and where it came from; "" when the run takes the list
+    int64_t pid = 0;
+    std::string options;  // the options fingerprint (OptionsFingerprint)
+};
+
+// The run's first line, without the newline.
+std::string RunLine(const RunHeader& header);
+
+// True when `line` begins as every line of a report does (a result or a run's first line):
+// an earlier report may be appended to.
 bool IsReportLine(const std::string& line);
 
 // Why no report may be written at `path`: an existing plain file that is not empty and whose
-// first line is no report line. Ok for a new or empty file, an earlier report, and what is
-// not a plain file (a pipe, a terminal, /dev/null), which is never read here.
+// first line is no report line. "-" is standard output. Ok for a new or empty file, an earlier
+// report, and what is not a plain file (a pipe, a terminal, /dev/null), which is never read here.
 Status CheckReportTarget(const std::string& path);
+
+// The files a conversion wrote: the output itself, or one file per frame when the picture had
+// several frames and the format holds one.
+std::vector<std::string> WrittenFiles(const std::string& outputPath);
 
 // The entry for a finished file: reads the sizes of the input and the outputs on disk.
 ReportEntry DescribeResult(const std::string& inputPath, const ConvertResult& result,
                            int64_t milliseconds);
 
-// The report file; every line is written and flushed on its own.
+// The report file; every line is written on its own, in one write.
 class RunReport {
 public:
     RunReport() = default;
@@ -64,17 +83,21 @@ public:
     RunReport(const RunReport&) = delete;
     RunReport& operator=(const RunReport&) = delete;
 
-    // Creates (or empties) the file; fails with a message when it cannot.
+    // Opens the file for appending, creating it when missing ("-": standard output); fails
+    // with a message when it cannot.
     Status Open(const std::string& path);
-    bool IsOpen() const { return file_ != nullptr; }
+    bool IsOpen() const { return fd_ >= 0; }
     // Fails once a write failed (a full disk): the message names the file.
     Status Add(const ReportEntry& entry);
+    Status AddRun(const RunHeader& header);
 
 private:
+    Status WriteLine(std::string line);
     // "cannot write the report <path>: <errno's text>".
-    Status WriteError() const;
+    Status WriteError(int error) const;
 
-    std::FILE* file_ = nullptr;
+    int fd_ = -1;
+    bool ownsFd_ = false;
     std::string path_;
 };
 

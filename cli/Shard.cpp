@@ -21,9 +21,16 @@ const int kMostShards = 1000000;
 // 0..INT_MAX is refused as read, so the arithmetic on two of them cannot overflow.
 constexpr long long kLargestTaskNumber = std::numeric_limits<int32_t>::max();
 
-// One scheduler's way of telling a task its place.
+// Where a task stands: its share, and the number of shares when the scheduler gives it.
+struct TaskPlace {
+    long long index = 0;
+    long long count = 0;  // 0: not known here
+    std::string source;
+};
+
+// One scheduler's way of telling a task its place; `countGiven`: N was on the command line.
 struct EnvSource {
-    bool (*read)(const EnvLookup& env, long long& index, std::string& source, std::string& error);
+    bool (*read)(const EnvLookup& env, bool countGiven, TaskPlace& place, std::string& error);
 };
 
 bool IsWholeNumberText(const std::string& text) {
@@ -52,7 +59,21 @@ bool ReadNumber(const EnvLookup& env, const char* name, long long lowest, long l
     return true;
 }
 
-bool FromSlurm(const EnvLookup& env, long long& index, std::string& source, std::string& error) {
+// With N given, the task's id is its share: a rerun of one index, or an array with gaps,
+// converts exactly the shares it names.
+bool FromSlurmId(const EnvLookup& env, TaskPlace& place, std::string& error) {
+    long long id = 0;
+    if (!ReadNumber(env, "SLURM_ARRAY_TASK_ID", 0, id, error)) {
+        return false;
+    }
+    place.index = id;
+    place.source = "SLURM_ARRAY_TASK_ID=" + std::to_string(id);
+    return true;
+}
+
+// Without N, the array is the whole set of shares: its first task is share 1 and its task
+// count is N.
+bool FromSlurmArray(const EnvLookup& env, TaskPlace& place, std::string& error) {
     long long id = 0, min = 0, step = 1;
     if (!ReadNumber(env, "SLURM_ARRAY_TASK_ID", 0, id, error)) {
         return false;
@@ -68,48 +89,92 @@ bool FromSlurm(const EnvLookup& env, long long& index, std::string& source, std:
                 std::to_string(min);
         return false;
     }
-    source = "SLURM_ARRAY_TASK_ID=" + std::to_string(id) +
-             " SLURM_ARRAY_TASK_MIN=" + std::to_string(min);
+    if (!ReadNumber(env, "SLURM_ARRAY_TASK_COUNT", 1, place.count, error)) {
+        if (error.empty()) {
+            error = "--shard auto takes N from SLURM_ARRAY_TASK_COUNT, which is not set";
+        }
+        return false;
+    }
+    place.source = "SLURM_ARRAY_TASK_ID=" + std::to_string(id) +
+                   " SLURM_ARRAY_TASK_MIN=" + std::to_string(min);
     if (env("SLURM_ARRAY_TASK_STEP")) {
         if (!ReadNumber(env, "SLURM_ARRAY_TASK_STEP", 1, step, error)) {
             return false;
         }
         if (step != 1) {
-            source += " SLURM_ARRAY_TASK_STEP=" + std::to_string(step);
+            place.source += " SLURM_ARRAY_TASK_STEP=" + std::to_string(step);
         }
     }
+    place.source += " SLURM_ARRAY_TASK_COUNT=" + std::to_string(place.count);
     if ((id - min) % step != 0) {
         error = "the array task " + std::to_string(id) + " is not on the array's steps";
         return false;
     }
-    index = (id - min) / step + 1;
+    place.index = (id - min) / step + 1;
     return true;
 }
 
-bool FromKubernetes(const EnvLookup& env, long long& index, std::string& source,
-                    std::string& error) {
+bool FromSlurm(const EnvLookup& env, bool countGiven, TaskPlace& place, std::string& error) {
+    return countGiven ? FromSlurmId(env, place, error) : FromSlurmArray(env, place, error);
+}
+
+bool FromKubernetes(const EnvLookup& env, bool, TaskPlace& place, std::string& error) {
     long long completion = 0;
     if (!ReadNumber(env, "JOB_COMPLETION_INDEX", 0, completion, error)) {
         return false;
     }
-    source = "JOB_COMPLETION_INDEX=" + std::to_string(completion);
-    index = completion + 1;
+    place.source = "JOB_COMPLETION_INDEX=" + std::to_string(completion);
+    place.index = completion + 1;
     return true;
 }
 
-bool FromParallel(const EnvLookup& env, long long& index, std::string& source, std::string& error) {
-    if (!ReadNumber(env, "PARALLEL_SEQ", 0, index, error)) {
+bool FromParallel(const EnvLookup& env, bool, TaskPlace& place, std::string& error) {
+    if (!ReadNumber(env, "PARALLEL_SEQ", 0, place.index, error)) {
         return false;
     }
-    source = "PARALLEL_SEQ=" + std::to_string(index);
+    place.source = "PARALLEL_SEQ=" + std::to_string(place.index);
     return true;
+}
+
+// The task's place from the first scheduler whose variables are set; an error when they are
+// wrong, or when none is set.
+Status ReadTaskPlace(const EnvLookup& env, bool countGiven, TaskPlace& place) {
+    static const EnvSource sources[] = {{FromSlurm}, {FromKubernetes}, {FromParallel}};
+    for (const auto& source : sources) {
+        std::string error;
+        place = TaskPlace();
+        if (source.read(env, countGiven, place, error)) {
+            return Status::Ok();
+        }
+        if (!error.empty()) {
+            return Status::Error(error);
+        }
+    }
+    return Status::Error(
+        "--shard auto found no shard index: none of SLURM_ARRAY_TASK_ID, "
+        "JOB_COMPLETION_INDEX or PARALLEL_SEQ is set");
+}
+
+// FNV-1a's state run through the 64-bit finaliser of MurmurHash3 (public domain): a change
+// of any input bit flips each output bit with a probability near one half.
+uint64_t Mix64(uint64_t value) {
+    value ^= value >> 33;
+    value *= 0xff51afd7ed558ccdull;
+    value ^= value >> 33;
+    value *= 0xc4ceb9fe1a85ec53ull;
+    value ^= value >> 33;
+    return value;
 }
 
 }  // namespace
 
 Status ParseShard(const std::string& text, ShardSpec& spec) {
     const Status refused =
-        Status::Error("--shard wants K/N with 1 <= K <= N, or auto/N, not '" + text + "'");
+        Status::Error("--shard wants K/N with 1 <= K <= N, auto/N or auto, not '" + text + "'");
+    if (text == "auto") {
+        spec = {0, 0, true};
+        return Status::Ok();
+    }
     auto slash = text.find('/');
     if (slash == std::string::npos) {
         return refused;
@@ -122,8 +187,7 @@ Status ParseShard(const std::string& text, ShardSpec& spec) {
     if (first != "auto" && (!ParseWhole(first, index) || index < 1 || index > count)) {
         return refused;
     }
-    spec.index = static_cast<int>(index);
-    spec.count = static_cast<int>(count);
+    spec = {static_cast<int>(index), static_cast<int>(count), false};
     return Status::Ok();
 }
 
@@ -142,38 +206,22 @@ Status ResolveShard(const ShardSpec& spec, const EnvLookup& env, ShardChoice& ch
     if (spec.index != 0) {
         return Status::Ok();
     }
-    std::string error;
-    static const EnvSource sources[] = {{FromSlurm}, {FromKubernetes}, {FromParallel}};
-    for (const auto& source : sources) {
-        long long index = 0;
-        error.clear();
-        if (!source.read(env, index, choice.source, error)) {
-            if (!error.empty()) {
-                return Status::Error(error);
-            }
-            continue;
-        }
-        if (index < 1 || index > spec.count) {
-            return Status::Error("shard " + std::to_string(index) + " from " + choice.source +
-                                 " is outside 1.." + std::to_string(spec.count));
-        }
-        if (source.read == FromSlurm) {
-            long long tasks = 0;
-            if (ReadNumber(env, "SLURM_ARRAY_TASK_COUNT", 0, tasks, error) && tasks != spec.count) {
-                return Status::Error("the job array has " + std::to_string(tasks) +
-                                     " tasks, --shard auto/" + std::to_string(spec.count) +
-                                     " expects " + std::to_string(spec.count));
-            }
-            if (!error.empty()) {
-                return Status::Error(error);
-            }
-        }
-        choice.index = static_cast<int>(index);
-        return Status::Ok();
+    const bool countGiven = !spec.autoCount;
+    TaskPlace place;
+    if (Status read = ReadTaskPlace(env, countGiven, place); !read.ok()) {
+        return read;
     }
-    return Status::Error(
-        "--shard auto/N found no shard index: none of SLURM_ARRAY_TASK_ID, "
-        "JOB_COMPLETION_INDEX or PARALLEL_SEQ is set");
+    const long long count = countGiven ? spec.count : place.count;
+    if (count == 0) {
+        return Status::Error("--shard auto takes N only from a Slurm job array; " + place.source +
+                             " gives no count: use --shard auto/N");
+    }
+    if (place.index < 1 || place.index > count) {
+        return Status::Error("shard " + std::to_string(place.index) + " from " + place.source +
+                             " is outside 1.." + std::to_string(count));
+    }
+    choice = {static_cast<int>(place.index), static_cast<int>(count), place.source};
+    return Status::Ok();
 }
 
 uint64_t Fnv1a64(const std::string& bytes) {
@@ -206,8 +254,12 @@ std::string ShardKey(const std::string& outputPath) {
     return stem + outputPath.substr(stemEnd);
 }
 
+uint64_t ShareHash(const std::string& key) {
+    return Mix64(Fnv1a64(key));
+}
+
 int ShardOfKey(const std::string& key, int count) {
-    return static_cast<int>(Fnv1a64(key) % static_cast<uint64_t>(count)) + 1;
+    return static_cast<int>(ShareHash(key) % static_cast<uint64_t>(count)) + 1;
 }
 
 std::vector<size_t> SelectShard(const std::vector<std::string>& keys, int index, int count) {

@@ -13,14 +13,16 @@
 
 namespace scalindo::cli {
 
-// "K/N" as typed: index 0 means "auto", read from the scheduler's environment.
+// "K/N" as typed: index 0 means "auto", read from the scheduler's environment; "auto" alone
+// takes N from there too.
 struct ShardSpec {
     int index = 0;  // 1..count, or 0 for auto
-    int count = 0;  // 0: no sharding
-    bool Active() const { return count > 0; }
+    int count = 0;  // 0: no sharding, or N from the scheduler when autoCount
+    bool autoCount = false;
+    bool Active() const { return count > 0 || autoCount; }
 };
 
-// Reads "K/N" (1 <= K <= N) or "auto/N"; fails with a message when it is neither.
+// Reads "K/N" (1 <= K <= N), "auto/N" or "auto"; fails with a message when it is none.
 Status ParseShard(const std::string& text, ShardSpec& spec);
 
 // Looks up one environment variable; empty when unset.
@@ -33,11 +35,12 @@ struct ShardChoice {
     std::string source;  // where the index came from, e.g. "SLURM_ARRAY_TASK_ID=3 ..."
 };
 
-// Settles an auto index from the environment: Slurm's job array first
-// (SLURM_ARRAY_TASK_ID - SLURM_ARRAY_TASK_MIN, over SLURM_ARRAY_TASK_STEP), then Kubernetes'
-// JOB_COMPLETION_INDEX (from 0), then GNU parallel's PARALLEL_SEQ (from 1). Fails with a
-// message when none is set, a number is outside 0..INT_MAX (a step below 1), the task is
-// below the array's first, or the index falls outside 1..N.
+// Settles an auto index from the environment: Slurm's job array first, then Kubernetes'
+// JOB_COMPLETION_INDEX (from 0), then GNU parallel's PARALLEL_SEQ (from 1). With N given, a
+// Slurm task's id is its share (so "--array=2" reruns share 2 alone); with "auto" alone, N is
+// SLURM_ARRAY_TASK_COUNT and the share is counted from SLURM_ARRAY_TASK_MIN over
+// SLURM_ARRAY_TASK_STEP. Fails with a message when none is set, a number is outside 0..INT_MAX
+// (a step below 1), the task is below the array's first, or the index falls outside 1..N.
 Status ResolveShard(const ShardSpec& spec, const EnvLookup& env, ShardChoice& choice);
 
 // FNV-1a, 64 bits, over the bytes: the same on every machine, compiler and run.
@@ -47,6 +50,10 @@ uint64_t Fnv1a64(const std::string& bytes);
 // before the extension, so "a.jpg", "a (2).jpg" and "a (2) (3).jpg" fall in one share and a
 // run that renames never picks a name another share writes.
 std::string ShardKey(const std::string& outputPath);
+
+// The hash a share is cut by: FNV-1a finished by a 64-bit mixer, so every bit of the result
+// depends on every byte (FNV-1a's low bit alone is the parity of the bytes' low bits).
+uint64_t ShareHash(const std::string& key);
 
 // The share (1..count) that owns a key.
 int ShardOfKey(const std::string& key, int count);

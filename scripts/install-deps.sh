@@ -41,6 +41,8 @@ test_packages=(
     webp
     # the scale-out tests: a one-node Slurm cluster, GNU parallel, and their report checks
     slurm-wlm munge parallel python3
+    # the streaming worker's Dask example, and the stat calls counted by bench/scale/million_list.sh
+    python3-dask strace
     # the guards (scripts/guards.sh): clang with its sanitizer and fuzzer runtimes
     clang libclang-rt-14-dev clang-format
     # the Debian package and the checks of the installed files

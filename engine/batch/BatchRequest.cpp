@@ -71,7 +71,8 @@ Status MakeBatchRequest(const ProjectRecord& record, const std::vector<std::stri
     const std::string outputFolder = config.bChangeFolder ? FieldText(config.szOutputFolder) : "";
     for (const auto& name : named) {
         if (!platform::IsDirectory(name)) {
-            AddFile(request, name, std::string());  // not walked
+            const bool kept = rules.keepTree && rules.namedSubtree;
+            AddFile(request, name, kept ? rules.namedSubtree(name) : std::string());
         } else if (!rules.walkFolders) {
             return Status::Error(name + " is a folder");
         } else if (Status added = AddFolder(name, outputFolder, request); !added.ok()) {
@@ -85,6 +86,9 @@ void KeepFiles(BatchRequest& request, const std::vector<size_t>& indices) {
     request.record.files = Pick(request.record.files, indices);
     request.shown = Pick(request.shown, indices);
     request.subtrees = Pick(request.subtrees, indices);
+    if (!request.upToDate.empty()) {
+        request.upToDate = Pick(request.upToDate, indices);
+    }
 }
 
 std::vector<std::string> PlannedOutputs(const BatchRequest& request) {
@@ -109,6 +113,7 @@ BatchOptions RunOptions(const BatchRequest& request) {
     options.picture = request.record.options.picture;
     options.outputPaths = PlannedOutputs(request);
     options.makeOutputFolders = request.rules.keepTree;
+    options.upToDate = request.upToDate;
     return options;
 }
 

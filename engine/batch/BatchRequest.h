@@ -5,6 +5,7 @@
 // each output's planned path, and the one rule for existing files (ExistsRuleOf).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct InputRules {
     bool followLinks = false;  // the walk follows the links inside a walked folder too
     bool keepTree = false;     // each output keeps its picture's folder below the walked folder
     unsigned jobs = 0;         // files converted at once; 0: one per core
+    // With keepTree: the folders a named file (not walked) keeps below the output folder;
+    // none: "".
+    std::function<std::string(const std::string& name)> namedSubtree;
 };
 
 struct BatchRequest {
@@ -30,6 +34,7 @@ struct BatchRequest {
     std::vector<std::string> subtrees;  // each file's folder below its walked folder ("": none)
     WalkSkips skips;  // below the walked folders: folders not read, links not followed
     InputRules rules;
+    std::vector<bool> upToDate;  // files whose output the front end found up to date
 };
 
 // The request for `named` under the record (TakeSelectedFormat). A named folder without

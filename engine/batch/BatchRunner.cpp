@@ -333,6 +333,10 @@ BatchReport BatchRunner::Run() {
         ++started;
         std::string outputPath = ChooseOutputPath(i);
         observer_.OnFileStarted(outputPath, static_cast<int>(i));
+        if (i < options_.upToDate.size() && options_.upToDate[i]) {
+            Finish(i, {ConvertOutcome::Skipped, outputPath, "up to date"}, false);
+            continue;
+        }
         std::optional<ExistsRule> rule = SettleRule(outputPath);
         if (!rule) {
             Finish(i, {ConvertOutcome::Skipped, outputPath, {}}, false);

@@ -83,6 +83,9 @@ struct BatchOptions {
     ConvertOptions picture;  // quality, metadata, background, colours, orientation
     // Make each output's folder, with its parents, before the file is converted.
     bool makeOutputFolders = false;
+    // Files whose output is up to date (the front end checked it): skipped with the reason
+    // "up to date" whatever the rule; empty: none.
+    std::vector<bool> upToDate;
 };
 
 // The output paths under the record's options, one per input.

@@ -136,8 +136,10 @@ std::string Everything(const CliOptions& o) {
             std::to_string(o.diskLimit.value_or(0)) + std::to_string(o.dryRun) +
             std::to_string(o.quiet) + std::to_string(o.verbose) + std::to_string(o.filesFromNul) +
             std::to_string(o.help) + std::to_string(o.version) + std::to_string(o.shard.index) +
-            "/" + std::to_string(o.shard.count);
-    return text + "|" + o.saveSettingsPath + "|" + o.filesFrom + "|" + o.reportPath;
+            "/" + std::to_string(o.shard.count) + std::to_string(o.shard.autoCount) +
+            std::to_string(o.updateOutputs);
+    return text + "|" + o.saveSettingsPath + "|" + o.filesFrom + "|" + o.reportPath + "|" +
+           o.treeBase;
 }
 
 // Each row does something: parsed from a state where it has something to change, every
@@ -149,7 +151,7 @@ TEST(OptionTable, EveryOptionChangesWhatItNames) {
         {"--scale", "0.5"},       {"--quality", "2"},       {"--background", "red"},
         {"--overwrite", "yes"},   {"--save-settings", "a"}, {"--jobs", "2"},
         {"--files-from", "list"}, {"--shard", "1/2"},       {"--report", "r.jsonl"},
-        {"--memory-limit", "1G"}, {"--disk-limit", "2G"}};
+        {"--memory-limit", "1G"}, {"--disk-limit", "2G"},   {"--base", "photos"}};
     // A state each flag has something to change in: the opposite flags first.
     const std::vector<std::string> opposite = {
         "--format",    "png",       "--output",       "/tmp/o",

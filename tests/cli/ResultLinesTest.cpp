@@ -90,7 +90,8 @@ TEST_F(ResultLinesTest, DamagedInputIsConvertedWithAWarningCountedApartAndReport
     std::istringstream report(ReadFileBytes(dir / "run.jsonl"));
     std::vector<std::string> entries;
     for (std::string line; std::getline(report, line);)
-        entries.push_back(line);
+        if (line.rfind("{\"run\":", 0) != 0)  // the line naming the run
+            entries.push_back(line);
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_NE(entries[0].find(R"("outcome":"converted","reason":"","warning":"",)"),
               std::string::npos)

@@ -12,6 +12,7 @@
 #include "cli/RunReport.h"
 #include "cli/Shard.h"
 #include "support/Fixtures.h"
+#include "support/OutputLines.h"
 #include "support/ToolRun.h"
 
 namespace scalindo {
@@ -47,6 +48,45 @@ TEST(ShardTest, TheHashIsFnv1a64OfTheBytes) {
     EXPECT_EQ(Fnv1a64("foobar"), 0x85944171f73967e8ull);
     EXPECT_EQ(Fnv1a64(std::string("\xff\x00z", 3)), Fnv1a64(std::string("\xff\x00z", 3)));
     EXPECT_NE(Fnv1a64(std::string("a\0b", 3)), Fnv1a64(std::string("a\0c", 3)));
+}
+
+// Keys that FNV-1a alone cuts badly: its low bit is the parity of the bytes' low bits, so keys
+// whose bytes keep that parity all fall in one of two shares; and camera names, which differ
+// in a few digits only. The mixed hash spreads each set evenly.
+TEST(ShardTest, TheShareHashSpreadsKeysThatDifferInFewBits) {
+    std::vector<std::string> evenParity, camera;
+    for (int i = 0; i < 10000 && evenParity.size() < 400; ++i) {
+        std::string key = "set" + std::to_string(i) + "/1 Silk.jpg";
+        int parity = 0;
+        for (unsigned char byte : key)
+            parity ^= byte & 1;
+        if (parity == 0)
+            evenParity.push_back(key);
+    }
+    for (int year = 2015; year < 2025; ++year)
+        for (int month = 1; month <= 12; ++month)
+            for (int n = 0; n < 1000; ++n)
+                camera.push_back(std::to_string(year) + "/" + std::to_string(month) + "/IMG_" +
+                                 std::to_string(1000 + n).substr(1) + ".JPG");
+    const struct {
+        const char* what;
+        const std::vector<std::string>& keys;
+        int count;
+        double largestOverMean;  // at most
+    } cases[] = {
+        {"even parity", evenParity, 2, 1.15},
+        {"camera names", camera, 1000, 1.5},
+        {"camera names", camera, 3, 1.02},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> sizes(static_cast<size_t>(c.count));
+        for (const auto& key : c.keys)
+            ++sizes[static_cast<size_t>(ShardOfKey(key, c.count) - 1)];
+        const double mean = static_cast<double>(c.keys.size()) / c.count;
+        EXPECT_EQ(std::count(sizes.begin(), sizes.end(), 0), 0) << c.what << " over " << c.count;
+        EXPECT_LE(*std::max_element(sizes.begin(), sizes.end()), mean * c.largestOverMean)
+            << c.what << " over " << c.count;
+    }
 }
 
 TEST(ShardTest, EveryPathFallsInExactlyOneShareThatNeitherOrderNorGrowthMoves) {
@@ -111,6 +151,7 @@ TEST(ShardTest, ParsesKOfNAndAuto) {
         {"1/0", false, 0, 0},   {"auto/0", false, 0, 0}, {"-1/3", false, 0, 0},
         {"1/3x", false, 0, 0},  {"2", false, 0, 0},      {"/3", false, 0, 0},
         {"1/", false, 0, 0},    {"AUTO/3", false, 0, 0}, {" 1/3", false, 0, 0},
+        {"auto", true, 0, 0},   {"auto/", false, 0, 0},
     };
     for (const auto& c : cases) {
         ShardSpec spec;
@@ -119,63 +160,91 @@ TEST(ShardTest, ParsesKOfNAndAuto) {
         if (c.ok) {
             EXPECT_EQ(spec.index, c.index) << c.text;
             EXPECT_EQ(spec.count, c.count) << c.text;
+            EXPECT_EQ(spec.autoCount, std::string(c.text) == "auto") << c.text;
+            EXPECT_TRUE(spec.Active()) << c.text;
         } else {
             EXPECT_NE(parsed.message().find("--shard wants K/N"), std::string::npos) << c.text;
         }
     }
 }
 
+// With N given, a Slurm task's id is its share, so Slurm's own recovery (rerun one index, an
+// array with gaps) converts exactly the shares named; "auto" alone counts the array instead.
 TEST(ShardTest, AutoTakesTheIndexFromTheSchedulersEnvironment) {
     using Env = std::map<std::string, std::string>;
+    const Env rerunOfTwo = {{"SLURM_ARRAY_TASK_ID", "2"},
+                            {"SLURM_ARRAY_TASK_MIN", "2"},
+                            {"SLURM_ARRAY_TASK_COUNT", "1"}};
     const struct {
         Env env;
+        int count;            // N on the command line; 0: "--shard auto"
         int index;            // 0: refused
         const char* message;  // in the source, or in the error when refused
     } cases[] = {
-        {{{"SLURM_ARRAY_TASK_ID", "1"}, {"SLURM_ARRAY_TASK_MIN", "1"}}, 1, "SLURM_ARRAY_TASK_ID=1"},
-        {{{"SLURM_ARRAY_TASK_ID", "0"}, {"SLURM_ARRAY_TASK_MIN", "0"}},
-         1,
-         "SLURM_ARRAY_TASK_MIN=0"},
-        {{{"SLURM_ARRAY_TASK_ID", "12"}, {"SLURM_ARRAY_TASK_MIN", "10"}},
+        {{{"SLURM_ARRAY_TASK_ID", "1"}, {"SLURM_ARRAY_TASK_MIN", "1"}},
          3,
-         "SLURM_ARRAY_TASK_ID=12"},
+         1,
+         "SLURM_ARRAY_TASK_ID=1"},
+        {rerunOfTwo, 3, 2, "SLURM_ARRAY_TASK_ID=2"},
+        {{{"SLURM_ARRAY_TASK_ID", "3"},
+          {"SLURM_ARRAY_TASK_MIN", "1"},
+          {"SLURM_ARRAY_TASK_STEP", "2"},
+          {"SLURM_ARRAY_TASK_COUNT", "2"}},
+         3,
+         3,
+         "SLURM_ARRAY_TASK_ID=3"},
+        {{{"SLURM_ARRAY_TASK_ID", "3"}}, 3, 3, "SLURM_ARRAY_TASK_ID=3"},
+        {{{"SLURM_ARRAY_TASK_ID", "0"}, {"SLURM_ARRAY_TASK_MIN", "0"}}, 3, 0, "outside 1..3"},
+        {{{"SLURM_ARRAY_TASK_ID", "9"}, {"SLURM_ARRAY_TASK_MIN", "5"}}, 3, 0, "outside 1..3"},
+        {{{"SLURM_ARRAY_TASK_ID", "x"}, {"SLURM_ARRAY_TASK_MIN", "1"}}, 3, 0, "not a number"},
+        // Without N the array is the set of shares: counted from its first task.
+        {{{"SLURM_ARRAY_TASK_ID", "12"},
+          {"SLURM_ARRAY_TASK_MIN", "10"},
+          {"SLURM_ARRAY_TASK_COUNT", "3"}},
+         0,
+         3,
+         "SLURM_ARRAY_TASK_COUNT=3"},
         {{{"SLURM_ARRAY_TASK_ID", "7"},
           {"SLURM_ARRAY_TASK_MIN", "1"},
-          {"SLURM_ARRAY_TASK_STEP", "3"}},
+          {"SLURM_ARRAY_TASK_STEP", "3"},
+          {"SLURM_ARRAY_TASK_COUNT", "3"}},
+         0,
          3,
          "SLURM_ARRAY_TASK_STEP=3"},
         {{{"SLURM_ARRAY_TASK_ID", "2"},
           {"SLURM_ARRAY_TASK_MIN", "1"},
-          {"SLURM_ARRAY_TASK_STEP", "3"}},
+          {"SLURM_ARRAY_TASK_STEP", "3"},
+          {"SLURM_ARRAY_TASK_COUNT", "3"}},
+         0,
          0,
          "not on the array's steps"},
-        {{{"SLURM_ARRAY_TASK_ID", "3"}}, 0, "without SLURM_ARRAY_TASK_MIN"},
-        {{{"SLURM_ARRAY_TASK_ID", "4"}, {"SLURM_ARRAY_TASK_MIN", "1"}}, 0, "outside 1..3"},
-        {{{"SLURM_ARRAY_TASK_ID", "2"},
-          {"SLURM_ARRAY_TASK_MIN", "1"},
-          {"SLURM_ARRAY_TASK_COUNT", "4"}},
+        {rerunOfTwo, 0, 1, "SLURM_ARRAY_TASK_COUNT=1"},
+        {{{"SLURM_ARRAY_TASK_ID", "3"}}, 0, 0, "without SLURM_ARRAY_TASK_MIN"},
+        {{{"SLURM_ARRAY_TASK_ID", "2"}, {"SLURM_ARRAY_TASK_MIN", "1"}},
          0,
-         "the job array has 4 tasks"},
-        {{{"SLURM_ARRAY_TASK_ID", "x"}, {"SLURM_ARRAY_TASK_MIN", "1"}}, 0, "not a number"},
-        {{{"JOB_COMPLETION_INDEX", "0"}}, 1, "JOB_COMPLETION_INDEX=0"},
-        {{{"JOB_COMPLETION_INDEX", "2"}}, 3, "JOB_COMPLETION_INDEX=2"},
-        {{{"JOB_COMPLETION_INDEX", "3"}}, 0, "outside 1..3"},
-        {{{"PARALLEL_SEQ", "2"}}, 2, "PARALLEL_SEQ=2"},
-        {{{"PARALLEL_SEQ", "0"}}, 0, "outside 1..3"},
-        {{{"PARALLEL_SEQ", ""}}, 0, "PARALLEL_SEQ is not a number"},
+         0,
+         "takes N from SLURM_ARRAY_TASK_COUNT"},
+        {{{"JOB_COMPLETION_INDEX", "0"}}, 0, 0, "gives no count: use --shard auto/N"},
+        {{{"JOB_COMPLETION_INDEX", "0"}}, 3, 1, "JOB_COMPLETION_INDEX=0"},
+        {{{"JOB_COMPLETION_INDEX", "2"}}, 3, 3, "JOB_COMPLETION_INDEX=2"},
+        {{{"JOB_COMPLETION_INDEX", "3"}}, 3, 0, "outside 1..3"},
+        {{{"PARALLEL_SEQ", "2"}}, 3, 2, "PARALLEL_SEQ=2"},
+        {{{"PARALLEL_SEQ", "0"}}, 3, 0, "outside 1..3"},
+        {{{"PARALLEL_SEQ", ""}}, 3, 0, "PARALLEL_SEQ is not a number"},
         // A job array's task that runs GNU parallel, or a pod with a stray variable: the
         // order is fixed, Slurm before Kubernetes before GNU parallel.
         {{{"SLURM_ARRAY_TASK_ID", "2"},
           {"SLURM_ARRAY_TASK_MIN", "1"},
           {"JOB_COMPLETION_INDEX", "0"},
           {"PARALLEL_SEQ", "3"}},
+         3,
          2,
          "SLURM_ARRAY_TASK_ID=2"},
-        {{{"JOB_COMPLETION_INDEX", "2"}, {"PARALLEL_SEQ", "1"}}, 3, "JOB_COMPLETION_INDEX=2"},
-        {{}, 0, "none of SLURM_ARRAY_TASK_ID, JOB_COMPLETION_INDEX or PARALLEL_SEQ is set"},
+        {{{"JOB_COMPLETION_INDEX", "2"}, {"PARALLEL_SEQ", "1"}}, 3, 3, "JOB_COMPLETION_INDEX=2"},
+        {{}, 3, 0, "none of SLURM_ARRAY_TASK_ID, JOB_COMPLETION_INDEX or PARALLEL_SEQ is set"},
     };
     for (const auto& c : cases) {
-        std::string name;
+        std::string name = "N=" + std::to_string(c.count) + " ";
         for (const auto& [key, value] : c.env)
             name += key + "=" + value + " ";
         EnvLookup env = [&](const std::string& key) -> std::optional<std::string> {
@@ -183,12 +252,14 @@ TEST(ShardTest, AutoTakesTheIndexFromTheSchedulersEnvironment) {
             return found == c.env.end() ? std::nullopt : std::optional(found->second);
         };
         ShardChoice choice;
-        const Status resolved = ResolveShard({0, 3}, env, choice);
+        const Status resolved = ResolveShard({0, c.count, c.count == 0}, env, choice);
         const std::string& error = resolved.message();
         EXPECT_EQ(resolved.ok(), c.index != 0) << name << error;
         if (resolved.ok()) {
             EXPECT_EQ(choice.index, c.index) << name;
-            EXPECT_EQ(choice.count, 3) << name;
+            EXPECT_EQ(choice.count,
+                      c.count != 0 ? c.count : std::stoi(c.env.at("SLURM_ARRAY_TASK_COUNT")))
+                << name;
             EXPECT_NE(choice.source.find(c.message), std::string::npos) << name << choice.source;
         } else {
             EXPECT_NE(error.find(c.message), std::string::npos) << name << error;
@@ -202,15 +273,17 @@ TEST(ShardTest, AutoTakesTheIndexFromTheSchedulersEnvironment) {
 }
 
 // Numbers a scheduler never gives are refused as read, with the variable that held them:
-// none of them reaches the arithmetic, where two could overflow.
+// none of them reaches the arithmetic (an array counted from its first task), where two could
+// overflow.
 TEST(ShardTest, SchedulerNumbersOutsideTheirRangeAreRefused) {
+    const ShardSpec kArrayCounted{0, 0, true};
     const struct {
         const char* id;
         const char* min;
         const char* message;  // empty: accepted as index 1 of 3
     } cases[] = {
         {"2147483647", "2147483647", ""},
-        {"2147483647", "0", "shard 2147483648 from SLURM_ARRAY_TASK_ID=2147483647"},
+        {"2147483647", "0", "shard 2147483648 from SLURM_ARRAY_TASK_ID=2147483647 "},
         {"2147483648", "2147483648",
          "SLURM_ARRAY_TASK_ID is out of range: '2147483648' (from 0 to 2147483647)"},
         {"9223372036854775807", "-1", "SLURM_ARRAY_TASK_ID is out of range: '9223372036854775807'"},
@@ -229,10 +302,12 @@ TEST(ShardTest, SchedulerNumbersOutsideTheirRangeAreRefused) {
                 return c.id;
             if (key == "SLURM_ARRAY_TASK_MIN")
                 return c.min;
+            if (key == "SLURM_ARRAY_TASK_COUNT")
+                return "3";
             return std::nullopt;
         };
         ShardChoice choice;
-        const Status resolved = ResolveShard({0, 3}, env, choice);
+        const Status resolved = ResolveShard(kArrayCounted, env, choice);
         if (*c.message == '\0') {
             EXPECT_TRUE(resolved.ok()) << resolved.message();
             EXPECT_EQ(choice.index, 1);
@@ -259,10 +334,12 @@ TEST(ShardTest, SchedulerNumbersOutsideTheirRangeAreRefused) {
         SCOPED_TRACE(name + "=" + variables.rbegin()->second);
         EnvLookup env = [&](const std::string& key) -> std::optional<std::string> {
             auto found = variables.find(key);
+            if (key == "SLURM_ARRAY_TASK_COUNT")
+                return std::string("3");
             return found == variables.end() ? std::nullopt : std::optional(found->second);
         };
         ShardChoice choice;
-        const Status resolved = ResolveShard({0, 3}, env, choice);
+        const Status resolved = ResolveShard(kArrayCounted, env, choice);
         EXPECT_FALSE(resolved.ok());
         EXPECT_EQ(resolved.message().rfind(name + " is out of range: '", 0), 0u)
             << resolved.message();
@@ -382,11 +459,16 @@ ToolRun RunTool(const std::string& folder, const std::string& environment,
 }
 
 std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
+    return test::OutputLines(text);
+}
+
+// A report's lines of results: each run also writes a line naming itself first.
+std::vector<std::string> ResultLines(const std::string& text) {
+    std::vector<std::string> results;
+    for (const auto& line : Lines(text))
+        if (line.rfind("{\"run\":", 0) != 0)
+            results.push_back(line);
+    return results;
 }
 
 std::string Field(const std::string& line, const std::string& name) {
@@ -423,7 +505,7 @@ TEST_F(ScaleOutToolTest, ListOnStandardInputWithNulsTakesOddNamesLiterally) {
         {"-f", "png", "-o", "out", "--files-from", "-", "-0", "--report", "report.jsonl"}, list);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("4 converted, 0 skipped, 0 failed"), std::string::npos) << run.out;
-    std::vector<std::string> report = Lines(ReadFileBytes(dir / "report.jsonl"));
+    std::vector<std::string> report = ResultLines(ReadFileBytes(dir / "report.jsonl"));
     ASSERT_EQ(report.size(), names.size());
     for (size_t i = 0; i < names.size(); ++i) {
         std::string output = dir / ("out/" + names[i]);
@@ -466,7 +548,7 @@ TEST_F(ScaleOutToolTest, SharesCoverTheListOnceAndMatchOneRun) {
         EXPECT_NE(shard.err.find("shard " + std::to_string(k) + "/3 from the command line"),
                   std::string::npos)
             << shard.err;
-        for (const auto& line : Lines(ReadFileBytes(dir / report))) {
+        for (const auto& line : ResultLines(ReadFileBytes(dir / report))) {
             reported.insert(Field(line, "input"));
             EXPECT_EQ(Field(line, "outcome"), "converted");
         }
@@ -497,7 +579,7 @@ TEST_F(ScaleOutToolTest, ARerunThatKeepsOutputsResumesWhereTheLastStopped) {
         dir.path(), "",
         {"-o", "out", "--files-from", "list", "--overwrite", "no", "--report", "rerun.jsonl"});
     ASSERT_EQ(rerun.status, 0) << rerun.err;
-    std::vector<std::string> report = Lines(ReadFileBytes(dir / "rerun.jsonl"));
+    std::vector<std::string> report = ResultLines(ReadFileBytes(dir / "rerun.jsonl"));
     ASSERT_EQ(report.size(), 6u);
     for (size_t i = 0; i < report.size(); ++i)
         EXPECT_EQ(Field(report[i], "outcome"), i < 3 ? "skipped" : "converted") << report[i];

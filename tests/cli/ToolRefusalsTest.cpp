@@ -109,8 +109,12 @@ TEST_F(ToolRefusalsTest, ReportRefusesEveryFileOfTheRunAndAnyFileThatIsNoReport)
             EXPECT_EQ(ReadFileBytes(dir / "r"), before) << "the file was changed";
         } else {
             EXPECT_EQ(run.status, 0) << run.err;
-            EXPECT_EQ(ReadFileBytes(dir / "r").rfind("{\"input\":\"" + (dir / "a.png") + "\"", 0),
-                      0u);
+            // Appended after what was there: the run's line, then the picture's.
+            const std::string written = ReadFileBytes(dir / "r");
+            EXPECT_EQ(written.rfind(before, 0), 0u);
+            EXPECT_NE(written.find("\n{\"input\":\"" + (dir / "a.png") + "\"", before.size()),
+                      std::string::npos)
+                << written;
         }
     }
 }

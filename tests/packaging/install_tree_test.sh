@@ -18,6 +18,10 @@ expected=(
     usr/share/man/man1/scalindo.1.gz
     usr/share/man/man1/scalindo-batch.1.gz
     usr/share/bash-completion/completions/scalindo-batch
+    usr/share/doc/scalindo-batch/copyright
+    usr/share/doc/scalindo-batch/changelog.gz
+    usr/share/doc/scalindo-batch/scale-out.md
+    usr/share/doc/scalindo-batch/report.schema.json
 )
 for size in 16 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/scalindo.png")

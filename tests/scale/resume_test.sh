@@ -15,7 +15,7 @@ photos=$root/photos
 make_corpus "$photos" 40
 cd "$photos"
 find . -name '*.png' -print0 > list
-shard=(--shard 1/2 --files-from list -0 -j 1 -f jpg -r 800x600 -o out --overwrite no)
+shard=(--shard 1/2 --files-from list -0 -j 1 -f jpg -r 800x600 -o out --keep-tree --overwrite no)
 
 "$bin" "${shard[@]}" --report killed.jsonl > killed.out 2>&1 &
 worker=$!
@@ -29,15 +29,15 @@ wait "$worker" 2> /dev/null || true
 worker=""
 
 "$bin" "${shard[@]}" --report resumed.jsonl > resumed.out 2>&1
-# The whole list in one run (a share depends on the output folder, so ref/ gets no share).
-"$bin" --files-from list -0 -j 1 -f jpg -r 800x600 -o ref --overwrite no --report ref.jsonl \
+# The whole list in one run, the reference.
+"$bin" --files-from list -0 -j 1 -f jpg -r 800x600 -o ref --keep-tree --overwrite no --report ref.jsonl \
     > ref.out 2>&1
 
 python3 - << 'PYTHON'
 import json, sys
 def read(name):
     with open(name, encoding="utf-8", errors="surrogateescape") as report:
-        return [json.loads(line) for line in report]
+        return [record for record in map(json.loads, report) if "run" not in record]
 killed, resumed = read("killed.jsonl"), read("resumed.jsonl")
 whole = {r["input"]: r["outcome"] for r in read("ref.jsonl")}
 if len(killed) >= len(resumed):
@@ -60,7 +60,7 @@ print(f"killed after {len(killed)} of {len(resumed)} files; the rerun skipped "
       f"{sum(r['outcome'] == 'skipped' for r in resumed)} and converted "
       f"{sum(r['outcome'] == 'converted' for r in resumed)}")
 PYTHON
-for output in out/*; do
+find out -type f ! -path '*/.scalindo-*' | while read -r output; do
     cmp "$output" "ref/${output#out/}"
 done
 if ls -A out | grep -q '^\.scalindo-'; then

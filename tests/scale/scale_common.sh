@@ -11,7 +11,7 @@ doc_block() {
 }
 
 # A few dozen small pictures, some large enough to be resized, names with spaces and a leading
-# dash, and a subfolder whose names repeat: those inputs share their output under "-o out".
+# dash, and a subfolder whose names repeat: --keep-tree keeps those outputs apart.
 make_corpus() {
     local dir=$1 count=${2:-30} i size
     mkdir -p "$dir/sub"
@@ -29,7 +29,7 @@ make_corpus() {
 # One run on one machine, the reference: the same options as the recipes, into ref/.
 reference_run() {
     local bin=$1 dir=$2
-    (cd "$dir" && "$bin" --files-from list -0 -j 1 -f jpg -r 800x600 -o ref --overwrite no \
+    (cd "$dir" && "$bin" --files-from list -0 -j 1 -f jpg -r 800x600 -o ref --keep-tree --overwrite no \
         --report ref.jsonl > ref.out 2> ref.err) || {
         echo "the reference run failed:" >&2
         cat "$dir/ref.err" >&2
@@ -48,7 +48,7 @@ listed = [os.path.normpath(os.path.join(folder, os.fsdecode(name)))
           for name in open(os.path.join(folder, "list"), "rb").read().split(b"\0") if name]
 def read(name):
     with open(os.path.join(folder, name), encoding="utf-8", errors="surrogateescape") as report:
-        return [json.loads(line) for line in report]
+        return [record for record in map(json.loads, report) if "run" not in record]
 reference = {record["input"]: record for record in read("ref.jsonl")}
 seen = {}
 for k in range(1, shards + 1):
@@ -65,10 +65,9 @@ if missing or extra or len(listed) != len(reference):
     sys.exit(f"not covered: {sorted(missing)}; not listed: {sorted(extra)}")
 outcomes = [record["outcome"] for record in reference.values()]
 print(f"{len(listed)} inputs in {shards} shards: {outcomes.count('converted')} converted, "
-      f"{outcomes.count('skipped')} skipped (sharing an output), "
-      f"{outcomes.count('failed')} failed")
-if outcomes.count("failed"):
-    sys.exit("the reference run failed some files")
+      f"{outcomes.count('skipped')} skipped, {outcomes.count('failed')} failed")
+if outcomes.count("converted") != len(listed):
+    sys.exit("the reference run did not convert every file")
 PYTHON
     if ! diff -r "$dir/ref" "$dir/out"; then
         echo "the shards' outputs differ from one run's" >&2
