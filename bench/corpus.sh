@@ -11,10 +11,14 @@ make_photos() {
     done
 }
 
-# The photographs Debian ships in mate-backgrounds, fetched once with apt-get download and
-# unpacked (never installed) under ${SCALINDO_BENCH_CACHE:-~/.cache/scalindo-bench}.
-# Prints the folder that holds them.
+# The photographs Debian ships in mate-backgrounds (`scripts/install-deps.sh bench` installs
+# them); where they are not installed, fetched once with apt-get download and unpacked under
+# ${SCALINDO_BENCH_CACHE:-~/.cache/scalindo-bench}. Prints the folder that holds them.
 debian_photos() {
+    if [ -d /usr/share/backgrounds/mate/nature ]; then
+        echo /usr/share/backgrounds/mate/nature
+        return
+    fi
     local cache=${SCALINDO_BENCH_CACHE:-$HOME/.cache/scalindo-bench}
     local folder="$cache/mate-backgrounds/usr/share/backgrounds/mate/nature"
     if [ ! -d "$folder" ]; then

@@ -2,6 +2,8 @@
 # Installs the Debian 12 packages Scalindo needs. Quick when everything is already there.
 #   scripts/install-deps.sh        building and running the window and scalindo-batch
 #   scripts/install-deps.sh test   that, and everything the tests, benchmarks and guards need
+#   scripts/install-deps.sh bench  that, and the photographs the benchmarks measure on (large:
+#                                  the tests and CI never need them)
 set -euo pipefail
 
 run_packages=(
@@ -31,8 +33,8 @@ run_packages=(
 test_packages=(
     # tests and benchmarks
     libgtest-dev libgmock-dev imagemagick libvips-tools
-    # JPEG XL made and checked by libjxl's own tools; photographs for the quality benchmark
-    libjxl-tools plasma-workspace-wallpapers
+    # JPEG XL made and checked by libjxl's own tools
+    libjxl-tools
     # the metadata reader that checks what --strip leaves and what the outputs carry
     libimage-exiftool-perl
     # HEIC and AVIF test pictures (metadata, orientation, colour, transparency) made by other encoders than the program's
@@ -49,11 +51,17 @@ test_packages=(
     dpkg-dev file lintian appstream desktop-file-utils man-db bash-completion shared-mime-info
 )
 
+bench_packages=(
+    # real photographs for the speed and quality benchmarks (re-encoded as cameras write them)
+    plasma-workspace-wallpapers mate-backgrounds
+)
+
 packages=("${run_packages[@]}")
 case "${1:-run}" in
     run) ;;
     test) packages+=("${test_packages[@]}") ;;
-    *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+    bench) packages+=("${test_packages[@]}" "${bench_packages[@]}") ;;
+    *) echo "usage: $0 [run|test|bench]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -22,9 +22,9 @@ ImagePtr OpenHeif(const InputFile& file, bool pingOnly, Status* why = nullptr,
 // True for the extensions written through EncodeHeif ("avif", "heic", "heif"; any case).
 bool IsHeifExtension(const std::string& extension);
 
-// Every frame of `images` encoded as one HEIF file (AV1 for "avif", HEVC otherwise), the first
-// frame the primary picture: transparency, the ICC profile, EXIF and XMP kept. `quality` 1-100,
-// 0 for the encoder's own.
+// The first frame of `images` encoded as one HEIF file (AV1 for "avif", HEVC otherwise):
+// transparency, the ICC profile, EXIF and XMP kept. `quality` 1-100, 0 for the encoder's own.
+// Viewers show only a file's primary picture, so the writer makes one file per frame.
 Status EncodeHeif(const Image* images, const std::string& extension, int quality,
                   std::string& bytes);
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/AsciiText.h"
 #include "engine/picture/HeifPicture.h"
+#include "platform/AsciiText.h"
 
 namespace scalindo {
 namespace {
@@ -103,7 +103,7 @@ Status EncodeHeif(const Image* images, const std::string& extension, int quality
     if (quality > 0) {
         heif_encoder_set_lossy_quality(encoder.get(), quality);
     }
-    for (const Image* frame = images; frame != nullptr; frame = GetNextImageInList(frame)) {
+    if (const Image* frame = images; frame != nullptr) {
         HeifImagePtr picture;
         if (Status made = MakeHeifImage(frame, picture); !made.ok()) {
             return made;

@@ -59,10 +59,13 @@ PixelLayout LayoutOf(const Image* first, bool oneFrame) {
     return layout;
 }
 
-// Frame durations in 1/100 s, as GIF counts them.
+// Frame durations in 1/100 s, as GIF counts them. A JPEG XL frame of no duration is a layer of
+// the next one, so pages without a duration (a multi-page TIFF) would show as one picture
+// drawn over itself: they get a tenth of a second, as browsers give such GIF frames.
 uint32_t DurationOf(const Image* frame) {
     const uint64_t ticks = frame->ticks_per_second > 0 ? frame->ticks_per_second : 100;
-    return static_cast<uint32_t>(std::min<uint64_t>(frame->delay * 100 / ticks, UINT32_MAX));
+    const uint64_t duration = frame->delay * 100 / ticks;
+    return duration == 0 ? 10 : static_cast<uint32_t>(std::min<uint64_t>(duration, UINT32_MAX));
 }
 
 JxlBasicInfo BasicInfo(const Image* first, const PixelLayout& layout, bool animation,

@@ -102,7 +102,8 @@ const std::vector<MetadataCarriage>& MetadataPolicyTable() {
         {"PNG", "eXIf chunk", "iTXt chunk", "text chunk", "iCCP chunk"},
         {"WebP", "EXIF chunk", "XMP chunk", "none (b)", "ICCP chunk"},
         {"TIFF", "EXIF, GPS IFDs", "XMP tag", "IPTC tag", "ICC tag"},
-        {"AVIF, HEIC", "none (a)", "none (a)", "none (b)", "none (c)"},
+        {"AVIF, HEIC", "Exif item", "XMP item", "none (b)", "colr box"},
+        {"JPEG XL", "Exif box", "xml box", "none (b)", "none (c)"},
         {"JPEG 2000", "none (a)", "none (a)", "none (b)", "none (c)"},
         {"GIF, BMP, ICO", "none (b)", "none (b)", "none (b)", "none (c)"},
     };
@@ -116,8 +117,10 @@ const char* MetadataNotesText() {
 
 const char* MetadataSourcesText() {
     return "EXIF is read from JPEG, PNG (eXIf chunk), WebP, TIFF, HEIC and AVIF files and from "
-           "DNG and TIFF-based camera RAW files; XMP from JPEG, PNG (iTXt chunk), WebP, TIFF, "
-           "HEIC and AVIF; IPTC from JPEG and TIFF; the colour profile from every format that "
+           "DNG and TIFF-based camera RAW files and JPEG XL; XMP from JPEG, PNG (iTXt chunk), "
+           "WebP, "
+           "TIFF, HEIC, AVIF and JPEG XL; IPTC from JPEG and TIFF; the colour profile from every "
+           "format that "
            "holds one.";
 }
 

@@ -45,7 +45,7 @@ OutputTraits TraitsOfExtension(const std::string& extension) {
         {"avif", Traits(true, true, false, false, true)},
         {"heic", Traits(true, true, false, false, true)},
         {"heif", Traits(true, true, false, false, true)},
-        {"jxl", Traits(true, true, false, true, true)},
+        {"jxl", Traits(true, false, false, true, true)},
         {"pnm", Traits(false, false, false, false, false)},
         {"ppm", Traits(false, false, false, false, false)},
         {"pgm", Traits(false, false, false, false, false)},

@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/picture/ColourProfiles.h"
-#include "engine/picture/MetadataStrip.h"
-#include "engine/picture/MetadataPolicy.h"
-#include "platform/PathNames.h"
-#include "engine/picture/HeifPicture.h"
 #include "engine/picture/AnimatedPng.h"
 #include "engine/picture/AnimatedWebp.h"
-#include "engine/picture/JpegXlWrite.h"
+#include "engine/picture/ColourProfiles.h"
 #include "engine/picture/FastResize.h"
+#include "engine/picture/HeifPicture.h"
+#include "engine/picture/JpegXlWrite.h"
+#include "engine/picture/MetadataPolicy.h"
+#include "engine/picture/MetadataStrip.h"
 #include "platform/FileSystem.h"
+#include "platform/PathNames.h"
 
 namespace scalindo {
 namespace {
@@ -355,13 +355,28 @@ void SetDeflate(ImageInfo* info, Image* images) {
     }
 }
 
-Status WriteHeif(const Image* images, const PictureSteps& steps, const std::string& path) {
+Status WriteHeifFrame(const Image* frame, const PictureSteps& steps, const std::string& path) {
     std::string bytes;
-    if (Status encoded = EncodeHeif(images, PathExtension(path), steps.quality, bytes);
+    if (Status encoded = EncodeHeif(frame, PathExtension(path), steps.quality, bytes);
         !encoded.ok()) {
         return encoded;
     }
     return WriteBytes(path, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+}
+
+// A HEIF file shows one picture: several frames are written one file per frame, as the other
+// formats of single pictures are.
+Status WriteHeif(const Image* images, const PictureSteps& steps, const std::string& path) {
+    if (GetNextImageInList(images) == nullptr) {
+        return WriteHeifFrame(images, steps, path);
+    }
+    int n = 0;
+    for (const Image* frame = images; frame != nullptr; frame = GetNextImageInList(frame), ++n) {
+        if (Status written = WriteHeifFrame(frame, steps, FramePath(path, n)); !written.ok()) {
+            return written;
+        }
+    }
+    return Status::Ok();
 }
 
 // The animations the program encodes itself: WebP through libwebp's animation encoder, and

@@ -63,14 +63,14 @@ const OutputRow kOutputRows[] = {
     {"jpg",   false, true,   true,  true,  true,  Frames::kFiles},
     {"bmp",   false, false,  false, false, false, Frames::kFiles},
     {"gif",   true,  false,  false, false, false, Frames::kAnimation},
-    {"jp2",   false, false,  true,  true,  false, Frames::kFiles},
+    {"jp2",   true,  false,  false, false, false, Frames::kFiles},
     {"tif",   true,  true,   true,  true,  true,  Frames::kPages},
     {"png",   true,  true,   true,  true,  false, Frames::kAnimation},
     {"ico",   true,  false,  false, false, false, Frames::kPages},
     {"webp",  true,  true,   true,  true,  false, Frames::kAnimation},
     {"avif",  true,  true,   true,  true,  false, Frames::kFiles},
     {"heic",  true,  true,   true,  true,  false, Frames::kFiles},
-    {"jxl",   true,  true,   true,  true,  false, Frames::kFiles},
+    {"jxl",   true,  false,  true,  true,  false, Frames::kAnimation},
 };
 // clang-format on
 
@@ -268,45 +268,10 @@ struct KnownGap {
     const char* reason;
 };
 
-const char kNotStripped[] = "default,--srgb,--background";
-
 const KnownGap kKnownGaps[] = {
-    {"plain.jxl", "*", "*", "JPEG XL input is not read"},
-    {"blink.png", "*", "*", "an animated PNG is read as its first frame only"},
-    {"alpha.png", "*", "*",
-     "the orientation in a PNG's eXIf chunk is ignored (the output is sideways) and that EXIF is "
-     "not carried"},
-    {"phone.heic", "*", "*",
-     "a HEIC input's ICC profile and alpha are ignored (P3 numbers written as sRGB, hidden pixels "
-     "show); its EXIF is lost in TIFF, JPEG 2000 and AVIF"},
-    {"nclx.avif", "*", "*",
-     "an AVIF input's nclx P3 tag and alpha are ignored; TIFF from it is YCbCr that libvips "
-     "decodes into wrong colours"},
-    {"*", "avif", "*",
-     "AVIF output drops alpha, carries no ICC profile, EXIF or XMP, and writes the first frame "
-     "only"},
-    {"flip.gif,spin.webp", "webp", "*",
-     "animated WebP output: a second RIFF block appended, durations shifted by one frame, loop "
-     "count 0"},
-    {"flip.gif,spin.webp,pages.tif", "png", "*",
-     "an animation written as PNG gives frame files, not an animated PNG, and the line names a "
-     "file that does not exist"},
-    {"pages.tif", "gif,webp", "*",
-     "pages of different sizes: the animation's canvas is the first page's, not the largest"},
-    {"grey-alpha.png,deep.tif", "bmp,jp2", "*",
-     "BMP and JPEG 2000 output keep alpha instead of laying it over the background (JPEG 2000 "
-     "also carries no EXIF or XMP)"},
-    {"deep.tif", "jpg", "*",
-     "a TIFF's alpha is not laid over the background for JPEG (hidden colours show); its EXIF is "
-     "lost"},
-    {"grey-alpha.png", "jpg", "--background",
-     "grey+alpha is laid over grey instead of the --background colour"},
-    {"deep.tif,raw.dng,spin.webp", "jpg,jp2,tif,png,webp", kNotStripped,
-     "EXIF from TIFF, DNG and WebP inputs is lost (WebP and JPEG 2000 outputs drop XMP too)"},
-    {"camera.jpg", "png", kNotStripped,
-     "PNG output writes EXIF twice: the eXIf chunk and one text chunk per tag"},
-    {"camera.jpg", "tif,jp2,webp", kNotStripped,
-     "TIFF output drops EXIF, JPEG 2000 output carries no EXIF or XMP, WebP output drops XMP"},
+    // A multi-page TIFF holds pages, not an animation: written as PNG it stays one file per
+    // page, where the formats only animations hold (GIF, WebP) fit them on one canvas.
+    {"pages.tif", "png", "*", "pages written as PNG are one file per page, not an animated PNG"},
 };
 
 // True when `pattern` is "*" or one of its comma-separated names is `value`.
@@ -675,6 +640,21 @@ protected:
                 delays += (delays.empty() ? "" : " ") + std::to_string(delay);
             }
             loops = static_cast<int>(animation.plays);
+        } else if (cell.ext == "jxl") {
+            // libvips 8.14 reads no JPEG XL animation: libjxl's jxlinfo tells.
+            const test::ToolRun info = test::RunShellCommand(
+                dir.path(), test::ShellWords({"jxlinfo", "-v", cell.files[0]}));
+            std::istringstream lines(info.out);
+            for (std::string line; std::getline(lines, line);) {
+                if (line.rfind("frame:", 0) == 0) {
+                    ++count;
+                    const size_t at = line.find("duration: ");
+                    const int ms = at == std::string::npos ? 0 : std::atoi(line.c_str() + at + 10);
+                    delays += (delays.empty() ? "" : " ") + std::to_string(ms);
+                } else if (line.rfind("num_loops: ", 0) == 0) {
+                    loops = std::atoi(line.c_str() + 11);
+                }
+            }
         } else {
             auto field = [&](const char* name) {
                 auto found = first.fields.find(name);

@@ -60,10 +60,10 @@ struct Output {
 };
 
 const Output kOutputs[] = {
-    {"jpg", true, true, true, true},      {"png", true, true, true, true},
-    {"webp", true, true, false, true},    {"tif", true, true, true, true},
-    {"avif", false, false, false, false}, {"jp2", false, false, false, false},
-    {"gif", false, false, false, false},  {"bmp", false, false, false, false},
+    {"jpg", true, true, true, true},     {"png", true, true, true, true},
+    {"webp", true, true, false, true},   {"tif", true, true, true, true},
+    {"avif", true, true, false, true},   {"jp2", false, false, false, false},
+    {"gif", false, false, false, false}, {"bmp", false, false, false, false},
     {"ico", false, false, false, false},
 };
 

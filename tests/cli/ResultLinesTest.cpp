@@ -154,6 +154,9 @@ TEST_F(ResultLinesTest, FrameFilesAndAnOutputALaterFileReplacedAreNamed) {
     };
     ASSERT_EQ(run.lines.size(), std::size(cases) + 1) << Joined(run.lines);
     std::istringstream report(ReadFileBytes(dir / "run.jsonl"));
+    std::string runLine;  // the run's own line comes first
+    std::getline(report, runLine);
+    EXPECT_EQ(runLine.rfind("{\"run\":", 0), 0u) << runLine;
     for (const auto& c : cases) {
         const size_t n = static_cast<size_t>(&c - cases);
         EXPECT_EQ(run.lines[n], c.line);

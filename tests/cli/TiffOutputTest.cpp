@@ -49,7 +49,7 @@ const TiffInput kInputs[] = {
 
 // Distinct red levels along the first row, as ImageMagick reads them at 16 bits.
 size_t RedLevels(const std::string& path) {
-    ImagePtr image = OpenImage(path, OpenMode::Read);
+    ImagePtr image = OpenImage(path, {OpenMode::Read});
     if (!image) {
         return 0;
     }

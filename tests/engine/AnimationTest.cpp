@@ -44,14 +44,14 @@ const int kWidth = 24, kHeight = 16;
 ImagePtr PlayedFrames(const std::string& path) {
     ExceptionPtr exception = NewException();
     if (path.size() < 5 || path.substr(path.size() - 5) != ".webp") {
-        ImagePtr frames = OpenImage(path, OpenMode::Read);
+        ImagePtr frames = OpenImage(path, {OpenMode::Read});
         return frames ? ImagePtr(CoalesceImages(frames.get(), exception.get())) : nullptr;
     }
     const std::string stacked = path + ".stacked.png";
     const test::ToolRun copied =
         test::RunShellCommand("/", test::ShellWords({"vips", "copy", path + "[n=-1]", stacked}));
     EXPECT_EQ(copied.status, 0) << copied.err;
-    ImagePtr tall = OpenImage(stacked, OpenMode::Read);
+    ImagePtr tall = OpenImage(stacked, {OpenMode::Read});
     std::remove(stacked.c_str());
     if (!tall)
         return nullptr;

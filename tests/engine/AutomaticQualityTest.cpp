@@ -49,7 +49,7 @@ TEST(AutomaticQuality, LowerOfTheInputsEstimateAndTheFormatsDefault) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.input) + " -> " + c.output + " chosen " +
                      std::to_string(c.chosen));
-        ImagePtr pinged = OpenImage(dir / c.input, OpenMode::Ping);
+        ImagePtr pinged = OpenImage(dir / c.input, {OpenMode::Ping});
         ASSERT_TRUE(pinged);
         ConvertOptions options;
         options.quality = c.chosen;

@@ -9,8 +9,8 @@
 #include <mutex>
 
 #include "engine/batch/BatchRunner.h"
-#include "engine/record/OutputFormats.h"
 #include "engine/batch/ResultText.h"
+#include "engine/record/OutputFormats.h"
 #include "platform/FileSystem.h"
 #include "support/DngFixture.h"
 #include "support/Fixtures.h"
@@ -217,7 +217,7 @@ TEST_F(BatchResultsTest, AnOutputALaterFileReplacedAndFrameFilesAreReported) {
         for (unsigned jobs : {1u, 3u}) {
             SCOPED_TRACE(std::string(c.name) + ", jobs " + std::to_string(jobs));
             platform::RemoveTree(out.path());
-            ASSERT_TRUE(platform::MakeDirectories(out.path()));
+            ASSERT_TRUE(platform::MakeDirectories(out.path()).ok());
             observer.results.clear();
             observer.answer = c.answer;
             BatchOptions options;

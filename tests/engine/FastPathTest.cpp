@@ -36,7 +36,7 @@ void TagOrientation(const std::string& path, int orientation) {
 }
 
 ImagePtr Read(const std::string& path) {
-    return OpenImage(path, OpenMode::Read);
+    return OpenImage(path, {OpenMode::Read});
 }
 
 std::vector<uint8_t> Rgb(const Image* image) {

@@ -1,11 +1,23 @@
 #!/usr/bin/env bash
 # The Debian packages: built by CPack, the tool's unpacked into a scratch root and run from
-# there, its dependencies free of the GUI libraries, and lintian reporting no error.
+# there, its dependencies free of the GUI libraries, the same bytes from two builds (file times
+# from the changelog), and lintian reporting no error.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+source=$(cd "$(dirname "$0")/../.." && pwd)
+# File times in the packages come from the changelog's date, so a rebuild gives the same bytes.
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$source/packaging/changelog" -S Timestamp)
+export SOURCE_DATE_EPOCH
 (cd "$build" && cpack -G DEB -B "$scratch/package" >/dev/null)
+(cd "$build" && cpack -G DEB -B "$scratch/again" >/dev/null)
+for built in "$scratch"/package/*.deb; do
+    if ! cmp -s "$built" "$scratch/again/$(basename "$built")"; then
+        echo "two builds of $(basename "$built") differ"
+        exit 1
+    fi
+done
 deb=$(ls "$scratch"/package/scalindo_*.deb)
 batch_deb=$(ls "$scratch"/package/scalindo-batch_*.deb)
 

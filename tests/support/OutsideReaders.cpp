@@ -172,7 +172,14 @@ void RenderWithVips(const std::string& folder, const std::vector<std::string>& f
         const bool cmyk = own.count("[ICC-header] ColorSpaceData") > 0 &&
                           own.find("[ICC-header] ColorSpaceData")->second == "CMYK";
         const bool jp2 = file.size() > 4 && file.substr(file.size() - 4) == ".jp2";
-        if (cmyk || jp2) {
+        const bool jxl = file.size() > 4 && file.substr(file.size() - 4) == ".jxl";
+        if (jxl) {
+            // libvips 8.14 reads an animated JPEG XL as its last frame: libjxl's own decoder
+            // gives the first.
+            const std::string first = Stem(file) + ".first.png";
+            oneByOne += "; djxl " + ShellWords({file, first}) + " >/dev/null 2>&1 && vips " +
+                        ShellWords({"copy", first, Stem(file) + ".v"});
+        } else if (cmyk || jp2) {
             const std::string out = Stem(file) + ".v";
             oneByOne += "; vips " +
                         (profiled ? ShellWords({"icc_transform", file, out, "srgb", "--embedded"})

@@ -21,7 +21,7 @@ PixelGrid ReadThroughVips(const std::string& path, const std::vector<std::string
     ToolRun run = RunShellCommand(platform::FolderOf(path), ShellWords(command));
     EXPECT_EQ(run.status, 0) << path << ": " << run.err;
     PixelGrid grid;
-    ImagePtr image = OpenImage(copy, OpenMode::ReadFirstFrame);
+    ImagePtr image = OpenImage(copy, {OpenMode::ReadFirstFrame});
     std::remove(copy.c_str());
     if (!image) {
         ADD_FAILURE() << "the PNG libvips made of " << path << " does not read";

@@ -15,10 +15,10 @@
 #include <sstream>
 
 #include "cli/BatchTool.h"
+#include "engine/batch/ResultText.h"
 #include "engine/output/Overwrite.h"
 #include "engine/record/OutputFormats.h"
 #include "engine/record/StoredOptions.h"
-#include "engine/batch/ResultText.h"
 #include "filelist/LoadFiles.h"
 #include "platform/FileSystem.h"
 #include "settings/SettingsFile.h"
@@ -264,7 +264,7 @@ TEST_F(FrontEndParityTest, SameRequestGivesTheSameFilesLinesAndCounts) {
 // wrote over says so, in the tool's lines and the window's details alike, and in both counts.
 TEST_F(FrontEndParityTest, FrameFilesAndReplacedOutputsAreNamedAlike) {
     platform::RemoveTree(in.path());
-    ASSERT_TRUE(platform::MakeDirectories(in.path()));
+    ASSERT_TRUE(platform::MakeDirectories(in.path()).ok());
     test::MakeFrames(in / "anim.gif", 24, 16, 3);
     MakePicture(in / "p3.jpg", 30, 20);
     MakePicture(in / "p3.png", 20, 30);
