@@ -6,11 +6,11 @@
 #include <system_error>
 
 #include "engine/batch/BatchRequest.h"
+#include "engine/batch/ResultText.h"
 #include "engine/output/OutputPath.h"
 #include "engine/picture/Magick.h"
 #include "engine/picture/MagickPreload.h"
 #include "engine/picture/PictureLimits.h"
-#include "engine/batch/ResultText.h"
 #include "platform/FileSystem.h"
 
 namespace scalindo {

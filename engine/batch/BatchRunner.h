@@ -132,10 +132,10 @@ private:
     const PathList& files_;
     BatchObserver& observer_;
     BatchOptions options_;
-    std::vector<std::string> planned_;         // output path of each file before any renaming
-    std::vector<long> previousSharer_;         // the last earlier file with the same output, or -1
-    std::vector<long> nextSharer_;             // the next later file with the same output, or -1
-    std::set<std::string> plannedNames_;       // every planned output: never a number's name
+    std::vector<std::string> planned_;    // output path of each file before any renaming
+    std::vector<long> previousSharer_;    // the last earlier file with the same output, or -1
+    std::vector<long> nextSharer_;        // the next later file with the same output, or -1
+    std::set<std::string> plannedNames_;  // every planned output: never a number's name
     // The dispatcher thread's alone: no worker reads or writes these.
     std::set<std::string> chosenNames_;        // output names chosen so far
     std::set<std::string> chosenFirstFrames_;  // the first frame file name of each chosen name
@@ -155,7 +155,8 @@ private:
     std::vector<Handed> queue_ GUARDED_BY(mutex_);  // files handed over
     size_t idleWorkers_ GUARDED_BY(mutex_) = 0;
     bool noMoreFiles_ GUARDED_BY(mutex_) = false;
-    bool ended_ GUARDED_BY(mutex_) = false;  // every worker has finished: no later file will be done
+    bool ended_ GUARDED_BY(mutex_) =
+        false;  // every worker has finished: no later file will be done
     std::vector<bool> done_ GUARDED_BY(mutex_);
     std::vector<std::optional<ConvertResult>> results_ GUARDED_BY(mutex_);
     size_t nextToDeliver_ GUARDED_BY(mutex_) = 0;

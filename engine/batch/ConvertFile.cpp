@@ -9,8 +9,8 @@
 #include "engine/picture/InputFile.h"
 #include "engine/picture/Magick.h"
 #include "engine/picture/PicturePipeline.h"
-#include "engine/picture/TargetLimits.h"
 #include "engine/picture/ScaledJpegRead.h"
+#include "engine/picture/TargetLimits.h"
 #include "platform/FileSystem.h"
 
 namespace scalindo {

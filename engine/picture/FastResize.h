@@ -5,8 +5,8 @@
 // (within rounding, above 40 dB). Any other frame is left to ImageMagick.
 #pragma once
 
-#include "engine/record/Geometry.h"
 #include "engine/picture/Magick.h"
+#include "engine/record/Geometry.h"
 #include "platform/Status.h"
 
 namespace scalindo {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/AsciiText.h"
 #include "engine/picture/ColourTags.h"
 #include "engine/picture/HeifPicture.h"
+#include "platform/AsciiText.h"
 
 namespace scalindo {
 namespace {

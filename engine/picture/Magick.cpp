@@ -11,14 +11,14 @@
 #include <cstring>
 #include <fstream>
 
+#include "engine/picture/AnimatedPng.h"
 #include "engine/picture/CameraRaw.h"
+#include "engine/picture/ContainerMetadata.h"
 #include "engine/picture/FrameCount.h"
+#include "engine/picture/HeifPicture.h"
+#include "engine/picture/JpegXlRead.h"
 #include "engine/picture/MagickPolicy.h"
 #include "engine/picture/PictureLimits.h"
-#include "engine/picture/ContainerMetadata.h"
-#include "engine/picture/HeifPicture.h"
-#include "engine/picture/AnimatedPng.h"
-#include "engine/picture/JpegXlRead.h"
 #include "platform/FileSystem.h"
 #include "platform/LockedFolder.h"
 

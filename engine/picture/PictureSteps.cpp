@@ -4,12 +4,12 @@
 #include <cctype>
 #include <cstdio>
 
+#include "engine/picture/AutomaticQuality.h"
 #include "engine/picture/ColourProfiles.h"
+#include "engine/picture/JpegScale.h"
+#include "engine/picture/Magick.h"
 #include "engine/picture/MetadataStrip.h"
 #include "platform/AsciiText.h"
-#include "engine/picture/Magick.h"
-#include "engine/picture/AutomaticQuality.h"
-#include "engine/picture/JpegScale.h"
 
 namespace scalindo {
 namespace {
