@@ -97,8 +97,15 @@ TEST(PictureSniff, SignaturesOfTheOtherClaimedTypes) {
         {"heif brand", std::string("\0\0\0\x18", 4) + "ftypmif1\0\0\0\0mif1heic", "HEIC"},
         {"avif brand", std::string("\0\0\0\x1C", 4) + "ftypavif\0\0\0\0avifmif1miaf", "AVIF"},
         {"jpeg xl codestream", std::string("\xFF\x0A\xFA\x7F\x01\x90", 6), "JXL"},
-        {"jpeg xl container", std::string("\0\0\0\x0CJXL \r\n\x87\n\0\0\0\x14ftypjxl ", 20), "JXL"},
-        {"canon raw 3", std::string("\0\0\0\x18", 4) + "ftypcrx \0\0\0\x01crx isom", "RAW"},
+        {"jpeg xl container",
+         std::string("\0\0\0\x0CJXL \r\n\x87\n\0\0\0\x14"
+                     "ftypjxl ",
+                     20),
+         "JXL"},
+        {"canon raw 3",
+         std::string("\0\0\0\x18", 4) + "ftypcrx \0\0\0\x01"
+                                        "crx isom",
+         "RAW"},
         {"fuji raw", "FUJIFILMCCD-RAW 0201FF383501", "RAW"},
         {"minolta raw", std::string("\0MRM\0\0\0\0", 8), "RAW"},
         {"olympus raw", std::string("IIRO\x08\0\0\0", 8), "RAW"},
