@@ -317,7 +317,11 @@ uint64_t WriteDirectory(TIFF* tiff, const ExifEntries& exif, ExifIfd ifd) {
         }
     }
     uint64_t offset = 0;
-    return TIFFWriteCustomDirectory(tiff, &offset) ? offset : 0;
+    const bool written = TIFFWriteCustomDirectory(tiff, &offset) != 0;
+    // libtiff keeps a written custom directory's values until the next directory is read,
+    // which the main directory's rewrite never does: let them go here.
+    TIFFFreeDirectory(tiff);
+    return written ? offset : 0;
 }
 
 }  // namespace
