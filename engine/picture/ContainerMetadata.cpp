@@ -2,9 +2,9 @@
 
 #include <libheif/heif.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include "engine/picture/ExifBlock.h"
+#include "engine/picture/PngChunks.h"
 #include "engine/picture/TiffMetadata.h"
 
 #include <memory>
@@ -23,14 +23,6 @@ bool ReadAt(const InputFile& file, uint64_t at, uint64_t length, std::string& ou
     out.resize(length);
     return pread(file.descriptor(), out.data(), length, static_cast<off_t>(at)) ==
            static_cast<ssize_t>(length);
-}
-
-uint32_t BigEndian32(const std::string& bytes, size_t at) {
-    uint32_t value = 0;
-    for (size_t i = 0; i < 4; ++i) {
-        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-    }
-    return value;
 }
 
 uint32_t LittleEndian32(const std::string& bytes, size_t at) {
@@ -80,22 +72,19 @@ ContainerBlocks BlocksOf(const InputFile& file, const std::string& coder) {
 
 ContainerBlocks ReadPngBlocks(const InputFile& file) {
     ContainerBlocks blocks;
-    std::string head;
-    for (uint64_t at = 8; ReadAt(file, at, 8, head);) {
-        const uint32_t length = BigEndian32(head, 0);
-        const std::string type = head.substr(4, 4);
-        if (type == "IEND") {
-            break;
-        }
+    for (PngChunk chunk = ChunkAt(file.descriptor(), kPngSignatureBytes, file.size());
+         !chunk.type.empty() && chunk.type != "IEND";
+         chunk = ChunkAt(file.descriptor(), chunk.next, file.size())) {
+        const bool exif = chunk.type == "eXIf" && blocks.exif.empty();
+        const bool xmp = chunk.type == "iTXt" && blocks.xmp.empty();
         std::string data;
-        if ((type == "eXIf" || type == "iTXt") && ReadAt(file, at + 8, length, data)) {
-            if (type == "eXIf" && blocks.exif.empty()) {
+        if ((exif || xmp) && ReadChunkData(file.descriptor(), chunk, data)) {
+            if (exif) {
                 blocks.exif = WithExifHeader(data);
-            } else if (type == "iTXt" && blocks.xmp.empty()) {
+            } else {
                 blocks.xmp = PngXmpText(data);
             }
         }
-        at += uint64_t{length} + 12;
     }
     return blocks;
 }
@@ -196,21 +185,11 @@ void AddContainerMetadata(const InputFile& file, const std::string& coder, Image
 }
 
 std::string WithPngXmp(const std::string& png, const std::string& xmp) {
-    std::string data = std::string(kPngXmpKeyword) + std::string("\0\0\0\0\0", 5) + xmp;
-    std::string chunk;
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        chunk += static_cast<char>(data.size() >> shift & 0xFF);
-    }
-    const std::string typed = "iTXt" + data;
-    const uLong crc = crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(typed.data()),
-                            static_cast<uInt>(typed.size()));
-    chunk += typed;
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        chunk += static_cast<char>(crc >> shift & 0xFF);
-    }
+    const std::string data = std::string(kPngXmpKeyword) + std::string("\0\0\0\0\0", 5) + xmp;
+    const std::string chunk = MakeChunk("iTXt", data);
     // Before the pixels, where readers that stop at the first IDAT still find it.
     for (size_t at = 8; at + 8 <= png.size();) {
-        const uint32_t length = BigEndian32(png, at);
+        const uint32_t length = ReadNumber32(png, at);
         if (png.compare(at + 4, 4, "IDAT") == 0) {
             return png.substr(0, at) + chunk + png.substr(at);
         }
