@@ -37,14 +37,20 @@ struct PictureSteps {
     bool greyToColour = false;  // a grey picture made RGB first, so the background keeps its colour
     std::string background = "white";
     ColourStep colour = ColourStep::Keep;
-    bool dropProfile = false;     // the output keeps no profile after the colour step
-    bool strip = false;           // metadata but the profile removed
-    bool optimizeFrames = false;  // an animation written as changed rectangles again
-    Size canvas;                  // pages of different sizes in an animation: each centred on
-                                  // this canvas, the largest page's sides; 0: none
-    int quality = 0;              // the writer's quality; 0: its own choice
-    bool deflate = false;         // lossless Deflate with the horizontal predictor (TIFF)
-    bool halveChroma = false;     // JPEG colour at half resolution (kHalvedChroma)
+    bool dropProfile = false;           // the output keeps no profile after the colour step
+    bool strip = false;                 // metadata but the profile removed
+    bool optimizeFrames = false;        // an animation written as changed rectangles again
+    Size canvas;                        // pages of different sizes in an animation: each centred on
+                                        // this canvas, the largest page's sides; 0: none
+    int quality = 0;                    // the writer's quality; 0: its own choice
+    bool deflate = false;               // lossless Deflate with the horizontal predictor (TIFF)
+    bool halveChroma = false;           // JPEG colour at half resolution (kHalvedChroma)
+    bool fullChroma = false;            // JPEG colour at full resolution (4:4:4)
+    bool progressive = false;           // JPEG written progressive
+    Size crop;                          // after sizing and turning: cut to this (a fill); 0: none
+    Gravity gravity = Gravity::Centre;  // where the crop sits
+    double sharpen = 0;                 // unsharp amount after a downscale; 0: none
+    int64_t maxBytes = 0;               // the encoded file at most this size; 0: no target
 
     // The step of frame `n`; a frame the ping did not show follows the first.
     const FrameStep& Frame(size_t n) const { return frames[n < frames.size() ? n : 0]; }

@@ -3,9 +3,49 @@
 // except that pictures come out upright.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace scalindo {
+
+// How an output's size is found. Record: the record's own rule (box or factor); the others
+// replace it for this output, and never enlarge unless the record allows it.
+enum class SizeRuleKind {
+    Record,
+    LongEdge,   // the longer side becomes `width`
+    ShortEdge,  // the shorter side becomes `width`
+    Fill,       // covers width x height, then cropped to exactly that
+};
+
+struct SizeRule {
+    SizeRuleKind kind = SizeRuleKind::Record;
+    int32_t width = 0;
+    int32_t height = 0;
+    bool operator==(const SizeRule& o) const {
+        return kind == o.kind && width == o.width && height == o.height;
+    }
+};
+
+// Where a fill's crop sits: the centre, an edge or a corner, or on the picture's subject.
+enum class Gravity {
+    Centre,
+    North,
+    NorthEast,
+    East,
+    SouthEast,
+    South,
+    SouthWest,
+    West,
+    NorthWest,
+    Attention,
+};
+
+// JPEG colour resolution: Automatic is the writer's default for the quality (4:2:0 for
+// "Automatic" quality, as before).
+enum class Chroma { Automatic, Half, Full };
+
+// The name an output gets when no template is given: the input's own name.
+inline constexpr char kDefaultNameTemplate[] = "{name}";
 
 struct ConvertOptions {
     // 1-100 for JPEG, WebP, AVIF, HEIC, JPEG XL and JPEG 2000; 0 is "Automatic"
@@ -20,6 +60,17 @@ struct ConvertOptions {
     bool toSrgb = false;
     // Turns the pixels upright by the EXIF orientation.
     bool autoOrient = true;
+
+    // What only some outputs ask for; the defaults write exactly what the record alone wrote.
+    std::string label;                        // what {output} stands for in names
+    SizeRule size;                            // replaces the record's rule unless Record
+    Gravity crop = Gravity::Centre;           // where a fill crops
+    int64_t maxBytes = 0;                     // the file at most this size; 0: no target
+    std::string name = kDefaultNameTemplate;  // NameTemplate.h
+    double sharpen = 0;                       // unsharp amount after a downscale; 0: none
+    bool progressive = false;                 // JPEG written progressive
+    Chroma chroma = Chroma::Automatic;        // JPEG colour resolution
+    bool neverLarger = false;                 // the input's bytes when re-encoding grows them
 };
 
 // The quality range of ConvertOptions::quality, 0 aside.

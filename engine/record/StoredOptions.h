@@ -11,6 +11,7 @@
 
 #include "engine/record/ConvertOptions.h"
 #include "engine/record/ExistsRule.h"
+#include "engine/record/OutputRecipe.h"
 
 namespace scalindo {
 
@@ -23,6 +24,8 @@ struct StoredOptions {
     // bAskOverwrite, so a reader of the record alone keeps asking when the user asked. Read it
     // through ExistsRuleOf.
     ExistsRule exists = ExistsRule::Ask;
+    // The outputs after the first (the record and `picture` make the first), in order.
+    std::vector<OutputRecipe> moreOutputs;
     // Lines of a later version's block ("key=value"), written back as they were read.
     std::vector<std::string> unknownLines;
 };

@@ -68,14 +68,16 @@ std::map<std::string, std::string> Profiles(Image* image) {
     return profiles;
 }
 
-// Every property but the file's dates, which the two runs give different values.
+// Every property but the times of writing (the file's dates, PNG's tIME chunk), which
+// two runs a second apart give different values.
 std::map<std::string, std::string> Properties(Image* image) {
     GetImageProperty(image, "exif:*");  // EXIF properties appear once asked for
     std::map<std::string, std::string> properties;
     ResetImagePropertyIterator(image);
     for (const char* name = GetNextImageProperty(image); name != nullptr;
          name = GetNextImageProperty(image)) {
-        if (std::string(name).rfind("date:", 0) != 0) {
+        const std::string key = name;
+        if (key.rfind("date:", 0) != 0 && key != "png:tIME") {
             properties[name] = GetImageProperty(image, name);
         }
     }
