@@ -11,7 +11,7 @@
 
 #include "engine/record/ConvertOptions.h"
 #include "engine/record/ExistsRule.h"
-#include "engine/record/OutputRecipe.h"
+#include "engine/record/OutputPresets.h"
 
 namespace scalindo {
 
@@ -26,6 +26,8 @@ struct StoredOptions {
     ExistsRule exists = ExistsRule::Ask;
     // The outputs after the first (the record and `picture` make the first), in order.
     std::vector<OutputRecipe> moreOutputs;
+    // The user's own named outputs (OutputPresets.h); the shipped ones are not stored.
+    std::vector<OutputPreset> presets;
     // Lines of a later version's block ("key=value"), written back as they were read.
     std::vector<std::string> unknownLines;
 };
