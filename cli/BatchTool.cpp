@@ -19,6 +19,7 @@
 #include "cli/StopSignals.h"
 #include "engine/batch/BatchRequest.h"
 #include "engine/batch/BatchRunner.h"
+#include "engine/batch/OutputNames.h"
 #include "engine/batch/PictureFolder.h"
 #include "engine/batch/ReplacedInputs.h"
 #include "engine/batch/ResultText.h"
@@ -114,7 +115,7 @@ public:
         MutexLock lock(mutex_);
         asking_ = false;
         for (const auto& [index, result] : held_)
-            Print(index, result);
+            PrintEveryOutput(index, result);
         held_.clear();
         return answer;
     }
@@ -123,7 +124,7 @@ public:
         if (asking_) {
             held_.emplace_back(index, result);
         } else {
-            Print(index, result);
+            PrintEveryOutput(index, result);
         }
     }
     void OnBatchFinished(const BatchReport&) override {
@@ -140,6 +141,13 @@ public:
     bool outputUnavailable = false;  // an output's file system was full or read-only
 
 private:
+    // One line (and one report line) per output of the file.
+    void PrintEveryOutput(int index, const ConvertResult& result) {
+        Print(index, result);
+        for (const ConvertResult& more : result.more) {
+            Print(index, more);
+        }
+    }
     void Print(int index, const ConvertResult& result) {
         if (showProgress_)
             terminal_.err << "\r\033[K";
@@ -166,6 +174,8 @@ private:
                             << Printable(ReplacedText(
                                    request_.shown[static_cast<size_t>(result.replacedBy)]))
                             << ")";
+                    if (result.keptInputBytes)
+                        terminal_.out << " (" << kKeptInputBytesText << ")";
                     if (!result.warning.empty())
                         terminal_.out << " (warning: " << Printable(result.warning) << ")";
                     terminal_.out << "\n";
@@ -284,29 +294,34 @@ std::vector<std::optional<std::string>> StampOutputs(BatchRequest& request) {
 }
 
 int DryRun(const BatchRequest& request, Terminal& terminal) {
-    const ProjectConfig& config = request.record.config;
     int failed = 0;
-    auto outputs = PlannedOutputs(request);
+    const std::vector<OutputPlan> outputs = RequestOutputs(request);
+    std::vector<std::vector<std::string>> names;
+    for (size_t k = 0; k < outputs.size(); ++k) {
+        names.push_back(OutputNamesFor(request, outputs[k], k + 1));
+    }
     FinishFilesOnStop();  // the lines printed so far stay whole
-    for (size_t i = 0; i < outputs.size(); ++i) {
-        if (g_stopRequested) {
-            return kExitStopped;
+    for (size_t i = 0; i < request.record.files.size(); ++i) {
+        for (size_t k = 0; k < outputs.size(); ++k) {
+            if (g_stopRequested) {
+                return kExitStopped;
+            }
+            ConvertPlan plan;
+            if (Status planned = PlanConversion(request.record.files[i], outputs[k].config, plan,
+                                                outputs[k].picture);
+                !planned.ok()) {
+                terminal.out << "failed " << Printable(request.shown[i]) << ": "
+                             << Printable(planned.message()) << "\n";
+                ++failed;
+                break;
+            }
+            plan.outputPath = names[k][i];
+            std::string line;
+            for (const auto& word : ConvertArguments(plan)) {
+                line += (line.empty() ? "" : " ") + ShellQuote(word);
+            }
+            terminal.out << line << "\n";
         }
-        ConvertPlan plan;
-        if (Status planned = PlanConversion(request.record.files[i], config, plan,
-                                            request.record.options.picture);
-            !planned.ok()) {
-            terminal.out << "failed " << Printable(request.shown[i]) << ": "
-                         << Printable(planned.message()) << "\n";
-            ++failed;
-            continue;
-        }
-        plan.outputPath = outputs[i];
-        std::string line;
-        for (const auto& word : ConvertArguments(plan)) {
-            line += (line.empty() ? "" : " ") + ShellQuote(word);
-        }
-        terminal.out << line << "\n";
     }
     return failed == 0 ? kExitOk : kExitSomeFailed;
 }
