@@ -132,9 +132,9 @@ public:
             terminal_.err << "\r\033[K" << std::flush;
     }
 
-    // Each file counts once: a picture converted from a damaged input is counted apart.
+    // Each output counts once: a picture converted from a damaged input is counted apart.
     int converted = 0, withWarnings = 0, skipped = 0, failed = 0;
-    int Finished() const { return converted + withWarnings + skipped + failed; }
+    int filesDone = 0;               // each file once, however many outputs it has
     int replaced = 0;                // of the converted: outputs a later file wrote over
     int unasked = 0;                 // only the dispatcher asks
     bool reportIncomplete = false;   // a line of the report could not be written
@@ -143,6 +143,7 @@ public:
 private:
     // One line (and one report line) per output of the file.
     void PrintEveryOutput(int index, const ConvertResult& result) {
+        ++filesDone;
         Print(index, result);
         for (const ConvertResult& more : result.more) {
             Print(index, more);
@@ -200,7 +201,7 @@ private:
         if (!terminal_.out)
             RequestStop();  // nobody reads the results any more (a closed pipe)
         if (showProgress_)
-            DrawProgress(terminal_, Finished(), request_.shown.size());
+            DrawProgress(terminal_, filesDone, request_.shown.size());
     }
     // With --verbose: " (JPEG, 41 ms)", the decoder and the time the conversion took.
     std::string Details(const ConvertResult& result) const {
@@ -278,17 +279,24 @@ private:
 };
 
 // --overwrite update: each file's stamp, and whether its output carries it already.
+// A file is up to date when every one of its outputs carries its mark.
 std::vector<std::optional<std::string>> StampOutputs(BatchRequest& request) {
-    const std::string fingerprint =
-        OptionsFingerprint(request.record.config, request.record.options.picture);
-    const std::vector<std::string> outputs = PlannedOutputs(request);
+    const std::vector<OutputPlan> plans = RequestOutputs(request);
+    const std::string fingerprint = OutputsFingerprint(plans);
+    std::vector<std::vector<std::string>> outputs;
+    for (size_t k = 0; k < plans.size(); ++k) {
+        outputs.push_back(OutputNamesFor(request, plans[k], k + 1));
+    }
     std::vector<std::optional<std::string>> stamps;
-    request.upToDate.assign(outputs.size(), false);
-    for (size_t i = 0; i < outputs.size(); ++i) {
+    request.upToDate.assign(request.record.files.size(), false);
+    for (size_t i = 0; i < request.record.files.size(); ++i) {
         stamps.push_back(InputStamp(request.record.files[i], fingerprint));
-        const std::string existing = ExistingOutput(outputs[i]);
-        request.upToDate[i] =
-            stamps.back() && !existing.empty() && CarriesStamp(existing, *stamps.back());
+        bool marked = stamps.back().has_value();
+        for (size_t k = 0; marked && k < outputs.size(); ++k) {
+            const std::string existing = ExistingOutput(outputs[k][i]);
+            marked = !existing.empty() && CarriesStamp(existing, *stamps.back());
+        }
+        request.upToDate[i] = marked;
     }
     return stamps;
 }
@@ -496,15 +504,14 @@ int Convert(const CliOptions& options, BatchRequest& request, Terminal& terminal
     ToolObserver observer(options, request, terminal, report);
     if (options.updateOutputs)
         observer.MarkOutputsWith(StampOutputs(request));
-    observer.StartReport(DescribeRun(
-        OptionsFingerprint(request.record.config, request.record.options.picture), task));
+    observer.StartReport(DescribeRun(OutputsFingerprint(RequestOutputs(request)), task));
     LowerPictureLimits(BudgetRequest{options.memoryLimit, options.diskLimit});
     BatchRunner runner(request, observer);
     FinishFilesOnStop();
     SetCurrentRunner(&runner);
     runner.Run();
     SetCurrentRunner(nullptr);
-    size_t notReached = request.record.files.size() - static_cast<size_t>(observer.Finished());
+    size_t notReached = request.record.files.size() - static_cast<size_t>(observer.filesDone);
     if (!options.quiet) {
         terminal.out << observer.converted << " converted, ";
         if (observer.withWarnings > 0)
@@ -581,6 +588,9 @@ int RunParsed(CliOptions& options, Terminal& terminal) {
             options.rules.walkFolders
                 ? made
                 : Status::Error(made.message() + " (use --recursive to take the pictures inside)"));
+    }
+    if (Status named = CheckRequestOutputs(request); !named.ok()) {
+        return StopBeforeStart(terminal, named);
     }
     for (const auto& skipped : request.skips.unread)
         terminal.out << "skipped folder " << Printable(skipped) << "\n";

@@ -53,20 +53,6 @@ std::vector<T> Pick(const std::vector<T>& all, const std::vector<size_t>& indice
     return picked;
 }
 
-// Further outputs and name templates must name files of their own; a batch of one output
-// named as the input keeps the old rule (a later file that shares an output waits).
-Status CheckRequestOutputs(const BatchRequest& request) {
-    const std::vector<OutputPlan> outputs = RequestOutputs(request);
-    if (outputs.size() == 1 && outputs.front().picture.name == kDefaultNameTemplate) {
-        return Status::Ok();
-    }
-    std::vector<std::vector<std::string>> names;
-    for (size_t k = 0; k < outputs.size(); ++k) {
-        names.push_back(OutputNamesFor(request, outputs[k], k + 1));
-    }
-    return CheckOutputNames(request, names);
-}
-
 }  // namespace
 
 void TakeSelectedFormat(ProjectConfig& config) {
@@ -94,7 +80,7 @@ Status MakeBatchRequest(const ProjectRecord& record, const std::vector<std::stri
             return added;
         }
     }
-    return CheckRequestOutputs(request);
+    return Status::Ok();
 }
 
 void KeepFiles(BatchRequest& request, const std::vector<size_t>& indices) {
@@ -104,6 +90,20 @@ void KeepFiles(BatchRequest& request, const std::vector<size_t>& indices) {
     if (!request.upToDate.empty()) {
         request.upToDate = Pick(request.upToDate, indices);
     }
+}
+
+// Further outputs and name templates must name files of their own; a batch of one output
+// named as the input keeps the old rule (a later file that shares an output waits).
+Status CheckRequestOutputs(const BatchRequest& request) {
+    const std::vector<OutputPlan> outputs = RequestOutputs(request);
+    if (outputs.size() == 1 && outputs.front().picture.name == kDefaultNameTemplate) {
+        return Status::Ok();
+    }
+    std::vector<std::vector<std::string>> names;
+    for (size_t k = 0; k < outputs.size(); ++k) {
+        names.push_back(OutputNamesFor(request, outputs[k], k + 1));
+    }
+    return CheckOutputNames(request, names);
 }
 
 std::vector<std::string> PlannedOutputs(const BatchRequest& request) {

@@ -42,7 +42,11 @@ void CountOne(BatchReport& report, int index, const std::string& path,
 // Each output of a file counts on its own.
 void Count(BatchReport& report, int index, const std::string& path, const ConvertResult& result) {
     CountOne(report, index, path, result);
-    for (const ConvertResult& more : result.more) {
+    for (ConvertResult more : result.more) {
+        // Which output it was, where a file makes several.
+        if (!more.reason.empty()) {
+            more.reason = "-> " + more.outputPath + ": " + more.reason;
+        }
         CountOne(report, index, path, more);
     }
 }
@@ -437,6 +441,7 @@ BatchReport BatchRunner::Run() {
 BatchReport BatchRunner::MakeReport(int started, bool stoppedEarly) {
     BatchReport report;
     report.total = static_cast<int>(files_.size());
+    report.outputsPerFile = 1 + static_cast<int>(options_.moreOutputs.size());
     report.started = started;
     report.endCode = stoppedEarly ? STOPPED_BY_USER : 0;
     MutexLock lock(mutex_);

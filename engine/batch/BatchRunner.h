@@ -40,9 +40,10 @@ struct FileFailure {
 };
 
 struct BatchReport {
-    int endCode = 0;  // 0, or STOPPED_BY_USER
-    int total = 0;    // files in the list
-    int started = 0;  // files the dispatcher reached
+    int endCode = 0;         // 0, or STOPPED_BY_USER
+    int total = 0;           // files in the list
+    int outputsPerFile = 1;  // the outputs each file makes; each counts on its own below
+    int started = 0;         // files the dispatcher reached
     int converted = 0;
     int withWarnings = 0;  // of the converted: read from a damaged input
     int skipped = 0;
