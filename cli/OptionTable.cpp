@@ -515,6 +515,17 @@ std::vector<std::string> OptionValueWords(const OptionSpec& option) {
     if (std::strcmp(option.longName, "--overwrite") == 0) {
         return kExistingWords;
     }
+    if (std::strcmp(option.longName, "--crop") == 0) {
+        std::vector<std::string> words;
+        for (int g = 0; g <= static_cast<int>(Gravity::Attention); ++g) {
+            words.push_back(GravityName(static_cast<Gravity>(g)));
+        }
+        return words;
+    }
+    if (std::strcmp(option.longName, "--subsampling") == 0) {
+        return {"4:2:0", "4:4:4", "auto"};
+    }
+
     return {};
 }
 
