@@ -248,8 +248,8 @@ int32_t CentredOffset(int32_t side, int32_t cut) {
 }  // namespace
 
 Box GravityWindow(Size size, Size crop, Gravity gravity) {
-    int32_t cutWidth = std::min(crop.cx, size.cx);
-    int32_t cutHeight = std::min(crop.cy, size.cy);
+    int32_t cutWidth = std::clamp(crop.cx, 0, std::max(size.cx, 0));
+    int32_t cutHeight = std::clamp(crop.cy, 0, std::max(size.cy, 0));
     int32_t left = CentredOffset(size.cx, cutWidth);
     int32_t top = CentredOffset(size.cy, cutHeight);
     switch (gravity) {
