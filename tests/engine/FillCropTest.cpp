@@ -125,6 +125,18 @@ TEST(FillSteps, SizesFromThePingedPicture) {
         EXPECT_EQ(steps.crop, c.crop) << c.name;
         EXPECT_EQ(FinalSize(frame), c.crop.cx > 0 ? c.crop : c.target) << c.name;
     }
+    // Pages sized one by one are cut one by one: the small page keeps its size.
+    RunMagick(
+        {"convert", "-size", "160x120", "xc:red", "-size", "80x50", "xc:blue", dir / "pages.tif"});
+    ImagePtr pages = OpenImage(dir / "pages.tif", {OpenMode::Ping});
+    ASSERT_TRUE(pages);
+    PictureSteps paged =
+        DecideSteps(pages.get(), Writing("gif", dir.path()), Rule({K::Fill, 100, 100}), "gif");
+    ASSERT_EQ(paged.frames.size(), 2u);
+    EXPECT_EQ(paged.frames[0].crop, (Size{100, 100}));
+    EXPECT_EQ(paged.frames[1].crop, (Size{50, 50}));
+    EXPECT_EQ(paged.canvas, (Size{100, 100}));
+
     ImagePtr photo = OpenImage(dir / "photo.jpg", {OpenMode::Ping});
     PictureSteps steps =
         DecideSteps(photo.get(), Writing("png", dir.path()), Rule({K::Fill, 200, 200}), "png");
@@ -405,6 +417,8 @@ TEST(FillDryRun, CommandMakesTheSamePixels) {
     RunMagick({"convert", "-size", "300x99", "xc:", "+noise", "Random", in / "noise.png"});
     RunMagick({"convert", "-size", "101x300", "xc:", "+noise", "Random", in / "tall.png"});
     RunMagick({"convert", "-size", "101x300", "xc:gray40", in / "flat.png"});
+    RunMagick({"convert", "-size", "160x120", "xc:", "+noise", "Random", "-size", "80x50",
+               "xc:", "+noise", "Random", in / "pages.tif"});
     RunMagick({"convert", "-size", "640x480", "plasma:", "-seed", "3", in / "photo.png"});
     RunMagick({"convert", "-delay", "10", "-size", "90x60", "xc:", "+noise", "Random",
                "xc:", "+noise", "Random", in / "frames.gif"});
@@ -422,6 +436,7 @@ TEST(FillDryRun, CommandMakesTheSamePixels) {
         {"photo.png", Rule({K::Fill, 150, 200}, Gravity::West, 0.8), "png", "0x0.5+0.8+0.02"},
         {"photo.png", Rule({K::ShortEdge, 100, 0}, Gravity::Centre, 1.5), "png", "0x0.5+1.5+0.02"},
         {"frames.gif", Rule({K::Fill, 40, 40}, Gravity::SouthEast), "gif", "southeast"},
+        {"pages.tif", Rule({K::Fill, 100, 100}, Gravity::East, 1), "gif", "50x50+0+0"},
     };
     SetFastResizeEnabled(false);
     for (const auto& c : cases) {
