@@ -254,7 +254,7 @@ bool SameTargets(const PictureSteps& steps) {
         if (frame.target.size != steps.frames.front().target.size ||
             frame.target.resize != steps.frames.front().target.resize ||
             frame.crop != steps.frames.front().crop ||
-            frame.smaller != steps.frames.front().smaller) {
+            (steps.sharpen > 0 && frame.smaller != steps.frames.front().smaller)) {
             return false;
         }
     }
