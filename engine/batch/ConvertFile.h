@@ -48,7 +48,8 @@ struct ConvertPlan {
     std::string inputPath;
     std::string outputPath;
     Size original;      // the first frame, upright
-    TargetSize target;  // the first frame's output size, upright
+    TargetSize target;  // the first frame's resize, upright; a fill then cuts it to
+                        // FinalSize(steps.frames.front()), the size written
     PictureSteps steps;
 };
 

@@ -27,7 +27,7 @@ void AddPictureFacts(const std::string& path, const OutputPlan& output, NameFact
     }
     const PictureSteps steps = DecideSteps(pinged.get(), output.config, output.picture,
                                            PathExtension(MakeOutputPath(path, output.config)));
-    facts.size = steps.crop.cx > 0 ? steps.crop : steps.frames.front().target.size;
+    facts.size = FinalSize(steps.frames.front());
     if (const char* date = GetImageProperty(pinged.get(), "exif:DateTimeOriginal")) {
         facts.exifDate = date;
     }

@@ -13,11 +13,13 @@
 #include "engine/picture/AnimatedPng.h"
 #include "engine/picture/AnimatedWebp.h"
 #include "engine/picture/ColourProfiles.h"
+#include "engine/picture/CropStep.h"
 #include "engine/picture/FastResize.h"
 #include "engine/picture/HeifPicture.h"
 #include "engine/picture/JpegXlWrite.h"
 #include "engine/picture/MetadataPolicy.h"
 #include "engine/picture/MetadataStrip.h"
+#include "engine/picture/SharpenStep.h"
 #include "platform/FileSystem.h"
 #include "platform/PathNames.h"
 
@@ -118,6 +120,26 @@ Status SizeAndOrient(ImagePtr& frame, const FrameStep& step) {
     }
     return step.orientation == TopLeftOrientation ? Status::Ok()
                                                   : OrientFrame(frame, step.orientation);
+}
+
+// A fill's cut, then the sharpening of a frame made smaller. An animation's frames are all cut
+// where its first frame was (`animationWindow`), so the subject does not jump between them.
+Status CutAndSharpen(ImagePtr& frame, const PictureSteps& steps, const FrameStep& step,
+                     std::optional<Box>& animationWindow) {
+    if (step.crop.cx > 0) {
+        Box window =
+            animationWindow ? *animationWindow : CropWindow(frame.get(), step.crop, steps.gravity);
+        if (steps.coalesce) {
+            animationWindow = window;
+        }
+        if (Status cut = CropToWindow(frame, window); !cut.ok()) {
+            return cut;
+        }
+    }
+    if (steps.sharpen > 0 && step.smaller) {
+        return SharpenFrame(frame, steps.sharpen);
+    }
+    return Status::Ok();
 }
 
 Status RemoveAlpha(Image* frame, const PixelPacket& background, bool greyToColour) {
@@ -243,8 +265,12 @@ Status ApplySteps(ImagePtr& images, const PictureSteps& steps) {
             return Status::Error("unknown background colour \"" + steps.background + "\"");
         }
     }
+    std::optional<Box> animationWindow;
     Status changed = ChangeEachFrame(images, [&](ImagePtr& frame, size_t n) {
         Status status = SizeAndOrient(frame, steps.Frame(n));
+        if (status.ok()) {
+            status = CutAndSharpen(frame, steps, steps.Frame(n), animationWindow);
+        }
         if (status.ok()) {
             SettleFrameMetadata(frame.get());
         }

@@ -1,6 +1,6 @@
-// The conversion of a read picture through MagickCore: coalesce, resize, orient, flatten,
-// colour, strip, optimise, write. No command line is parsed and no locale is changed, so
-// several pictures can go through on several threads at once.
+// The conversion of a read picture through MagickCore: coalesce, resize, orient, cut,
+// sharpen, flatten, colour, strip, optimise, write. No command line is parsed and no locale is
+// changed, so several pictures can go through on several threads at once.
 #pragma once
 
 #include <string>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/picture/AutomaticQuality.h"
@@ -9,6 +10,7 @@
 #include "engine/picture/JpegScale.h"
 #include "engine/picture/Magick.h"
 #include "engine/picture/MetadataStrip.h"
+#include "engine/picture/SharpenStep.h"
 #include "platform/AsciiText.h"
 
 namespace scalindo {
@@ -66,6 +68,51 @@ TargetSize FrameTarget(Size upright, const ProjectConfig& config, const OutputTr
     return target;
 }
 
+// An output's own rule (not the record's). A fill's box is first brought within the format's
+// largest size, so that the cut is what the format holds; other sizes fit it afterwards.
+void SizeByRule(FrameStep& step, Size upright, const SizeRule& rule, const ProjectConfig& config,
+                const OutputTraits& traits) {
+    const Box largest{0, 0, traits.maxSide, traits.maxSide};
+    SizeRule limited = rule;
+    if (traits.maxSide > 0 && rule.kind == SizeRuleKind::Fill) {
+        Size box = ShrinkToFit({rule.width, rule.height}, largest).size;
+        limited.width = box.cx;
+        limited.height = box.cy;
+    }
+    RuleSize size = ComputeRuleSize(upright, limited, config);
+    if (traits.maxSide > 0 && rule.kind != SizeRuleKind::Fill) {
+        size.target.size = ShrinkToFit(size.target.size, largest).size;
+        size.target.resize = size.target.size != upright;
+    }
+    step.target = size.target;
+    step.crop = size.crop;
+}
+
+// Sharpening undoes the softness of a downscale: only a frame made smaller takes it.
+bool MadeSmaller(Size upright, const TargetSize& target) {
+    return target.resize && target.size.cx <= upright.cx && target.size.cy <= upright.cy;
+}
+
+void SizeFrame(FrameStep& step, Size upright, const ProjectConfig& config,
+               const ConvertOptions& options, const OutputTraits& traits) {
+    if (options.size.kind == SizeRuleKind::Record) {
+        step.target = FrameTarget(upright, config, traits);
+    } else {
+        SizeByRule(step, upright, options.size, config, traits);
+    }
+    step.smaller = MadeSmaller(upright, step.target);
+}
+
+// The cut's placement and the sharpening, for the frames that take them.
+void DecideCutAndSharpen(const ConvertOptions& options, PictureSteps& steps) {
+    steps.crop = steps.frames.front().crop;
+    steps.gravity = options.crop;
+    bool anySmaller = std::any_of(steps.frames.begin(), steps.frames.end(),
+                                  [](const FrameStep& frame) { return frame.smaller; });
+    bool sharpen = std::isfinite(options.sharpen) && options.sharpen > 0 && anySmaller;
+    steps.sharpen = sharpen ? options.sharpen : 0;
+}
+
 void DecideFrames(const Image* pinged, const ProjectConfig& config, const ConvertOptions& options,
                   const OutputTraits& traits, PictureSteps& steps) {
     OrientationType first = options.autoOrient ? Upright(pinged->orientation) : TopLeftOrientation;
@@ -79,7 +126,7 @@ void DecideFrames(const Image* pinged, const ProjectConfig& config, const Conver
             step.orientation = Upright(frame->orientation);
         }
         Size upright = SwapsSides(step.orientation) ? Swapped(stored) : stored;
-        step.target = FrameTarget(upright, config, traits);
+        SizeFrame(step, upright, config, options, traits);
         steps.frames.push_back(step);
     }
 }
@@ -148,14 +195,19 @@ Size CommonCanvas(const PictureSteps& steps, const OutputTraits& traits) {
     Size canvas{0, 0};
     bool differ = false;
     for (const auto& frame : steps.frames) {
-        differ = differ || frame.target.size != steps.frames.front().target.size;
-        canvas.cx = std::max(canvas.cx, frame.target.size.cx);
-        canvas.cy = std::max(canvas.cy, frame.target.size.cy);
+        Size size = FinalSize(frame);
+        differ = differ || size != FinalSize(steps.frames.front());
+        canvas.cx = std::max(canvas.cx, size.cx);
+        canvas.cy = std::max(canvas.cy, size.cy);
     }
     return differ ? canvas : Size{};
 }
 
 }  // namespace
+
+Size FinalSize(const FrameStep& frame) {
+    return frame.crop.cx > 0 ? frame.crop : frame.target.size;
+}
 
 bool SwapsSides(OrientationType orientation) {
     return orientation == LeftTopOrientation || orientation == RightTopOrientation ||
@@ -168,6 +220,7 @@ PictureSteps DecideSteps(const Image* pinged, const ProjectConfig& config,
     PictureSteps steps;
     steps.coalesce = IsAnimation(pinged);
     DecideFrames(pinged, config, options, traits, steps);
+    DecideCutAndSharpen(options, steps);
     steps.decodeHint = DecodeHint(pinged, steps);
     steps.removeAlpha = !traits.keepsAlpha && AnyAlpha(pinged);
     steps.greyToColour = steps.removeAlpha && pinged->colorspace != CMYKColorspace &&
@@ -199,7 +252,9 @@ void Append(Words& words, std::initializer_list<std::string> more) {
 bool SameTargets(const PictureSteps& steps) {
     for (const auto& frame : steps.frames) {
         if (frame.target.size != steps.frames.front().target.size ||
-            frame.target.resize != steps.frames.front().target.resize) {
+            frame.target.resize != steps.frames.front().target.resize ||
+            frame.crop != steps.frames.front().crop ||
+            (steps.sharpen > 0 && frame.smaller != steps.frames.front().smaller)) {
             return false;
         }
     }
@@ -215,14 +270,54 @@ bool AnyTurn(const PictureSteps& steps) {
     return false;
 }
 
-// Orient and resize, in the command's order (the size is the upright one).
-void AppendGeometry(Words& words, const FrameStep& frame, bool turn) {
+// ImageMagick's name of a placement. The subject's window is found only in the decoded
+// pixels, so the command cuts the centre for it.
+const char* GravityWord(Gravity gravity) {
+    switch (gravity) {
+        case Gravity::North:
+            return "north";
+        case Gravity::NorthEast:
+            return "northeast";
+        case Gravity::East:
+            return "east";
+        case Gravity::SouthEast:
+            return "southeast";
+        case Gravity::South:
+            return "south";
+        case Gravity::SouthWest:
+            return "southwest";
+        case Gravity::West:
+            return "west";
+        case Gravity::NorthWest:
+            return "northwest";
+        case Gravity::Centre:
+        case Gravity::Attention:
+            break;
+    }
+    return "center";
+}
+
+// The cut and the sharpening after sizing; the cut's page is reset, as the real run does.
+void AppendCutAndSharpen(Words& words, const PictureSteps& steps, const FrameStep& frame) {
+    if (frame.crop.cx > 0) {
+        Append(words, {"-gravity", GravityWord(steps.gravity), "-crop",
+                       SizeText(frame.crop, "%dx%d+0+0"), "+repage", "+gravity"});
+    }
+    if (steps.sharpen > 0 && frame.smaller) {
+        Append(words, {"-unsharp", UnsharpArgument(steps.sharpen)});
+    }
+}
+
+// Orient and resize, in the command's order (the size is the upright one), then cut and
+// sharpen.
+void AppendGeometry(Words& words, const PictureSteps& steps, const FrameStep& frame, bool turn) {
     if (turn) {
         words.push_back("-auto-orient");
     }
     if (frame.target.resize) {
         Append(words, {"-resize", SizeText(frame.target.size, "!%dx%d")});
     }
+    AppendCutAndSharpen(words, steps, frame);
 }
 
 void AppendColour(Words& words, const PictureSteps& steps) {
@@ -258,13 +353,13 @@ std::vector<std::string> StepsCommand(const PictureSteps& steps, const std::stri
         if (steps.coalesce) {
             words.push_back("-coalesce");
         }
-        AppendGeometry(words, steps.frames.front(), turn);
+        AppendGeometry(words, steps, steps.frames.front(), turn);
     } else {
         // Pages of different sizes: each read and sized on its own.
         for (size_t n = 0; n < steps.frames.size(); ++n) {
             words.push_back("(");
             words.push_back(input + "[" + std::to_string(n) + "]");
-            AppendGeometry(words, steps.frames[n],
+            AppendGeometry(words, steps, steps.frames[n],
                            steps.frames[n].orientation != TopLeftOrientation);
             words.push_back(")");
         }

@@ -1,6 +1,6 @@
 // The steps one picture goes through between reading and writing, decided from a ping of the
-// input before anything is decoded: orient, coalesce, resize, flatten, colour, strip, and
-// the writer's settings. The same decision gives the real run (PicturePipeline) and the
+// input before anything is decoded: orient, coalesce, resize, cut, sharpen, flatten, colour,
+// strip, and the writer's settings. The same decision gives the real run (PicturePipeline) and the
 // convert command that the dry run prints, so the two make the same file.
 #pragma once
 
@@ -27,6 +27,8 @@ enum class ColourStep {
 struct FrameStep {
     OrientationType orientation = TopLeftOrientation;  // TopLeft: no turn
     TargetSize target;                                 // a resize where `resize` is set
+    Size crop;                                         // then cut to this (a fill); 0: none
+    bool smaller = false;  // made smaller: sharpened when the steps ask for it
 };
 
 struct PictureSteps {
@@ -47,9 +49,9 @@ struct PictureSteps {
     bool halveChroma = false;           // JPEG colour at half resolution (kHalvedChroma)
     bool fullChroma = false;            // JPEG colour at full resolution (4:4:4)
     bool progressive = false;           // JPEG written progressive
-    Size crop;                          // after sizing and turning: cut to this (a fill); 0: none
+    Size crop;                          // the first frame's cut (FrameStep::crop); 0: none
     Gravity gravity = Gravity::Centre;  // where the crop sits
-    double sharpen = 0;                 // unsharp amount after a downscale; 0: none
+    double sharpen = 0;                 // unsharp amount on the frames made smaller; 0: none
     int64_t maxBytes = 0;               // the encoded file at most this size; 0: no target
 
     // The step of frame `n`; a frame the ping did not show follows the first.
@@ -59,10 +61,13 @@ struct PictureSteps {
 // JPEG's sampling factors for 4:2:0, as ImageMagick writes them.
 constexpr char kHalvedChroma[] = "2x2,1x1,1x1";
 
+// The frame's upright size as written: the cut's when there is one.
+Size FinalSize(const FrameStep& frame);
 // True for the orientations that swap width and height (5 to 8).
 bool SwapsSides(OrientationType orientation);
 // Decides the steps for the pinged picture list `pinged` (every frame) written as
-// `outputExtension`. The sizes follow the record's resize rule on each upright frame.
+// `outputExtension`. The sizes follow the output's size rule (the record's unless the options
+// name another) on each upright frame.
 PictureSteps DecideSteps(const Image* pinged, const ProjectConfig& config,
                          const ConvertOptions& options, const std::string& outputExtension);
 

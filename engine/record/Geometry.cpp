@@ -1,5 +1,6 @@
 #include "engine/record/Geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -141,6 +142,145 @@ TargetSize ComputeTargetSize(Size original, const ProjectConfig& config) {
         }
     }
     return {target, target != original};
+}
+
+namespace {
+
+constexpr int64_t kLargestSide = std::numeric_limits<int32_t>::max();
+
+// `value * numerator / denominator` rounded to the nearest pixel, between 1 and the largest
+// side; every factor is a positive 32-bit side, so the product fits 64 bits.
+int32_t ScaledSide(int64_t value, int64_t numerator, int64_t denominator) {
+    int64_t scaled = (value * numerator + denominator / 2) / denominator;
+    return static_cast<int32_t>(std::clamp<int64_t>(scaled, 1, kLargestSide));
+}
+
+bool Positive(Size size) {
+    return size.cx > 0 && size.cy > 0;
+}
+
+TargetSize Unchanged(Size size) {
+    return {size, false};
+}
+
+TargetSize Resized(Size original, Size target) {
+    return {target, target != original};
+}
+
+RuleSize EdgeRule(Size upright, int32_t side, bool longer, bool noEnlarge) {
+    int32_t current = longer ? std::max(upright.cx, upright.cy) : std::min(upright.cx, upright.cy);
+    if (side < 1 || !Positive(upright) || (noEnlarge && side >= current)) {
+        return {Unchanged(upright), {}};
+    }
+    return {Resized(upright, EdgeSize(upright, side, longer)), {}};
+}
+
+RuleSize FillRule(Size upright, Size box, bool noEnlarge) {
+    if (!Positive(box) || !Positive(upright)) {
+        return {Unchanged(upright), {}};
+    }
+    bool mustEnlarge = upright.cx < box.cx || upright.cy < box.cy;
+    if (noEnlarge && mustEnlarge) {
+        Size cut = CropToAspect(upright, box);
+        return {Unchanged(upright), cut == upright ? Size{} : cut};
+    }
+    Size covering = CoverSize(upright, box);
+    return {Resized(upright, covering), covering == box ? Size{} : box};
+}
+
+}  // namespace
+
+Size CoverSize(Size original, Size box) {
+    if (!Positive(original) || !Positive(box)) {
+        return original;
+    }
+    // The side whose ratio to the box is larger decides; the other is then at least the box's.
+    if (int64_t{box.cx} * original.cy >= int64_t{box.cy} * original.cx) {
+        return {box.cx, ScaledSide(original.cy, box.cx, original.cx)};
+    }
+    return {ScaledSide(original.cx, box.cy, original.cy), box.cy};
+}
+
+Size CropToAspect(Size size, Size aspect) {
+    if (!Positive(size) || !Positive(aspect)) {
+        return size;
+    }
+    if (int64_t{size.cx} * aspect.cy > int64_t{size.cy} * aspect.cx) {
+        // Wider than the aspect: the full height, the width cut.
+        return {std::min(size.cx, ScaledSide(size.cy, aspect.cx, aspect.cy)), size.cy};
+    }
+    return {size.cx, std::min(size.cy, ScaledSide(size.cx, aspect.cy, aspect.cx))};
+}
+
+Size EdgeSize(Size original, int32_t side, bool longer) {
+    if (!Positive(original) || side < 1) {
+        return original;
+    }
+    bool widthIsIt = longer ? original.cx >= original.cy : original.cx <= original.cy;
+    if (widthIsIt) {
+        return {side, ScaledSide(original.cy, side, original.cx)};
+    }
+    return {ScaledSide(original.cx, side, original.cy), side};
+}
+
+RuleSize ComputeRuleSize(Size upright, const SizeRule& rule, const ProjectConfig& config) {
+    const bool noEnlarge = config.bNoEnlarge != 0;
+    switch (rule.kind) {
+        case SizeRuleKind::Record:
+            break;
+        case SizeRuleKind::LongEdge:
+            return EdgeRule(upright, rule.width, true, noEnlarge);
+        case SizeRuleKind::ShortEdge:
+            return EdgeRule(upright, rule.width, false, noEnlarge);
+        case SizeRuleKind::Fill:
+            return FillRule(upright, {rule.width, rule.height}, noEnlarge);
+    }
+    return {ComputeTargetSize(upright, config), {}};
+}
+
+namespace {
+
+// ImageMagick's offset of a centred cut: each half rounded down on its own.
+int32_t CentredOffset(int32_t side, int32_t cut) {
+    return side / 2 - cut / 2;
+}
+
+}  // namespace
+
+Box GravityWindow(Size size, Size crop, Gravity gravity) {
+    int32_t cutWidth = std::clamp(crop.cx, 0, std::max(size.cx, 0));
+    int32_t cutHeight = std::clamp(crop.cy, 0, std::max(size.cy, 0));
+    int32_t left = CentredOffset(size.cx, cutWidth);
+    int32_t top = CentredOffset(size.cy, cutHeight);
+    switch (gravity) {
+        case Gravity::NorthWest:
+        case Gravity::West:
+        case Gravity::SouthWest:
+            left = 0;
+            break;
+        case Gravity::NorthEast:
+        case Gravity::East:
+        case Gravity::SouthEast:
+            left = size.cx - cutWidth;
+            break;
+        default:
+            break;
+    }
+    switch (gravity) {
+        case Gravity::NorthWest:
+        case Gravity::North:
+        case Gravity::NorthEast:
+            top = 0;
+            break;
+        case Gravity::SouthWest:
+        case Gravity::South:
+        case Gravity::SouthEast:
+            top = size.cy - cutHeight;
+            break;
+        default:
+            break;
+    }
+    return {left, top, left + cutWidth, top + cutHeight};
 }
 
 }  // namespace scalindo

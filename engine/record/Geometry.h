@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/record/ConvertOptions.h"
 #include "engine/record/ProjectConfig.h"
 
 namespace scalindo {
@@ -53,6 +54,27 @@ Box CenterInBox(Size size, Box box);
 // computed side is at least 1 pixel and at most INT32_MAX; a scale factor that is not a
 // number leaves the size as it is.
 TargetSize ComputeTargetSize(Size original, const ProjectConfig& config);
+
+// What an output's size rule makes of a picture: the resize, then the cut to `crop`.
+struct RuleSize {
+    TargetSize target;
+    Size crop;  // {0, 0}: nothing cut
+};
+
+// Scaled, aspect kept, until it covers `box`: one side is the box's, the other at least the
+// box's (rounded to the nearest pixel).
+Size CoverSize(Size original, Size box);
+// The largest size in the proportions of `aspect` that fits in `size`.
+Size CropToAspect(Size size, Size aspect);
+// Scaled, aspect kept, so that its longer (or shorter) side becomes `side`.
+Size EdgeSize(Size original, int32_t side, bool longer);
+// The size of the upright picture `upright` under `rule`; the record's rule for
+// SizeRuleKind::Record, and its never-enlarge setting for every rule. A fill that would have
+// to enlarge keeps the picture's size and cuts the largest part in the box's proportions.
+RuleSize ComputeRuleSize(Size upright, const SizeRule& rule, const ProjectConfig& config);
+// Where a cut of `crop` sits in a picture of `size` placed by `gravity` (Attention counts as
+// the centre here), with ImageMagick's rounding, so that "-gravity G -crop" cuts the same.
+Box GravityWindow(Size size, Size crop, Gravity gravity);
 
 inline std::ostream& operator<<(std::ostream& out, const Size& s) {
     return out << s.cx << "x" << s.cy;

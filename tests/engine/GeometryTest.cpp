@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "engine/record/Geometry.h"
@@ -206,6 +208,137 @@ TEST(Geometry, EmptyOrNegativeExtentsReturnSizeUnchanged) {
     config.bNoEnlarge = 0;
     config.nWidth = 0;
     EXPECT_EQ(ComputeTargetSize({300, 200}, config).size, (Size{300, 200}));
+}
+
+ProjectConfig Enlarging(bool allowed) {
+    ProjectConfig config = DefaultConfig();
+    config.bNoEnlarge = allowed ? 0 : 1;
+    return config;
+}
+
+// The output rules on upright sizes: the named side becomes the number, a fill covers its box
+// and cuts the rest, and never-enlarge keeps small pictures (a fill then cuts the box's
+// proportions out of them).
+TEST(ComputeRuleSize, TableOfOutputRules) {
+    using K = SizeRuleKind;
+    const struct {
+        const char* name;
+        Size upright;
+        SizeRule rule;
+        bool enlarge;
+        Size target;
+        Size crop;
+    } cases[] = {
+        {"long edge, landscape", {4000, 3000}, {K::LongEdge, 1920, 0}, false, {1920, 1440}, {}},
+        {"long edge, portrait", {3000, 4000}, {K::LongEdge, 1920, 0}, false, {1440, 1920}, {}},
+        {"long edge, square", {500, 500}, {K::LongEdge, 128, 0}, false, {128, 128}, {}},
+        {"long edge rounds", {3, 1}, {K::LongEdge, 100, 0}, true, {100, 33}, {}},
+        {"long edge, thin strip", {4000, 1}, {K::LongEdge, 100, 0}, false, {100, 1}, {}},
+        {"long edge kept small", {1000, 800}, {K::LongEdge, 1920, 0}, false, {1000, 800}, {}},
+        {"long edge enlarged", {1000, 800}, {K::LongEdge, 1920, 0}, true, {1920, 1536}, {}},
+        {"long edge already", {1000, 800}, {K::LongEdge, 1000, 0}, true, {1000, 800}, {}},
+        {"short edge, landscape", {4000, 3000}, {K::ShortEdge, 1080, 0}, false, {1440, 1080}, {}},
+        {"short edge, portrait", {3000, 4000}, {K::ShortEdge, 1080, 0}, false, {1080, 1440}, {}},
+        {"short edge kept: short side small",
+         {2000, 1000},
+         {K::ShortEdge, 1080, 0},
+         false,
+         {2000, 1000},
+         {}},
+        {"fill square from landscape",
+         {4000, 3000},
+         {K::Fill, 256, 256},
+         false,
+         {341, 256},
+         {256, 256}},
+        {"fill portrait box from landscape",
+         {4000, 3000},
+         {K::Fill, 1080, 1350},
+         false,
+         {1800, 1350},
+         {1080, 1350}},
+        {"fill portrait box from portrait",
+         {3000, 4000},
+         {K::Fill, 1080, 1350},
+         false,
+         {1080, 1440},
+         {1080, 1350}},
+        {"fill same proportions: no cut", {800, 600}, {K::Fill, 400, 300}, false, {400, 300}, {}},
+        {"fill one side already right",
+         {500, 300},
+         {K::Fill, 300, 300},
+         false,
+         {500, 300},
+         {300, 300}},
+        {"fill exact size", {100, 100}, {K::Fill, 100, 100}, false, {100, 100}, {}},
+        {"fill small: square cut", {200, 300}, {K::Fill, 256, 256}, false, {200, 300}, {200, 200}},
+        {"fill small: portrait cut",
+         {800, 600},
+         {K::Fill, 1080, 1350},
+         false,
+         {800, 600},
+         {480, 600}},
+        {"fill one side small", {256, 100}, {K::Fill, 256, 256}, false, {256, 100}, {100, 100}},
+        {"fill small enlarged", {200, 300}, {K::Fill, 256, 256}, true, {256, 384}, {256, 256}},
+        {"record's box", {3000, 2000}, {K::Record, 0, 0}, false, {640, 427}, {}},
+        {"long edge of nothing", {3000, 2000}, {K::LongEdge, 0, 0}, true, {3000, 2000}, {}},
+        {"fill of nothing", {3000, 2000}, {K::Fill, 0, 256}, true, {3000, 2000}, {}},
+    };
+    for (const auto& c : cases) {
+        RuleSize size = ComputeRuleSize(c.upright, c.rule, Enlarging(c.enlarge));
+        EXPECT_EQ(size.target.size, c.target) << c.name;
+        EXPECT_EQ(size.target.resize, c.target != c.upright) << c.name;
+        EXPECT_EQ(size.crop, c.crop) << c.name;
+    }
+}
+
+// A fill never leaves a gap: the covering size holds the box, the cut of a small picture lies
+// inside it, and both keep their proportions to the pixel.
+TEST(CoverSize, CoversTheBoxAndCutsFitInside) {
+    for (int w = 1; w <= 3000; w += 97) {
+        for (int h = 1; h <= 3000; h += 89) {
+            for (Size box : {Size{256, 256}, Size{1080, 1350}, Size{1920, 1080}, Size{7, 1}}) {
+                Size cover = CoverSize({w, h}, box);
+                ASSERT_GE(cover.cx, box.cx) << w << "x" << h << " " << box;
+                ASSERT_GE(cover.cy, box.cy) << w << "x" << h << " " << box;
+                ASSERT_TRUE(cover.cx == box.cx || cover.cy == box.cy) << w << "x" << h;
+                Size cut = CropToAspect({w, h}, box);
+                ASSERT_LE(cut.cx, w);
+                ASSERT_LE(cut.cy, h);
+                ASSERT_TRUE(cut.cx == w || cut.cy == h) << w << "x" << h << " " << box;
+                // Within a pixel of the box's proportions.
+                ASSERT_LE(std::abs(int64_t{cut.cx} * box.cy - int64_t{cut.cy} * box.cx),
+                          std::max(box.cx, box.cy))
+                    << w << "x" << h << " " << box;
+            }
+        }
+    }
+    const int32_t most = std::numeric_limits<int32_t>::max();
+    EXPECT_EQ(CoverSize({1, 1}, {most, 1}), (Size{most, most}));
+    EXPECT_EQ(CoverSize({most, 1}, {2, 2}), (Size{most, 2}));
+    EXPECT_EQ(CropToAspect({most, most}, {1, most}), (Size{1, most}));
+    EXPECT_EQ(EdgeSize({most, 1}, most, false), (Size{most, most}));
+}
+
+// Offsets as ImageMagick's gravity gives them: a centred cut rounds each half down on its
+// own (10 wide, 3 cut: 5 - 1 = 4).
+TEST(GravityWindow, EdgesCornersAndCentre) {
+    const Size picture{10, 8};
+    const Size cut{3, 5};
+    const struct {
+        Gravity gravity;
+        Box window;
+    } cases[] = {
+        {Gravity::Centre, {4, 2, 7, 7}},     {Gravity::North, {4, 0, 7, 5}},
+        {Gravity::NorthEast, {7, 0, 10, 5}}, {Gravity::East, {7, 2, 10, 7}},
+        {Gravity::SouthEast, {7, 3, 10, 8}}, {Gravity::South, {4, 3, 7, 8}},
+        {Gravity::SouthWest, {0, 3, 3, 8}},  {Gravity::West, {0, 2, 3, 7}},
+        {Gravity::NorthWest, {0, 0, 3, 5}},  {Gravity::Attention, {4, 2, 7, 7}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GravityWindow(picture, cut, c.gravity), c.window) << static_cast<int>(c.gravity);
+    }
+    EXPECT_EQ(GravityWindow({4, 4}, {3, 9}, Gravity::SouthEast), (Box{1, 0, 4, 4}));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The size arithmetic with any picture size, any box and any resize fields of a record.
 // Input layout: the picture's width and height, the box's left, top, right and bottom (each
 // a little-endian 32-bit integer), then the record's last 32 bytes, bResize to fScale (NaN and
-// infinite factors included). A short input leaves the rest at the defaults.
+// infinite factors included). A short input leaves the rest at the defaults. The output rules
+// and cut windows take their kind, sides and gravity from the box's values.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -49,5 +50,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ScaleToFit(original, box);
     CenterInBox(shrunk.size, box);
     CenterInBox(original, box);
+
+    // The output rules, their kind and sides taken from the box's values.
+    const SizeRule rule{static_cast<SizeRuleKind>(static_cast<uint32_t>(box.left) % 4), box.right,
+                        box.bottom};
+    const RuleSize ruled = ComputeRuleSize(original, rule, config);
+    if (ruled.crop.cx > 0 &&
+        (ruled.crop.cx > ruled.target.size.cx || ruled.crop.cy > ruled.target.size.cy)) {
+        __builtin_trap();  // a cut larger than what it cuts
+    }
+    const auto gravity = static_cast<Gravity>(static_cast<uint32_t>(box.top) % 10);
+    const Box window = GravityWindow(original, {box.right, box.bottom}, gravity);
+    if (window.left < 0 || window.top < 0 || window.right > original.cx ||
+        window.bottom > original.cy || window.Width() < 0 || window.Height() < 0) {
+        __builtin_trap();  // a window outside the picture
+    }
+    CoverSize(original, {box.right, box.bottom});
+    CropToAspect(original, {box.right, box.bottom});
+    EdgeSize(original, box.right, box.top > 0);
     return 0;
 }
