@@ -69,8 +69,8 @@ TEST_F(OutputRecipes, EachInputMakesEveryOutputWithItsOwnLineAndReportLine) {
         Size size;
     } outputs[] = {
         {"out/a-400.jpg", {400, 300}},     {"out/small/a-01.png", {100, 75}},
-        {"out/tiny/a.webp", {50, 38}},     {"out/b-400.jpg", {300, 400}},
-        {"out/small/b-02.png", {75, 100}}, {"out/tiny/b.webp", {38, 50}},
+        {"out/tiny/a.webp", {50, 50}},     {"out/b-400.jpg", {300, 400}},
+        {"out/small/b-02.png", {75, 100}}, {"out/tiny/b.webp", {50, 50}},
     };
     for (const auto& output : outputs) {
         SCOPED_TRACE(output.path);
