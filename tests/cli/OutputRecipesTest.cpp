@@ -36,28 +36,13 @@ protected:
     TempFolder folder;
 };
 
-const std::vector<std::string> kThreeOutputs = {"-o",
-                                                "out",
-                                                "-r",
-                                                "400x400",
-                                                "--name",
-                                                "{name}-400",
-                                                "--and",
-                                                "-f",
-                                                "png",
-                                                "-r",
-                                                "100x100",
-                                                "--name",
-                                                "small/{name}-{counter:2}",
-                                                "--and",
-                                                "-f",
-                                                "webp",
-                                                "-r",
-                                                "50x50",
-                                                "--label",
-                                                "tiny",
-                                                "--name",
-                                                "{output}/{name}"};
+// clang-format off
+const std::vector<std::string> kThreeOutputs = {
+    "-o", "out", "-r", "400x400", "--name", "{name}-400",
+    "--and", "-f", "png", "-r", "100x100", "--name", "small/{name}-{counter:2}",
+    "--and", "-f", "webp", "--fill", "50x50", "--crop", "attention", "--label", "tiny",
+    "--name", "{output}/{name}"};
+// clang-format on
 
 TEST_F(OutputRecipes, EachInputMakesEveryOutputWithItsOwnLineAndReportLine) {
     std::vector<std::string> words = kThreeOutputs;
