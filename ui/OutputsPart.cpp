@@ -49,7 +49,7 @@ std::string PresetTitle(const QString& typed) {
 OutputsPart::OutputsPart(QWidget* parent) : QGroupBox(Said("Outputs"), parent) {
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("outputs"));
-    m_list->setMinimumHeight(m_list->sizeHintForRow(0) * kListRows);
+    m_list->setMinimumHeight(m_list->fontMetrics().lineSpacing() * kListRows);
     m_list->setMinimumWidth(m_list->fontMetrics().averageCharWidth() * 60);
     m_add = Button(this, QT_TRANSLATE_NOOP("Window", "&Add..."));
     m_edit = Button(this, QT_TRANSLATE_NOOP("Window", "&Edit..."));

@@ -19,6 +19,7 @@
 
 #include "engine/record/OutputFormats.h"
 #include "engine/record/RecipeLines.h"
+#include "platform/FileSystem.h"
 #include "support/Fixtures.h"
 #include "tests/ui/ModalAnswer.h"
 #include "ui/CDlgMain.h"
@@ -303,6 +304,7 @@ TEST(OutputEditor, ControlsFollowTheSizeRuleAndTheFormat) {
 TEST(OutputEditor, ExampleNameFollowsTheTemplate) {
     test::TempFolder temp;
     const std::string file = temp / "trip/beach.png";
+    ASSERT_TRUE(platform::MakeDirectories(temp / "trip").ok());
     test::MakePicture(file, 8, 8);
     OutputEditor editor;
     OutputRecipe recipe;
