@@ -79,23 +79,21 @@ bool TokenText(const std::string& token, const NameFields& fields, std::string& 
     return false;
 }
 
-QString Said(const char* text) {
-    return QCoreApplication::translate("Window", text);
-}
-
 // A name the output folder holds: relative, and no part of it climbs out.
 bool StaysInside(const std::string& name, std::string& why) {
     if (name.empty()) {
-        why = Said("The name is empty.").toStdString();
+        why = QCoreApplication::translate("Window", "The name is empty.").toStdString();
         return false;
     }
     if (name.front() == '/') {
-        why = Said("The name must not start with \"/\".").toStdString();
+        why = QCoreApplication::translate("Window", "The name must not start with \"/\".")
+                  .toStdString();
         return false;
     }
     for (const auto& part : std::filesystem::path(name)) {
         if (part == "..") {
-            why = Said("The name must not contain \"..\".").toStdString();
+            why = QCoreApplication::translate("Window", "The name must not contain \"..\".")
+                      .toStdString();
             return false;
         }
     }
@@ -114,13 +112,15 @@ bool ExpandName(const std::string& pattern, const NameFields& fields, std::strin
         }
         const size_t close = pattern.find('}', at);
         if (close == std::string::npos) {
-            why = Said("A \"{\" is not closed.").toStdString();
+            why = QCoreApplication::translate("Window", "A \"{\" is not closed.").toStdString();
             return false;
         }
         const std::string token = pattern.substr(at + 1, close - at - 1);
         std::string text;
         if (!TokenText(token, fields, text)) {
-            why = Said("Unknown field {%1}.").arg(QString::fromStdString(token)).toStdString();
+            why = QCoreApplication::translate("Window", "Unknown field {%1}.")
+                      .arg(QString::fromStdString(token))
+                      .toStdString();
             return false;
         }
         expanded += text;

@@ -95,7 +95,7 @@ QFormLayout* Form(QGroupBox* group) {
 }  // namespace
 
 OutputEditor::OutputEditor(QWidget* parent) : QDialog(parent, kModalFrame) {
-    setWindowTitle(Said("Output"));
+    setWindowTitle(QCoreApplication::translate("Window", "Output"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_ok = buttons->button(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -116,10 +116,10 @@ OutputEditor::OutputEditor(QWidget* parent) : QDialog(parent, kModalFrame) {
 }
 
 QWidget* OutputEditor::buildSizePart() {
-    auto* group = new QGroupBox(Said("Format and size"), this);
+    auto* group = new QGroupBox(QCoreApplication::translate("Window", "Format and size"), this);
     m_format = Choices(group);
     m_format->setObjectName(QStringLiteral("format"));
-    m_format->addItem(Said("Original format"));
+    m_format->addItem(QCoreApplication::translate("Window", "Original format"));
     m_format->addItems(ShownFormatNames());
     m_size = Choices(group);
     m_size->setObjectName(QStringLiteral("sizeRule"));
@@ -143,8 +143,9 @@ QWidget* OutputEditor::buildSizePart() {
     m_crop = Choices(group);
     m_crop->setObjectName(QStringLiteral("crop"));
     for (Gravity gravity : kCropChoices) {
-        const QString text =
-            gravity == Gravity::Attention ? Said("Subject (attention)") : GravityText(gravity);
+        const QString text = gravity == Gravity::Attention
+                                 ? QCoreApplication::translate("Window", "Subject (attention)")
+                                 : GravityText(gravity);
         m_crop->addItem(text.left(1).toUpper() + text.mid(1), static_cast<int>(gravity));
     }
     auto* checks = new QHBoxLayout;
@@ -154,13 +155,13 @@ QWidget* OutputEditor::buildSizePart() {
     checks->addStretch();
 
     QFormLayout* form = Form(group);
-    form->addRow(Said("&Format:"), m_format);
-    form->addRow(Said("&Size:"), m_size);
-    form->addRow(Said("Pi&xels:"), sides);
+    form->addRow(QCoreApplication::translate("Window", "&Format:"), m_format);
+    form->addRow(QCoreApplication::translate("Window", "&Size:"), m_size);
+    form->addRow(QCoreApplication::translate("Window", "Pi&xels:"), sides);
     static_cast<QLabel*>(form->labelForField(sides))->setBuddy(m_width);
-    form->addRow(Said("P&ercentage:"), m_percent);
+    form->addRow(QCoreApplication::translate("Window", "P&ercentage:"), m_percent);
     form->addRow(checks);
-    form->addRow(Said("&Crop:"), m_crop);
+    form->addRow(QCoreApplication::translate("Window", "&Crop:"), m_crop);
     connect(m_size, &QComboBox::currentIndexChanged, this, &OutputEditor::showSizeFields);
     connect(m_format, &QComboBox::currentIndexChanged, this, &OutputEditor::showFormatFields);
     for (QSpinBox* side : {m_width, m_height}) {
@@ -172,7 +173,7 @@ QWidget* OutputEditor::buildSizePart() {
 }
 
 QWidget* OutputEditor::buildEncodingPart() {
-    auto* group = new QGroupBox(Said("Quality and file"), this);
+    auto* group = new QGroupBox(QCoreApplication::translate("Window", "Quality and file"), this);
     m_quality = OffBox<QSpinBox>(group, QT_TRANSLATE_NOOP("Window", "Automatic"));
     m_quality->setRange(0, kMaxQuality);
     m_target = OffBox<QSpinBox>(group, QT_TRANSLATE_NOOP("Window", "Off"));
@@ -183,7 +184,8 @@ QWidget* OutputEditor::buildEncodingPart() {
     m_sharpen->setDecimals(2);
     m_sharpen->setSingleStep(0.1);
     m_chroma = Choices(group);
-    m_chroma->addItem(Said("Automatic"), static_cast<int>(Chroma::Automatic));
+    m_chroma->addItem(QCoreApplication::translate("Window", "Automatic"),
+                      static_cast<int>(Chroma::Automatic));
     m_chroma->addItem(QStringLiteral("4:2:0"), static_cast<int>(Chroma::Half));
     m_chroma->addItem(QStringLiteral("4:4:4"), static_cast<int>(Chroma::Full));
     m_progressive = Check(group, QT_TRANSLATE_NOOP("Window", "&Progressive JPEG"));
@@ -192,10 +194,10 @@ QWidget* OutputEditor::buildEncodingPart() {
         Check(group, QT_TRANSLATE_NOOP("Window", "&Remove metadata (EXIF, GPS, camera serial)"));
 
     QFormLayout* form = Form(group);
-    form->addRow(Said("&Quality:"), m_quality);
-    form->addRow(Said("Size &target:"), m_target);
-    form->addRow(Said("S&harpen:"), m_sharpen);
-    form->addRow(Said("Chr&oma:"), m_chroma);
+    form->addRow(QCoreApplication::translate("Window", "&Quality:"), m_quality);
+    form->addRow(QCoreApplication::translate("Window", "Size &target:"), m_target);
+    form->addRow(QCoreApplication::translate("Window", "S&harpen:"), m_sharpen);
+    form->addRow(QCoreApplication::translate("Window", "Chr&oma:"), m_chroma);
     form->addRow(m_progressive);
     form->addRow(m_neverLarger);
     form->addRow(m_strip);
@@ -203,7 +205,7 @@ QWidget* OutputEditor::buildEncodingPart() {
 }
 
 QWidget* OutputEditor::buildNamePart() {
-    auto* group = new QGroupBox(Said("Name"), this);
+    auto* group = new QGroupBox(QCoreApplication::translate("Window", "Name"), this);
     m_label = new QLineEdit(group);
     m_label->setObjectName(QStringLiteral("label"));
     m_name = new QLineEdit(group);
@@ -214,9 +216,9 @@ QWidget* OutputEditor::buildNamePart() {
     m_example->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFormLayout* form = Form(group);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    form->addRow(Said("&Label:"), m_label);
-    form->addRow(Said("&Name:"), m_name);
-    form->addRow(Said("Example:"), m_example);
+    form->addRow(QCoreApplication::translate("Window", "&Label:"), m_label);
+    form->addRow(QCoreApplication::translate("Window", "&Name:"), m_name);
+    form->addRow(QCoreApplication::translate("Window", "Example:"), m_example);
     connect(m_name, &QLineEdit::textChanged, this, &OutputEditor::showExample);
     connect(m_label, &QLineEdit::textChanged, this, &OutputEditor::showExample);
     return group;

@@ -16,7 +16,7 @@ QString Said(const char* text) {
 QString FormatSummary(const OutputShape& shape) {
     const OutputFormat* format = FindOutputFormat(shape.nFormat);
     if (shape.bChangeFormat == 0 || format == nullptr) {
-        return Said("original format");
+        return QCoreApplication::translate("Window", "original format");
     }
     return QString::fromStdString(ExtensionText(*format)).toUpper();
 }
@@ -27,7 +27,7 @@ QString Box(int width, int height) {
 
 QString RecordSize(const OutputShape& shape) {
     if (shape.bResize == 0) {
-        return Said("original size");
+        return QCoreApplication::translate("Window", "original size");
     }
     if (shape.nResizeMode == kResizePercent) {
         return QLocale().toString(double(shape.fScale) * 100, 'g', 4) + QLatin1Char('%');
@@ -36,7 +36,7 @@ QString RecordSize(const OutputShape& shape) {
 }
 
 QString Kilobytes(int64_t bytes) {
-    return Said("at most %1 KB").arg((bytes + 1023) / 1024);
+    return QCoreApplication::translate("Window", "at most %1 KB").arg((bytes + 1023) / 1024);
 }
 
 }  // namespace
@@ -56,11 +56,11 @@ QString SizeSummary(const OutputRecipe& recipe) {
     const SizeRule& size = recipe.picture.size;
     switch (size.kind) {
         case SizeRuleKind::LongEdge:
-            return Said("longest edge %1").arg(size.width);
+            return QCoreApplication::translate("Window", "longest edge %1").arg(size.width);
         case SizeRuleKind::ShortEdge:
-            return Said("shortest edge %1").arg(size.width);
+            return QCoreApplication::translate("Window", "shortest edge %1").arg(size.width);
         case SizeRuleKind::Fill:
-            return Said("fill %1, %2")
+            return QCoreApplication::translate("Window", "fill %1, %2")
                 .arg(Box(size.width, size.height), GravityText(recipe.picture.crop));
         case SizeRuleKind::Record:
             break;
@@ -72,7 +72,7 @@ QString OutputSummary(const OutputRecipe& recipe) {
     const ConvertOptions& picture = recipe.picture;
     QStringList parts{FormatSummary(recipe.shape), SizeSummary(recipe)};
     if (picture.quality > 0) {
-        parts << Said("quality %1").arg(picture.quality);
+        parts << QCoreApplication::translate("Window", "quality %1").arg(picture.quality);
     }
     if (picture.maxBytes > 0) {
         parts << Kilobytes(picture.maxBytes);
@@ -88,7 +88,7 @@ QString OutputCountText(size_t outputs) {
     if (outputs <= 1) {
         return {};
     }
-    return Said("Outputs per file: %1").arg(outputs);
+    return QCoreApplication::translate("Window", "Outputs per file: %1").arg(outputs);
 }
 
 }  // namespace scalindo::ui

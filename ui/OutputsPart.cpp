@@ -46,7 +46,8 @@ std::string PresetTitle(const QString& typed) {
 
 }  // namespace
 
-OutputsPart::OutputsPart(QWidget* parent) : QGroupBox(Said("Outputs"), parent) {
+OutputsPart::OutputsPart(QWidget* parent)
+    : QGroupBox(QCoreApplication::translate("Window", "Outputs"), parent) {
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("outputs"));
     m_list->setMinimumHeight(m_list->fontMetrics().lineSpacing() * kListRows);
@@ -95,7 +96,8 @@ void OutputsPart::setOutputs(const OutputRecipe& first, const std::vector<Output
 void OutputsPart::setFirstOutput(const OutputRecipe& first) {
     m_first = first;
     if (QListWidgetItem* row = m_list->item(0)) {
-        row->setText(Said("Main window: %1").arg(OutputSummary(m_first)));
+        row->setText(
+            QCoreApplication::translate("Window", "Main window: %1").arg(OutputSummary(m_first)));
     }
 }
 
@@ -200,14 +202,17 @@ void OutputsPart::saveAsPreset() {
     const OutputRecipe& recipe = m_more[static_cast<size_t>(index)];
     bool ok = false;
     const QString typed =
-        QInputDialog::getText(window(), Said("Save as Preset"), Said("Preset name:"),
+        QInputDialog::getText(window(), QCoreApplication::translate("Window", "Save as Preset"),
+                              QCoreApplication::translate("Window", "Preset name:"),
                               QLineEdit::Normal, QString::fromStdString(recipe.picture.label), &ok);
     if (!ok) {
         return;
     }
     const std::string title = PresetTitle(typed);
     if (title.empty()) {
-        ShowMessageBox(window(), Said("A preset needs a name of one line, at most 200 bytes."),
+        ShowMessageBox(window(),
+                       QCoreApplication::translate(
+                           "Window", "A preset needs a name of one line, at most 200 bytes."),
                        QMessageBox::Warning);
         return;
     }
@@ -220,9 +225,11 @@ void OutputsPart::saveAsPreset() {
         }
     }
     if (m_presets.size() >= kMaxOwnPresets) {
-        ShowMessageBox(window(),
-                       Said("There are already %1 presets of your own.").arg(kMaxOwnPresets),
-                       QMessageBox::Warning);
+        ShowMessageBox(
+            window(),
+            QCoreApplication::translate("Window", "There are already %1 presets of your own.")
+                .arg(kMaxOwnPresets),
+            QMessageBox::Warning);
         return;
     }
     m_presets.push_back({title, recipe});
