@@ -310,6 +310,27 @@ bool PictureDiffersFromDefaults(const ConvertOptions& picture) {
            picture.neverLarger != defaults.neverLarger;
 }
 
+std::string LaterKeyLines(const std::string& prefix, const ConvertOptions& p) {
+    const ConvertOptions defaults;
+    std::string lines;
+    // Only where they say something, so older blocks keep their bytes.
+    auto later = [&](bool differs, const char* key, const std::string& value) {
+        if (differs) {
+            lines += prefix + key + "=" + value + "\n";
+        }
+    };
+    later(!p.label.empty() && IsLineText(p.label), "label", p.label);
+    later(!(p.size == defaults.size), "size-rule", SizeRuleText(p.size));
+    later(p.crop != defaults.crop, "crop", GravityName(p.crop));
+    later(p.maxBytes > 0 && p.maxBytes <= kMaxBytes, "max-bytes", std::to_string(p.maxBytes));
+    later(p.name != defaults.name && !p.name.empty() && IsLineText(p.name), "name", p.name);
+    later(p.sharpen > 0 && p.sharpen <= kMaxSharpen, "sharpen", AmountText(p.sharpen));
+    later(p.progressive, "progressive", YesNo(true));
+    later(p.chroma != defaults.chroma, "chroma", ChromaName(p.chroma));
+    later(p.neverLarger, "never-larger", YesNo(true));
+    return lines;
+}
+
 std::string RecipeLines(const std::string& prefix, const OutputRecipe& recipe, bool withShape) {
     const ConvertOptions& p = recipe.picture;
     const ConvertOptions defaults;
@@ -324,21 +345,7 @@ std::string RecipeLines(const std::string& prefix, const OutputRecipe& recipe, b
     lines +=
         line("background", IsStorableColour(p.background) ? p.background : defaults.background);
     lines += line("convert-to-srgb", YesNo(p.toSrgb));
-    // Later keys: only where they say something, so older blocks keep their bytes.
-    auto later = [&](bool differs, const char* key, const std::string& value) {
-        if (differs) {
-            lines += line(key, value);
-        }
-    };
-    later(!p.label.empty() && IsLineText(p.label), "label", p.label);
-    later(!(p.size == defaults.size), "size-rule", SizeRuleText(p.size));
-    later(p.crop != defaults.crop, "crop", GravityName(p.crop));
-    later(p.maxBytes > 0 && p.maxBytes <= kMaxBytes, "max-bytes", std::to_string(p.maxBytes));
-    later(p.name != defaults.name && !p.name.empty() && IsLineText(p.name), "name", p.name);
-    later(p.sharpen > 0 && p.sharpen <= kMaxSharpen, "sharpen", AmountText(p.sharpen));
-    later(p.progressive, "progressive", YesNo(true));
-    later(p.chroma != defaults.chroma, "chroma", ChromaName(p.chroma));
-    later(p.neverLarger, "never-larger", YesNo(true));
+    lines += LaterKeyLines(prefix, p);
     return lines;
 }
 

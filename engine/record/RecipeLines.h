@@ -16,6 +16,10 @@ enum class LineUse { Applied, Unknown, Unreadable };
 // ones only where they differ from the defaults, so a block without them keeps its bytes.
 std::string RecipeLines(const std::string& prefix, const OutputRecipe& recipe, bool withShape);
 
+// The lines of the keys later versions added, only those that differ from the defaults ("" for
+// an output as older versions made it).
+std::string LaterKeyLines(const std::string& prefix, const ConvertOptions& picture);
+
 // Applies one line's key (prefix removed) and value: Unknown when the key is none of an
 // output's, Unreadable when the value is none this version reads.
 LineUse ApplyRecipeLine(const std::string& key, const std::string& value, OutputRecipe& recipe,
