@@ -674,26 +674,6 @@ Soll er angelegt werden?</translation>
         <translation>&amp;In Prozent</translation>
     </message>
     <message>
-        <source>The name is empty.</source>
-        <translation>Der Name ist leer.</translation>
-    </message>
-    <message>
-        <source>The name must not start with &quot;/&quot;.</source>
-        <translation>Der Name darf nicht mit „/“ beginnen.</translation>
-    </message>
-    <message>
-        <source>The name must not contain &quot;..&quot;.</source>
-        <translation>Der Name darf kein „..“ enthalten.</translation>
-    </message>
-    <message>
-        <source>A &quot;{&quot; is not closed.</source>
-        <translation>Ein „{“ ist nicht geschlossen.</translation>
-    </message>
-    <message>
-        <source>Unknown field {%1}.</source>
-        <translation>Unbekanntes Feld {%1}.</translation>
-    </message>
-    <message>
         <source>Original size</source>
         <translation>Originalgröße</translation>
     </message>
@@ -932,6 +912,14 @@ Soll er angelegt werden?</translation>
     <message>
         <source>Outputs per file: %1</source>
         <translation>Ausgaben je Datei: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 outputs could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 outputs were made with warnings.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -674,26 +674,6 @@ Do you want to create it?</source>
         <translation>En porcenta&amp;je</translation>
     </message>
     <message>
-        <source>The name is empty.</source>
-        <translation>El nombre está vacío.</translation>
-    </message>
-    <message>
-        <source>The name must not start with &quot;/&quot;.</source>
-        <translation>El nombre no puede empezar por «/».</translation>
-    </message>
-    <message>
-        <source>The name must not contain &quot;..&quot;.</source>
-        <translation>El nombre no puede contener «..».</translation>
-    </message>
-    <message>
-        <source>A &quot;{&quot; is not closed.</source>
-        <translation>Falta cerrar una «{».</translation>
-    </message>
-    <message>
-        <source>Unknown field {%1}.</source>
-        <translation>Campo desconocido {%1}.</translation>
-    </message>
-    <message>
         <source>Original size</source>
         <translation>Tamaño original</translation>
     </message>
@@ -932,6 +912,14 @@ Do you want to create it?</source>
     <message>
         <source>Outputs per file: %1</source>
         <translation>Salidas por archivo: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 outputs could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 outputs were made with warnings.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

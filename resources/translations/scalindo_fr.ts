@@ -674,26 +674,6 @@ Voulez-vous le créer ?</translation>
         <translation>&amp;En pourcentage</translation>
     </message>
     <message>
-        <source>The name is empty.</source>
-        <translation>Le nom est vide.</translation>
-    </message>
-    <message>
-        <source>The name must not start with &quot;/&quot;.</source>
-        <translation>Le nom ne doit pas commencer par « / ».</translation>
-    </message>
-    <message>
-        <source>The name must not contain &quot;..&quot;.</source>
-        <translation>Le nom ne doit pas contenir « .. ».</translation>
-    </message>
-    <message>
-        <source>A &quot;{&quot; is not closed.</source>
-        <translation>Une « { » n&apos;est pas fermée.</translation>
-    </message>
-    <message>
-        <source>Unknown field {%1}.</source>
-        <translation>Champ inconnu {%1}.</translation>
-    </message>
-    <message>
         <source>Original size</source>
         <translation>Taille d&apos;origine</translation>
     </message>
@@ -932,6 +912,14 @@ Voulez-vous le créer ?</translation>
     <message>
         <source>Outputs per file: %1</source>
         <translation>Sorties par fichier : %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 outputs could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 outputs were made with warnings.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

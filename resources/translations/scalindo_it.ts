@@ -674,26 +674,6 @@ Crearla?</translation>
         <translation>I&amp;n percentuale</translation>
     </message>
     <message>
-        <source>The name is empty.</source>
-        <translation>Il nome è vuoto.</translation>
-    </message>
-    <message>
-        <source>The name must not start with &quot;/&quot;.</source>
-        <translation>Il nome non deve iniziare con &quot;/&quot;.</translation>
-    </message>
-    <message>
-        <source>The name must not contain &quot;..&quot;.</source>
-        <translation>Il nome non deve contenere &quot;..&quot;.</translation>
-    </message>
-    <message>
-        <source>A &quot;{&quot; is not closed.</source>
-        <translation>Una &quot;{&quot; non è chiusa.</translation>
-    </message>
-    <message>
-        <source>Unknown field {%1}.</source>
-        <translation>Campo sconosciuto {%1}.</translation>
-    </message>
-    <message>
         <source>Original size</source>
         <translation>Dimensione originale</translation>
     </message>
@@ -932,6 +912,14 @@ Crearla?</translation>
     <message>
         <source>Outputs per file: %1</source>
         <translation>Uscite per file: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 outputs could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 outputs were made with warnings.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -674,26 +674,6 @@ Do you want to create it?</source>
         <translation>パーセント単位(&amp;G)</translation>
     </message>
     <message>
-        <source>The name is empty.</source>
-        <translation>名前が空です。</translation>
-    </message>
-    <message>
-        <source>The name must not start with &quot;/&quot;.</source>
-        <translation>名前を「/」で始めることはできません。</translation>
-    </message>
-    <message>
-        <source>The name must not contain &quot;..&quot;.</source>
-        <translation>名前に「..」を含めることはできません。</translation>
-    </message>
-    <message>
-        <source>A &quot;{&quot; is not closed.</source>
-        <translation>「{」が閉じられていません。</translation>
-    </message>
-    <message>
-        <source>Unknown field {%1}.</source>
-        <translation>不明なフィールド {%1}。</translation>
-    </message>
-    <message>
         <source>Original size</source>
         <translation>元のサイズ</translation>
     </message>
@@ -932,6 +912,14 @@ Do you want to create it?</source>
     <message>
         <source>Outputs per file: %1</source>
         <translation>ファイルごとの出力: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 outputs could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 outputs were made with warnings.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

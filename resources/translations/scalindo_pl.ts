@@ -674,26 +674,6 @@ Czy go utworzyć?</translation>
         <translation>P&amp;rocenty</translation>
     </message>
     <message>
-        <source>The name is empty.</source>
-        <translation>Nazwa jest pusta.</translation>
-    </message>
-    <message>
-        <source>The name must not start with &quot;/&quot;.</source>
-        <translation>Nazwa nie może zaczynać się od „/”.</translation>
-    </message>
-    <message>
-        <source>The name must not contain &quot;..&quot;.</source>
-        <translation>Nazwa nie może zawierać „..”.</translation>
-    </message>
-    <message>
-        <source>A &quot;{&quot; is not closed.</source>
-        <translation>Nawias „{” nie jest zamknięty.</translation>
-    </message>
-    <message>
-        <source>Unknown field {%1}.</source>
-        <translation>Nieznane pole {%1}.</translation>
-    </message>
-    <message>
         <source>Original size</source>
         <translation>Oryginalny rozmiar</translation>
     </message>
@@ -932,6 +912,14 @@ Czy go utworzyć?</translation>
     <message>
         <source>Outputs per file: %1</source>
         <translation>Wyjść na plik: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 outputs could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 outputs were made with warnings.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

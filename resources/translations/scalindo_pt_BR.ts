@@ -674,26 +674,6 @@ Deseja criá-la?</translation>
         <translation>Em porce&amp;ntagem</translation>
     </message>
     <message>
-        <source>The name is empty.</source>
-        <translation>O nome está vazio.</translation>
-    </message>
-    <message>
-        <source>The name must not start with &quot;/&quot;.</source>
-        <translation>O nome não pode começar com &quot;/&quot;.</translation>
-    </message>
-    <message>
-        <source>The name must not contain &quot;..&quot;.</source>
-        <translation>O nome não pode conter &quot;..&quot;.</translation>
-    </message>
-    <message>
-        <source>A &quot;{&quot; is not closed.</source>
-        <translation>Um &quot;{&quot; não foi fechado.</translation>
-    </message>
-    <message>
-        <source>Unknown field {%1}.</source>
-        <translation>Campo desconhecido {%1}.</translation>
-    </message>
-    <message>
         <source>Original size</source>
         <translation>Tamanho original</translation>
     </message>
@@ -932,6 +912,14 @@ Deseja criá-la?</translation>
     <message>
         <source>Outputs per file: %1</source>
         <translation>Saídas por arquivo: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 outputs could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 outputs were made with warnings.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -674,26 +674,6 @@ Do you want to create it?</source>
         <translation>按百分比(&amp;G)</translation>
     </message>
     <message>
-        <source>The name is empty.</source>
-        <translation>名称为空。</translation>
-    </message>
-    <message>
-        <source>The name must not start with &quot;/&quot;.</source>
-        <translation>名称不能以“/”开头。</translation>
-    </message>
-    <message>
-        <source>The name must not contain &quot;..&quot;.</source>
-        <translation>名称不能包含“..”。</translation>
-    </message>
-    <message>
-        <source>A &quot;{&quot; is not closed.</source>
-        <translation>“{”未闭合。</translation>
-    </message>
-    <message>
-        <source>Unknown field {%1}.</source>
-        <translation>未知字段 {%1}。</translation>
-    </message>
-    <message>
         <source>Original size</source>
         <translation>原始尺寸</translation>
     </message>
@@ -932,6 +912,14 @@ Do you want to create it?</source>
     <message>
         <source>Outputs per file: %1</source>
         <translation>每个文件的输出：%1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 outputs could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 outputs were made with warnings.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -322,7 +322,7 @@ TEST(OutputEditor, ExampleNameFollowsTheTemplate) {
         {"{folder}/{output}-{name}", "trip/web-beach.jpg"},
         {"{name}_{width}x{height}", "beach_300x200.jpg"},
         {"{counter:4}-{counter}", "0001-1.jpg"},
-        {"{name}.{ext}", "beach.jpg.jpg"},
+        {"{name}.{ext}", "beach.png.jpg"},  // {ext}: the input's own
         {"../{name}", ""},
         {"/tmp/{name}", ""},
         {"{nom}", ""},
