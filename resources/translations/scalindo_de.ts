@@ -915,11 +915,11 @@ Soll er angelegt werden?</translation>
     </message>
     <message>
         <source>%1 of %2 outputs could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Ausgaben konnten nicht erstellt werden.</translation>
     </message>
     <message>
         <source>%1 of %2 outputs were made with warnings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Ausgaben wurden mit Warnungen erstellt.</translation>
     </message>
 </context>
 </TS>

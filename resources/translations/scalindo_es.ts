@@ -915,11 +915,11 @@ Do you want to create it?</source>
     </message>
     <message>
         <source>%1 of %2 outputs could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron crear %1 de %2 salidas.</translation>
     </message>
     <message>
         <source>%1 of %2 outputs were made with warnings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se crearon %1 de %2 salidas con advertencias.</translation>
     </message>
 </context>
 </TS>

@@ -915,11 +915,11 @@ Voulez-vous le créer ?</translation>
     </message>
     <message>
         <source>%1 of %2 outputs could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sorties sur %2 n&apos;ont pas pu être créées.</translation>
     </message>
     <message>
         <source>%1 of %2 outputs were made with warnings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sorties sur %2 ont été créées avec des avertissements.</translation>
     </message>
 </context>
 </TS>

@@ -915,11 +915,11 @@ Crearla?</translation>
     </message>
     <message>
         <source>%1 of %2 outputs could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile creare %1 uscite su %2.</translation>
     </message>
     <message>
         <source>%1 of %2 outputs were made with warnings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uscite su %2 sono state create con avvisi.</translation>
     </message>
 </context>
 </TS>

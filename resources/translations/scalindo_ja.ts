@@ -915,11 +915,11 @@ Do you want to create it?</source>
     </message>
     <message>
         <source>%1 of %2 outputs could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 個の出力のうち %1 個を作成できませんでした。</translation>
     </message>
     <message>
         <source>%1 of %2 outputs were made with warnings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 個の出力のうち %1 個は警告付きで作成されました。</translation>
     </message>
 </context>
 </TS>

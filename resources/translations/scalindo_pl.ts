@@ -915,11 +915,11 @@ Czy go utworzyć?</translation>
     </message>
     <message>
         <source>%1 of %2 outputs could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć %1 z %2 wyjść.</translation>
     </message>
     <message>
         <source>%1 of %2 outputs were made with warnings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2 wyjść utworzono z ostrzeżeniami.</translation>
     </message>
 </context>
 </TS>

@@ -915,11 +915,11 @@ Deseja criá-la?</translation>
     </message>
     <message>
         <source>%1 of %2 outputs could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar %1 de %2 saídas.</translation>
     </message>
     <message>
         <source>%1 of %2 outputs were made with warnings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 saídas foram criadas com avisos.</translation>
     </message>
 </context>
 </TS>

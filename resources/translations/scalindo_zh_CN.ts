@@ -915,11 +915,11 @@ Do you want to create it?</source>
     </message>
     <message>
         <source>%1 of %2 outputs could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 个输出中有 %1 个无法生成。</translation>
     </message>
     <message>
         <source>%1 of %2 outputs were made with warnings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 个输出中有 %1 个在生成时出现警告。</translation>
     </message>
 </context>
 </TS>
