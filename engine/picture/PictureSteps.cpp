@@ -10,6 +10,7 @@
 #include "engine/picture/Magick.h"
 #include "engine/picture/MetadataStrip.h"
 #include "platform/AsciiText.h"
+#include "platform/PathNames.h"
 
 namespace scalindo {
 namespace {
@@ -155,6 +156,21 @@ Size CommonCanvas(const PictureSteps& steps, const OutputTraits& traits) {
     return differ ? canvas : Size{};
 }
 
+// The JPEG settings chosen over the writer's own (Automatic chroma keeps the quality's
+// choice), and the file-size target, which every format honours.
+void DecideEncoding(const ConvertOptions& options, const std::string& outputExtension,
+                    PictureSteps& steps) {
+    steps.maxBytes = std::max<int64_t>(options.maxBytes, 0);
+    if (!IsJpegExtension(outputExtension)) {
+        return;
+    }
+    steps.progressive = options.progressive;
+    if (options.chroma != Chroma::Automatic) {
+        steps.halveChroma = options.chroma == Chroma::Half;
+        steps.fullChroma = options.chroma == Chroma::Full;
+    }
+}
+
 }  // namespace
 
 bool SwapsSides(OrientationType orientation) {
@@ -185,6 +201,7 @@ PictureSteps DecideSteps(const Image* pinged, const ProjectConfig& config,
         steps.halveChroma = quality.halveChroma;
     }
     steps.deflate = traits.deflate;
+    DecideEncoding(options, outputExtension, steps);
     return steps;
 }
 
@@ -244,6 +261,20 @@ void AppendColour(Words& words, const PictureSteps& steps) {
     }
 }
 
+// ImageMagick's JPEG writer searches the quality for a size as the program does; libwebp
+// has a size target of its own.
+void AppendSizeTarget(Words& words, const PictureSteps& steps, const std::string& extension) {
+    if (steps.maxBytes <= 0) {
+        return;
+    }
+    const std::string bytes = std::to_string(steps.maxBytes);
+    if (IsJpegExtension(extension)) {
+        Append(words, {"-define", "jpeg:extent=" + bytes});
+    } else if (AsciiLower(extension) == "webp" && steps.frames.size() == 1) {
+        Append(words, {"-define", "webp:target-size=" + bytes});
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> StepsCommand(const PictureSteps& steps, const std::string& input,
@@ -297,6 +328,13 @@ std::vector<std::string> StepsCommand(const PictureSteps& steps, const std::stri
     if (steps.halveChroma) {
         Append(words, {"-sampling-factor", kHalvedChroma});
     }
+    if (steps.fullChroma) {
+        Append(words, {"-sampling-factor", kFullChroma});
+    }
+    if (steps.progressive) {
+        Append(words, {"-interlace", "JPEG"});
+    }
+    AppendSizeTarget(words, steps, PathExtension(output));
     words.push_back(output);
     return words;
 }
