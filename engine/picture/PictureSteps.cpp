@@ -261,17 +261,12 @@ void AppendColour(Words& words, const PictureSteps& steps) {
     }
 }
 
-// ImageMagick's JPEG writer searches the quality for a size as the program does; libwebp
-// has a size target of its own.
+// ImageMagick's JPEG writer searches the quality for a size much as the program does (it
+// may stop a step lower). libwebp's size target is no match: it also raises the quality
+// to come near the size, and without several passes it does nothing.
 void AppendSizeTarget(Words& words, const PictureSteps& steps, const std::string& extension) {
-    if (steps.maxBytes <= 0) {
-        return;
-    }
-    const std::string bytes = std::to_string(steps.maxBytes);
-    if (IsJpegExtension(extension)) {
-        Append(words, {"-define", "jpeg:extent=" + bytes});
-    } else if (AsciiLower(extension) == "webp" && steps.frames.size() == 1) {
-        Append(words, {"-define", "webp:target-size=" + bytes});
+    if (steps.maxBytes > 0 && IsJpegExtension(extension)) {
+        Append(words, {"-define", "jpeg:extent=" + std::to_string(steps.maxBytes)});
     }
 }
 

@@ -68,8 +68,8 @@ PictureSteps DecideSteps(const Image* pinged, const ProjectConfig& config,
                          const ConvertOptions& options, const std::string& outputExtension);
 
 // The convert command line that does what `steps` does, on these paths. A file-size target
-// becomes the size define of the JPEG and WebP writers (their own search, near the program's);
-// convert has none for the other formats (SizeTargetNote).
+// becomes the JPEG writer's size define (its own search, near the program's); convert has
+// none for the other formats (SizeTargetNote).
 std::vector<std::string> StepsCommand(const PictureSteps& steps, const std::string& input,
                                       const std::string& output);
 

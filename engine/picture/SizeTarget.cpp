@@ -6,7 +6,6 @@
 #include "engine/picture/HeifPicture.h"
 #include "engine/picture/MemoryBudget.h"
 #include "engine/picture/OutputTraits.h"
-#include "platform/AsciiText.h"
 #include "platform/PathNames.h"
 
 namespace scalindo {
@@ -92,8 +91,7 @@ std::string SizeTargetNote(const PictureSteps& steps, const std::string& output)
         return {};
     }
     const std::string extension = PathExtension(output);
-    const bool oneFrame = steps.frames.size() == 1;
-    if (IsJpegExtension(extension) || (AsciiLower(extension) == "webp" && oneFrame)) {
+    if (IsJpegExtension(extension)) {
         return {};
     }
     const std::string target = "at most " + ByteSizeText(static_cast<uint64_t>(steps.maxBytes));

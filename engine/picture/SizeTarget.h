@@ -34,7 +34,7 @@ Status EncodeWithinSize(const QualityEncoder& encode, const SizeSearch& search, 
 Status CheckFixedSize(uint64_t size, int64_t maxBytes);
 
 // What the dry run's convert command (StepsCommand) cannot say of the target for `output`:
-// empty where its size define says it (JPEG, WebP), else words for the reader, such as
+// empty where its size define says it (JPEG), else words for the reader, such as
 // "at most 500 KB: the quality is found by encoding, 80 at the most".
 std::string SizeTargetNote(const PictureSteps& steps, const std::string& output);
 

@@ -3,7 +3,9 @@
 // choice; the dry run's command writes the same settings and meets the size target.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/batch/ConvertFile.h"
 #include "engine/picture/InputFile.h"
@@ -123,6 +125,9 @@ TEST_F(JpegSettings, OtherFormatsIgnoreThem) {
         EXPECT_FALSE(plan.steps.progressive);
         EXPECT_FALSE(plan.steps.fullChroma);
         EXPECT_FALSE(plan.steps.halveChroma);
+        const std::vector<std::string> words = ConvertArguments(plan);
+        EXPECT_EQ(std::count(words.begin(), words.end(), "-interlace"), 0);
+        EXPECT_EQ(std::count(words.begin(), words.end(), "-sampling-factor"), 0);
     }
 }
 

@@ -221,15 +221,17 @@ TEST(SizeTarget, DryRunSaysWhatTheCommandCannot) {
     steps.quality = 80;
     steps.maxBytes = 500 * 1024;
     EXPECT_EQ(SizeTargetNote(steps, "/o/a.jpg"), "");
-    EXPECT_EQ(SizeTargetNote(steps, "/o/a.webp"), "");
-    EXPECT_EQ(SizeTargetNote(steps, "/o/a.avif"),
-              "at most 500 KB: the quality is found by encoding, 80 at the most");
+    for (const char* output : {"/o/a.webp", "/o/a.avif", "/o/a.jxl"}) {
+        EXPECT_EQ(SizeTargetNote(steps, output),
+                  "at most 500 KB: the quality is found by encoding, 80 at the most");
+    }
+    steps.quality = 0;
+    EXPECT_EQ(SizeTargetNote(steps, "/o/a.heic"),
+              "at most 500 KB: the quality is found by encoding, 50 at the most");
+    EXPECT_EQ(SizeTargetNote(steps, "/o/a.jp2"),
+              "at most 500 KB, else the file fails: the format has no quality to lower");
     EXPECT_EQ(SizeTargetNote(steps, "/o/a.png"),
               "at most 500 KB, else the file fails: the format has no quality to lower");
-    steps.frames.resize(2);
-    steps.coalesce = true;
-    EXPECT_EQ(SizeTargetNote(steps, "/o/a.webp"),
-              "at most 500 KB: the quality is found by encoding, 80 at the most");
     steps.maxBytes = 0;
     EXPECT_EQ(SizeTargetNote(steps, "/o/a.png"), "");
 }
