@@ -19,6 +19,7 @@
 #include "cli/StopSignals.h"
 #include "engine/batch/BatchRequest.h"
 #include "engine/batch/BatchRunner.h"
+#include "engine/batch/OutputNames.h"
 #include "engine/batch/PictureFolder.h"
 #include "engine/batch/ReplacedInputs.h"
 #include "engine/batch/ResultText.h"
@@ -114,7 +115,7 @@ public:
         MutexLock lock(mutex_);
         asking_ = false;
         for (const auto& [index, result] : held_)
-            Print(index, result);
+            PrintEveryOutput(index, result);
         held_.clear();
         return answer;
     }
@@ -123,7 +124,7 @@ public:
         if (asking_) {
             held_.emplace_back(index, result);
         } else {
-            Print(index, result);
+            PrintEveryOutput(index, result);
         }
     }
     void OnBatchFinished(const BatchReport&) override {
@@ -131,15 +132,23 @@ public:
             terminal_.err << "\r\033[K" << std::flush;
     }
 
-    // Each file counts once: a picture converted from a damaged input is counted apart.
+    // Each output counts once: a picture converted from a damaged input is counted apart.
     int converted = 0, withWarnings = 0, skipped = 0, failed = 0;
-    int Finished() const { return converted + withWarnings + skipped + failed; }
+    int filesDone = 0;               // each file once, however many outputs it has
     int replaced = 0;                // of the converted: outputs a later file wrote over
     int unasked = 0;                 // only the dispatcher asks
     bool reportIncomplete = false;   // a line of the report could not be written
     bool outputUnavailable = false;  // an output's file system was full or read-only
 
 private:
+    // One line (and one report line) per output of the file.
+    void PrintEveryOutput(int index, const ConvertResult& result) {
+        ++filesDone;
+        Print(index, result);
+        for (const ConvertResult& more : result.more) {
+            Print(index, more);
+        }
+    }
     void Print(int index, const ConvertResult& result) {
         if (showProgress_)
             terminal_.err << "\r\033[K";
@@ -166,6 +175,8 @@ private:
                             << Printable(ReplacedText(
                                    request_.shown[static_cast<size_t>(result.replacedBy)]))
                             << ")";
+                    if (result.keptInputBytes)
+                        terminal_.out << " (" << kKeptInputBytesText << ")";
                     if (!result.warning.empty())
                         terminal_.out << " (warning: " << Printable(result.warning) << ")";
                     terminal_.out << "\n";
@@ -190,7 +201,7 @@ private:
         if (!terminal_.out)
             RequestStop();  // nobody reads the results any more (a closed pipe)
         if (showProgress_)
-            DrawProgress(terminal_, Finished(), request_.shown.size());
+            DrawProgress(terminal_, filesDone, request_.shown.size());
     }
     // With --verbose: " (JPEG, 41 ms)", the decoder and the time the conversion took.
     std::string Details(const ConvertResult& result) const {
@@ -268,45 +279,57 @@ private:
 };
 
 // --overwrite update: each file's stamp, and whether its output carries it already.
+// A file is up to date when every one of its outputs carries its mark.
 std::vector<std::optional<std::string>> StampOutputs(BatchRequest& request) {
-    const std::string fingerprint =
-        OptionsFingerprint(request.record.config, request.record.options.picture);
-    const std::vector<std::string> outputs = PlannedOutputs(request);
+    const std::vector<OutputPlan> plans = RequestOutputs(request);
+    const std::string fingerprint = OutputsFingerprint(plans);
+    std::vector<std::vector<std::string>> outputs;
+    for (size_t k = 0; k < plans.size(); ++k) {
+        outputs.push_back(OutputNamesFor(request, plans[k], k + 1));
+    }
     std::vector<std::optional<std::string>> stamps;
-    request.upToDate.assign(outputs.size(), false);
-    for (size_t i = 0; i < outputs.size(); ++i) {
+    request.upToDate.assign(request.record.files.size(), false);
+    for (size_t i = 0; i < request.record.files.size(); ++i) {
         stamps.push_back(InputStamp(request.record.files[i], fingerprint));
-        const std::string existing = ExistingOutput(outputs[i]);
-        request.upToDate[i] =
-            stamps.back() && !existing.empty() && CarriesStamp(existing, *stamps.back());
+        bool marked = stamps.back().has_value();
+        for (size_t k = 0; marked && k < outputs.size(); ++k) {
+            const std::string existing = ExistingOutput(outputs[k][i]);
+            marked = !existing.empty() && CarriesStamp(existing, *stamps.back());
+        }
+        request.upToDate[i] = marked;
     }
     return stamps;
 }
 
 int DryRun(const BatchRequest& request, Terminal& terminal) {
-    const ProjectConfig& config = request.record.config;
     int failed = 0;
-    auto outputs = PlannedOutputs(request);
+    const std::vector<OutputPlan> outputs = RequestOutputs(request);
+    std::vector<std::vector<std::string>> names;
+    for (size_t k = 0; k < outputs.size(); ++k) {
+        names.push_back(OutputNamesFor(request, outputs[k], k + 1));
+    }
     FinishFilesOnStop();  // the lines printed so far stay whole
-    for (size_t i = 0; i < outputs.size(); ++i) {
-        if (g_stopRequested) {
-            return kExitStopped;
+    for (size_t i = 0; i < request.record.files.size(); ++i) {
+        for (size_t k = 0; k < outputs.size(); ++k) {
+            if (g_stopRequested) {
+                return kExitStopped;
+            }
+            ConvertPlan plan;
+            if (Status planned = PlanConversion(request.record.files[i], outputs[k].config, plan,
+                                                outputs[k].picture);
+                !planned.ok()) {
+                terminal.out << "failed " << Printable(request.shown[i]) << ": "
+                             << Printable(planned.message()) << "\n";
+                ++failed;
+                break;
+            }
+            plan.outputPath = names[k][i];
+            std::string line;
+            for (const auto& word : ConvertArguments(plan)) {
+                line += (line.empty() ? "" : " ") + ShellQuote(word);
+            }
+            terminal.out << line << "\n";
         }
-        ConvertPlan plan;
-        if (Status planned = PlanConversion(request.record.files[i], config, plan,
-                                            request.record.options.picture);
-            !planned.ok()) {
-            terminal.out << "failed " << Printable(request.shown[i]) << ": "
-                         << Printable(planned.message()) << "\n";
-            ++failed;
-            continue;
-        }
-        plan.outputPath = outputs[i];
-        std::string line;
-        for (const auto& word : ConvertArguments(plan)) {
-            line += (line.empty() ? "" : " ") + ShellQuote(word);
-        }
-        terminal.out << line << "\n";
     }
     return failed == 0 ? kExitOk : kExitSomeFailed;
 }
@@ -481,15 +504,14 @@ int Convert(const CliOptions& options, BatchRequest& request, Terminal& terminal
     ToolObserver observer(options, request, terminal, report);
     if (options.updateOutputs)
         observer.MarkOutputsWith(StampOutputs(request));
-    observer.StartReport(DescribeRun(
-        OptionsFingerprint(request.record.config, request.record.options.picture), task));
+    observer.StartReport(DescribeRun(OutputsFingerprint(RequestOutputs(request)), task));
     LowerPictureLimits(BudgetRequest{options.memoryLimit, options.diskLimit});
     BatchRunner runner(request, observer);
     FinishFilesOnStop();
     SetCurrentRunner(&runner);
     runner.Run();
     SetCurrentRunner(nullptr);
-    size_t notReached = request.record.files.size() - static_cast<size_t>(observer.Finished());
+    size_t notReached = request.record.files.size() - static_cast<size_t>(observer.filesDone);
     if (!options.quiet) {
         terminal.out << observer.converted << " converted, ";
         if (observer.withWarnings > 0)
@@ -566,6 +588,9 @@ int RunParsed(CliOptions& options, Terminal& terminal) {
             options.rules.walkFolders
                 ? made
                 : Status::Error(made.message() + " (use --recursive to take the pictures inside)"));
+    }
+    if (Status named = CheckRequestOutputs(request); !named.ok()) {
+        return StopBeforeStart(terminal, named);
     }
     for (const auto& skipped : request.skips.unread)
         terminal.out << "skipped folder " << Printable(skipped) << "\n";

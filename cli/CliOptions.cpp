@@ -144,7 +144,28 @@ ParseResult Parser::Run(const std::vector<std::string>& arguments) {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& options) {
     InitDefaults(options.config);
-    return Parser(options).Run(arguments);
+    ParseResult result = Parser(options).Run(arguments);
+    if (result.status == ParseStatus::Ok) {
+        GatherOutputs(options);
+    }
+    return result;
+}
+
+void GatherOutputs(CliOptions& options) {
+    if (options.closedOutputs.empty()) {
+        return;
+    }
+    std::vector<OutputRecipe> outputs = std::move(options.closedOutputs);
+    options.closedOutputs.clear();
+    outputs.push_back({ShapeOf(options.config), options.stored.picture});
+    const bool autoOrient = options.stored.picture.autoOrient;  // the run's, not an output's
+    options.config = WithShape(options.config, outputs.front().shape);
+    options.stored.picture = outputs.front().picture;
+    for (size_t k = 1; k < outputs.size(); ++k) {
+        outputs[k].picture.autoOrient = autoOrient;
+        options.stored.moreOutputs.push_back(outputs[k]);
+    }
+    options.stored.picture.autoOrient = autoOrient;
 }
 
 std::string UsageText() {

@@ -43,6 +43,9 @@ struct CliOptions {
     std::string filesFrom;  // a list of inputs, "-" for standard input; empty: none
     bool filesFromNul = false;
     ShardSpec shard;
+    // The outputs --and closed, the first output first; the options after the last --and make
+    // the last output. Empty: one output, or the further outputs of a settings file only.
+    std::vector<OutputRecipe> closedOutputs;
     std::string reportPath;  // empty: no report
     bool help = false;
     bool version = false;
@@ -59,5 +62,9 @@ struct ParseResult {
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& options);
 
 std::string UsageText();
+
+// After the options: the outputs --and made, as the record (the first) and the stored options'
+// further outputs (appended to a loaded file's).
+void GatherOutputs(CliOptions& options);
 
 }  // namespace scalindo::cli

@@ -105,7 +105,29 @@ std::string MetadataSection() {
     return text;
 }
 
-const char* const kBatchTail = R"(.SH EXIT STATUS
+const char* const kBatchTail = R"(.SH OUTPUTS
+The options make one output of each input. \fB\-\-and\fR starts another: the options after it
+change a copy of the output before it (format, size rule, quality, size target, name, metadata);
+the folder, the times and what to do with existing files are the batch's.
+Each input is read once, decoded at the size the largest output needs, and every output is made
+from that picture.
+.PP
+Size rules: \fB\-r\fR and \fB\-p\fR as before, \fB\-\-long\-edge\fR, \fB\-\-short\-edge\fR, and
+\fB\-\-fill\fR \fIW\fRx\fIH\fR, which covers the box and crops to exactly that, where
+\fB\-\-crop\fR places it (\fBattention\fR: on the picture's subject). None enlarges unless
+\fB\-\-enlarge\fR is given.
+.PP
+Names: \fB\-\-name\fR takes a template of \fB{name}\fR, \fB{ext}\fR, \fB{width}\fR,
+\fB{height}\fR, \fB{date}\fR (EXIF DateTimeOriginal, else the file's time;
+\fB{date:%Y\-%m\-%d}\fR with strftime fields), \fB{counter}\fR (\fB{counter:4}\fR: four
+digits at least, in list order), \fB{folder}\fR and \fB{output}\fR (the output's
+\fB\-\-label\fR); "/" makes folders inside the output folder. A name that would leave it, or
+two outputs that would have one name, are refused before anything is written.
+.PP
+Presets (\fB\-\-preset\fR): "Web 1920", "Email 1280", "Thumbnail 256 square",
+"Feed 1080 \(mu 1350", "4K 3840", and those saved in the window.
+Settings files keep every output; a reader that knows only the options record takes the first.
+.SH EXIT STATUS
 .TP
 .B 0
 every file was converted or skipped
@@ -138,6 +160,9 @@ fit every photo into 800x600 pixels, as PNG, into the folder small
 .TP
 .B scalindo\-batch \-s web.bsx \-R ~/Pictures
 convert every picture below ~/Pictures with a settings file saved by the window
+.TP
+.B scalindo\-batch \-o web \-r 1920x1080 \-\-name '{name}\-1920' \-\-and \-\-fill 256x256 \-\-crop attention \-f webp \-\-name 'thumbs/{name}' photos/*.jpg
+a 1920x1080 JPEG and a 256x256 WebP thumbnail of each photo, from one read
 .TP
 .B scalindo\-batch \-n \-p 0.5 a.jpg
 print the convert command that halves a.jpg; change nothing

@@ -4,8 +4,11 @@
 
 #include "cli/CliOptions.h"
 #include "cli/OptionValues.h"
+#include "engine/output/NameTemplate.h"
 #include "engine/picture/MemoryBudget.h"
 #include "engine/record/OutputFormats.h"
+#include "engine/record/OutputPresets.h"
+#include "engine/record/RecipeLines.h"
 #include "settings/SettingsFile.h"
 
 namespace scalindo::cli {
@@ -82,6 +85,7 @@ ParseResult SetResize(CliOptions& o, const std::string& value) {
     }
     o.config.bResize = 1;
     o.config.nResizeMode = kResizePixels;
+    o.stored.picture.size = SizeRule();
     return Ok();
 }
 
@@ -92,6 +96,7 @@ ParseResult SetScale(CliOptions& o, const std::string& value) {
     }
     o.config.bResize = 1;
     o.config.nResizeMode = kResizePercent;
+    o.stored.picture.size = SizeRule();
     return Ok();
 }
 
@@ -168,6 +173,92 @@ ParseResult SetShard(CliOptions& o, const std::string& value) {
     return Ok();
 }
 
+ParseResult SetSizeRule(CliOptions& o, SizeRuleKind kind, const char* option,
+                        const std::string& value) {
+    SizeRule rule;
+    const std::string text = (kind == SizeRuleKind::Fill ? "fill:" : "long:") + value;
+    if (!ParseSizeRule(text, rule) ||
+        (kind == SizeRuleKind::Fill) != (value.find('x') != std::string::npos)) {
+        return Usage(std::string(option) +
+                     (kind == SizeRuleKind::Fill
+                          ? " wants WIDTHxHEIGHT such as 256x256, not '"
+                          : " wants a number of pixels such as 1920, not '") +
+                     value + "'");
+    }
+    rule.kind = kind;
+    o.stored.picture.size = rule;
+    o.config.bResize = 1;
+    return Ok();
+}
+
+ParseResult SetCrop(CliOptions& o, const std::string& value) {
+    if (!ParseGravity(value, o.stored.picture.crop)) {
+        return Usage(
+            "--crop wants centre, north, northeast, east, southeast, south, southwest, "
+            "west, northwest or attention, not '" +
+            value + "'");
+    }
+    return Ok();
+}
+
+ParseResult SetMaxBytes(CliOptions& o, const std::string& value) {
+    const std::optional<uint64_t> bytes = ParseByteSize(value);
+    if (!bytes || *bytes > (uint64_t{1} << 40)) {
+        return Usage("--max-bytes wants a size such as 500K or 2M, not '" + value + "'");
+    }
+    o.stored.picture.maxBytes = static_cast<int64_t>(*bytes);
+    return Ok();
+}
+
+ParseResult SetNameTemplate(CliOptions& o, const std::string& value) {
+    if (Status checked = CheckNameTemplate(value); !checked.ok()) {
+        return Usage("--name: " + checked.message());
+    }
+    o.stored.picture.name = value;
+    return Ok();
+}
+
+ParseResult SetSharpen(CliOptions& o, const std::string& value) {
+    OutputRecipe recipe{OutputShape(), o.stored.picture};
+    if (ApplyRecipeLine("sharpen", value, recipe, false) != LineUse::Applied) {
+        return Usage("--sharpen wants an amount from 0 to 10 such as 0.5, not '" + value + "'");
+    }
+    o.stored.picture.sharpen = recipe.picture.sharpen;
+    return Ok();
+}
+
+ParseResult SetSubsampling(CliOptions& o, const std::string& value) {
+    if (!ParseChroma(value, o.stored.picture.chroma)) {
+        return Usage("--subsampling wants 4:2:0, 4:4:4 or auto, not '" + value + "'");
+    }
+    return Ok();
+}
+
+// The output made so far is closed; the next starts as its copy.
+ParseResult StartNextOutput(CliOptions& o, const std::string&) {
+    if (o.closedOutputs.size() + o.stored.moreOutputs.size() + 1 >= kMaxOutputs) {
+        return Usage("at most " + std::to_string(kMaxOutputs) + " outputs");
+    }
+    o.closedOutputs.push_back({ShapeOf(o.config), o.stored.picture});
+    return Ok();
+}
+
+ParseResult UsePreset(CliOptions& o, const std::string& value) {
+    const OutputPreset* preset = FindPreset(value, o.stored.presets);
+    if (preset == nullptr) {
+        std::string names;
+        for (const OutputPreset& shipped : ShippedPresets()) {
+            names += (names.empty() ? "" : ", ") + ("'" + shipped.name + "'");
+        }
+        return Usage("unknown preset '" + value + "' (" + names + ", or one of your own)");
+    }
+    const bool autoOrient = o.stored.picture.autoOrient;
+    o.config = WithShape(o.config, preset->recipe.shape);
+    o.stored.picture = preset->recipe.picture;
+    o.stored.picture.autoOrient = autoOrient;
+    return Ok();
+}
+
 using Flag = const std::string&;  // a flag's value: always empty
 
 }  // namespace
@@ -195,8 +286,25 @@ const std::vector<OptionSpec>& OptionTable() {
         {"--no-resize", 0, nullptr, "keep the size",
          [](CliOptions& o, Flag) {
              o.config.bResize = 0;
+             o.stored.picture.size = SizeRule();
              return Ok();
          }},
+        {"--long-edge", 0, "N", "make the longer side N pixels",
+         [](CliOptions& o, const std::string& v) {
+             return SetSizeRule(o, SizeRuleKind::LongEdge, "--long-edge", v);
+         }},
+        {"--short-edge", 0, "N", "make the shorter side N pixels",
+         [](CliOptions& o, const std::string& v) {
+             return SetSizeRule(o, SizeRuleKind::ShortEdge, "--short-edge", v);
+         }},
+        {"--fill", 0, "WxH", "cover WxH and crop to exactly that (see --crop)",
+         [](CliOptions& o, const std::string& v) {
+             return SetSizeRule(o, SizeRuleKind::Fill, "--fill", v);
+         }},
+        {"--crop", 0, "WHERE",
+         "where --fill crops: centre (default), north, northeast, ..., northwest, or attention "
+         "(on the picture's subject)",
+         SetCrop},
         {"--match-long-sides", 0, nullptr, "swap the box's width and height to match the picture",
          [](CliOptions& o, Flag) {
              o.config.bMatchLongSides = 1;
@@ -246,6 +354,43 @@ const std::vector<OptionSpec>& OptionTable() {
              o.stored.picture.strip = true;
              return Ok();
          }},
+        {"--max-bytes", 0, "SIZE",
+         "the file at most SIZE (such as 500K): the highest quality that fits (JPEG, WebP, AVIF, "
+         "HEIC, JPEG XL)",
+         SetMaxBytes},
+        {"--sharpen", 0, "AMOUNT", "sharpen after making smaller (0.5 is light; default 0: off)",
+         SetSharpen},
+        {"--progressive", 0, nullptr, "write JPEG progressive",
+         [](CliOptions& o, Flag) {
+             o.stored.picture.progressive = true;
+             return Ok();
+         }},
+        {"--subsampling", 0, "4:2:0|4:4:4|auto", "JPEG colour resolution", SetSubsampling},
+        {"--never-larger", 0, nullptr,
+         "keep the input's own bytes when the output, of the same size and format, would be "
+         "larger",
+         [](CliOptions& o, Flag) {
+             o.stored.picture.neverLarger = true;
+             return Ok();
+         }},
+        {"--name", 0, "TEMPLATE",
+         "the output's name: {name} {ext} {width} {height} {date} {date:%Y-%m-%d} {counter} "
+         "{counter:4} {folder} {output}; '/' makes folders inside the output folder (default "
+         "{name})",
+         SetNameTemplate},
+        {"--label", 0, "TEXT", "what {output} stands for in this output's name",
+         [](CliOptions& o, const std::string& v) {
+             o.stored.picture.label = v;
+             return Ok();
+         }},
+        {"--preset", 0, "NAME",
+         "make this output as the preset NAME does ('Web 1920', 'Email 1280', 'Thumbnail 256 "
+         "square', 'Feed 1080 x 1350', '4K 3840', or one of your own)",
+         UsePreset},
+        {"--and", 0, nullptr,
+         "start another output of every input, made from the same read: the options after it "
+         "change a copy of the output before it",
+         StartNextOutput},
         {"--background", 0, "COLOR", "under transparency the format cannot keep (default white)",
          SetBackground},
         {"--srgb", 0, nullptr, "convert every output to sRGB",
@@ -370,6 +515,17 @@ std::vector<std::string> OptionValueWords(const OptionSpec& option) {
     if (std::strcmp(option.longName, "--overwrite") == 0) {
         return kExistingWords;
     }
+    if (std::strcmp(option.longName, "--crop") == 0) {
+        std::vector<std::string> words;
+        for (int g = 0; g <= static_cast<int>(Gravity::Attention); ++g) {
+            words.push_back(GravityName(static_cast<Gravity>(g)));
+        }
+        return words;
+    }
+    if (std::strcmp(option.longName, "--subsampling") == 0) {
+        return {"4:2:0", "4:4:4", "auto"};
+    }
+
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "cli/RunIdentity.h"
 
+#include "engine/record/RecipeLines.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -52,8 +54,20 @@ std::string OptionsFingerprint(const ProjectConfig& config, const ConvertOptions
         "\nquality=" + std::to_string(picture.quality) +
         "\nstrip=" + std::to_string(picture.strip) + "\nbackground=" + picture.background +
         "\nsrgb=" + std::to_string(picture.toSrgb) +
-        "\norient=" + std::to_string(picture.autoOrient) + "\n";
+        "\norient=" + std::to_string(picture.autoOrient) + "\n" +
+        LaterKeyLines("", picture);  // "" for what older versions made: their marks still hold
     return Hex64(ShareHash(text));
+}
+
+std::string OutputsFingerprint(const std::vector<OutputPlan>& outputs) {
+    if (outputs.size() == 1) {
+        return OptionsFingerprint(outputs.front().config, outputs.front().picture);
+    }
+    std::string all;
+    for (const OutputPlan& output : outputs) {
+        all += OptionsFingerprint(output.config, output.picture) + "\n";
+    }
+    return Hex64(ShareHash(all));
 }
 
 RunHeader DescribeRun(const std::string& fingerprint, const std::string& task) {

@@ -97,12 +97,22 @@ void NotifyDesktop(const QString& summary, const QString& body) {
 }  // namespace
 
 QString FailureSummary(const BatchReport& report) {
+    if (report.outputsPerFile > 1) {
+        return QCoreApplication::translate("Window", "%1 of %2 outputs could not be made.")
+            .arg(report.failures.size())
+            .arg(report.total * report.outputsPerFile);
+    }
     return QCoreApplication::translate("Window", "%1 of %2 files could not be converted.")
         .arg(report.failures.size())
         .arg(report.total);
 }
 
 QString WarningSummary(const BatchReport& report) {
+    if (report.outputsPerFile > 1) {
+        return QCoreApplication::translate("Window", "%1 of %2 outputs were made with warnings.")
+            .arg(report.warnings.size())
+            .arg(report.total * report.outputsPerFile);
+    }
     return QCoreApplication::translate("Window", "%1 of %2 files were converted with warnings.")
         .arg(report.warnings.size())
         .arg(report.total);
@@ -275,7 +285,10 @@ void CDlgConvert::startWorker() {
     const ProjectRecord& record = m_pConfig != nullptr ? *m_pConfig : kNothing;
     // The list holds files only: its folders were walked when they were added.
     BatchRequest request;
-    const Status made = MakeBatchRequest(record, record.files, InputRules(), request);
+    Status made = MakeBatchRequest(record, record.files, InputRules(), request);
+    if (made.ok()) {
+        made = CheckRequestOutputs(request);  // names the outputs would share
+    }
     m_workerRunning = made.ok() && m_worker.Start(std::move(request), *m_bridge);
     if (!m_workerRunning) {
         // Nothing will ever call in: finish now, so that the dialog can be closed.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/batch/OutputNames.h"
 #include "engine/batch/PictureFolder.h"
 #include "engine/output/OutputPath.h"
 #include "engine/record/OutputFormats.h"
@@ -91,19 +92,22 @@ void KeepFiles(BatchRequest& request, const std::vector<size_t>& indices) {
     }
 }
 
+// Further outputs and name templates must name files of their own; a batch of one output
+// named as the input keeps the old rule (a later file that shares an output waits).
+Status CheckRequestOutputs(const BatchRequest& request) {
+    const std::vector<OutputPlan> outputs = RequestOutputs(request);
+    if (outputs.size() == 1 && outputs.front().picture.name == kDefaultNameTemplate) {
+        return Status::Ok();
+    }
+    std::vector<std::vector<std::string>> names;
+    for (size_t k = 0; k < outputs.size(); ++k) {
+        names.push_back(OutputNamesFor(request, outputs[k], k + 1));
+    }
+    return CheckOutputNames(request, names);
+}
+
 std::vector<std::string> PlannedOutputs(const BatchRequest& request) {
-    const ProjectConfig& config = request.record.config;
-    std::vector<std::string> outputs = PlanOutputPaths(config, request.record.files);
-    if (!request.rules.keepTree || !config.bChangeFolder) {
-        return outputs;
-    }
-    for (size_t i = 0; i < outputs.size(); ++i) {
-        if (const std::string& subtree = request.subtrees[i]; !subtree.empty()) {
-            fs::path path(outputs[i]);
-            outputs[i] = (path.parent_path() / subtree / path.filename()).string();
-        }
-    }
-    return outputs;
+    return OutputNamesFor(request, RequestOutputs(request).front(), 1);
 }
 
 BatchOptions RunOptions(const BatchRequest& request) {
@@ -111,9 +115,18 @@ BatchOptions RunOptions(const BatchRequest& request) {
     options.jobs = request.rules.jobs;
     options.exists = ExistsRuleOf(request.record.config, request.record.options);
     options.picture = request.record.options.picture;
-    options.outputPaths = PlannedOutputs(request);
+    std::vector<OutputPlan> outputs = RequestOutputs(request);
+    options.outputPaths = OutputNamesFor(request, outputs.front(), 1);
     options.makeOutputFolders = request.rules.keepTree;
     options.upToDate = request.upToDate;
+    options.moreOutputs.assign(outputs.begin() + 1, outputs.end());
+    options.morePaths.assign(request.record.files.size(), {});
+    for (size_t k = 0; k < options.moreOutputs.size(); ++k) {
+        std::vector<std::string> names = OutputNamesFor(request, options.moreOutputs[k], k + 2);
+        for (size_t i = 0; i < names.size(); ++i) {
+            options.morePaths[i].push_back(std::move(names[i]));
+        }
+    }
     return options;
 }
 

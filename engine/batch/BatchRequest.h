@@ -51,6 +51,10 @@ void TakeSelectedFormat(ProjectConfig& config);
 // Keeps only the files at `indices`, in that order (a share of the list).
 void KeepFiles(BatchRequest& request, const std::vector<size_t>& indices);
 
+// Ok when every output's name template can name files and the further outputs and templates
+// name files of their own (OutputNames.h); the reason, to show before the batch, when not.
+Status CheckRequestOutputs(const BatchRequest& request);
+
 // The output of each file: MakeOutputPath, below the kept folder tree with keepTree.
 std::vector<std::string> PlannedOutputs(const BatchRequest& request);
 

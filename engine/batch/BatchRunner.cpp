@@ -16,7 +16,8 @@
 namespace scalindo {
 namespace {
 
-void Count(BatchReport& report, int index, const std::string& path, const ConvertResult& result) {
+void CountOne(BatchReport& report, int index, const std::string& path,
+              const ConvertResult& result) {
     switch (result.outcome) {
         case ConvertOutcome::Converted:
             ++report.converted;
@@ -36,6 +37,28 @@ void Count(BatchReport& report, int index, const std::string& path, const Conver
             report.failures.push_back({index, path, result.reason});
             break;
     }
+}
+
+// Each output of a file counts on its own.
+void Count(BatchReport& report, int index, const std::string& path, const ConvertResult& result) {
+    CountOne(report, index, path, result);
+    for (ConvertResult more : result.more) {
+        // Which output it was, where a file makes several.
+        if (!more.reason.empty()) {
+            more.reason = "-> " + more.outputPath + ": " + more.reason;
+        }
+        CountOne(report, index, path, more);
+    }
+}
+
+// The same outcome for the further outputs of a file the runner settled itself.
+ConvertResult ForEveryOutput(ConvertResult result, const std::vector<OutputJob>& more) {
+    for (const OutputJob& job : more) {
+        ConvertResult each = result;
+        each.outputPath = job.path;
+        result.more.push_back(std::move(each));
+    }
+    return result;
 }
 
 // Splits the memory budget among the pictures converted at once for as long as a batch runs.
@@ -126,6 +149,9 @@ BatchRunner::BatchRunner(const ProjectConfig& config, const PathList& files,
             entry->second = static_cast<long>(i);
         }
     }
+    for (const auto& paths : options_.morePaths) {
+        plannedNames_.insert(paths.begin(), paths.end());
+    }
     done_.assign(files_.size(), false);
     results_.resize(files_.size());
 }
@@ -177,10 +203,10 @@ void BatchRunner::WorkerLoop() {
         Handed file = std::move(queue_.front());
         queue_.erase(queue_.begin());
         lock.Unlock();
-        Finish(
-            file.index,
-            ConvertFile(files_[file.index], file.outputPath, config_, file.rule, options_.picture),
-            true);
+        Finish(file.index,
+               ConvertFile(files_[file.index], file.outputPath, config_, file.rule,
+                           options_.picture, file.more),
+               true);
     }
 }
 
@@ -218,6 +244,26 @@ std::string BatchRunner::ChooseOutputPath(size_t index) {
     return path;
 }
 
+std::vector<OutputJob> BatchRunner::ChooseMoreOutputs(size_t index) {
+    std::vector<OutputJob> jobs;
+    if (index >= options_.morePaths.size()) {
+        return jobs;
+    }
+    const auto& paths = options_.morePaths[index];
+    for (size_t k = 0; k < paths.size() && k < options_.moreOutputs.size(); ++k) {
+        std::string path = paths[k];
+        if (options_.exists == ExistsRule::Number && NameTaken(path)) {
+            for (int n = 2; NameTaken(path) || plannedNames_.count(path) > 0; ++n) {
+                path = NumberedPath(paths[k], n);
+            }
+        }
+        chosenNames_.insert(path);
+        chosenFirstFrames_.insert(FramePath(path, 0));
+        jobs.push_back({path, options_.moreOutputs[k].config, options_.moreOutputs[k].picture});
+    }
+    return jobs;
+}
+
 // A link in the output's place is written through to its target. Where that target is a
 // picture of this batch, the rule allowed replacing the output, never that input: a file is
 // converted in place only when its output is its own input's name.
@@ -239,11 +285,16 @@ bool BatchRunner::LinksToAnInput(size_t index, const std::string& outputPath) co
 // output or, for a picture written one file per frame, its first frame file; without a Yes the
 // file goes to ConvertFile under Ask, which keeps every file that is there. Replace, Skip and
 // Number need no question: ConvertFile applies them (Number's free name is chosen before).
-std::optional<ExistsRule> BatchRunner::SettleRule(const std::string& outputPath) {
+std::optional<ExistsRule> BatchRunner::SettleRule(const std::string& outputPath,
+                                                  const std::vector<OutputJob>& more) {
     if (rule_ != ExistsRule::Ask) {
         return rule_;
     }
+    // One question for the file: about the first of its outputs that is there.
     std::string existing = ExistingOutput(outputPath);
+    for (size_t k = 0; existing.empty() && k < more.size(); ++k) {
+        existing = ExistingOutput(more[k].path);
+    }
     if (existing.empty()) {
         return ExistsRule::Ask;
     }
@@ -332,31 +383,38 @@ BatchReport BatchRunner::Run() {
         }
         ++started;
         std::string outputPath = ChooseOutputPath(i);
+        std::vector<OutputJob> more = ChooseMoreOutputs(i);
         observer_.OnFileStarted(outputPath, static_cast<int>(i));
         if (i < options_.upToDate.size() && options_.upToDate[i]) {
-            Finish(i, {ConvertOutcome::Skipped, outputPath, "up to date"}, false);
+            Finish(i, ForEveryOutput({ConvertOutcome::Skipped, outputPath, "up to date"}, more),
+                   false);
             continue;
         }
-        std::optional<ExistsRule> rule = SettleRule(outputPath);
+        std::optional<ExistsRule> rule = SettleRule(outputPath, more);
         if (!rule) {
-            Finish(i, {ConvertOutcome::Skipped, outputPath, {}}, false);
+            Finish(i, ForEveryOutput({ConvertOutcome::Skipped, outputPath, {}}, more), false);
             continue;
         }
         if (*rule == ExistsRule::Replace && LinksToAnInput(i, outputPath)) {
             std::string reason = "\"" + outputPath + "\" is a link to a picture of this batch";
-            Finish(i, {ConvertOutcome::Failed, outputPath, reason}, false);
+            Finish(i, ForEveryOutput({ConvertOutcome::Failed, outputPath, reason}, more), false);
             continue;
         }
-        if (options_.makeOutputFolders) {
-            platform::MakeDirectories(platform::FolderOf(outputPath));  // a failure shows below
+        // With -R's kept tree or a name template's folders; a failure shows below.
+        if (options_.makeOutputFolders || options_.picture.name.find('/') != std::string::npos) {
+            platform::MakeDirectories(platform::FolderOf(outputPath));
+        }
+        for (const OutputJob& job : more) {  // a template's folders, with -R's or not
+            platform::MakeDirectories(platform::FolderOf(job.path));
         }
         if (workers_.empty()) {  // no thread could be started: convert here
-            Finish(i, ConvertFile(files_[i], outputPath, config_, *rule, options_.picture), false);
+            Finish(i, ConvertFile(files_[i], outputPath, config_, *rule, options_.picture, more),
+                   false);
             continue;
         }
         {
             MutexLock lock(mutex_);
-            queue_.push_back({i, std::move(outputPath), *rule});
+            queue_.push_back({i, std::move(outputPath), *rule, std::move(more)});
             --idleWorkers_;
         }
         changed_.notify_all();
@@ -383,6 +441,7 @@ BatchReport BatchRunner::Run() {
 BatchReport BatchRunner::MakeReport(int started, bool stoppedEarly) {
     BatchReport report;
     report.total = static_cast<int>(files_.size());
+    report.outputsPerFile = 1 + static_cast<int>(options_.moreOutputs.size());
     report.started = started;
     report.endCode = stoppedEarly ? STOPPED_BY_USER : 0;
     MutexLock lock(mutex_);

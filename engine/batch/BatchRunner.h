@@ -22,6 +22,7 @@
 #include "engine/batch/ConvertFile.h"
 #include "engine/output/Overwrite.h"
 #include "engine/record/ExistsRule.h"
+#include "engine/record/OutputPlan.h"
 #include "engine/record/ProjectConfig.h"
 #include "platform/ThreadSafety.h"
 
@@ -39,9 +40,10 @@ struct FileFailure {
 };
 
 struct BatchReport {
-    int endCode = 0;  // 0, or STOPPED_BY_USER
-    int total = 0;    // files in the list
-    int started = 0;  // files the dispatcher reached
+    int endCode = 0;         // 0, or STOPPED_BY_USER
+    int total = 0;           // files in the list
+    int outputsPerFile = 1;  // the outputs each file makes; each counts on its own below
+    int started = 0;         // files the dispatcher reached
     int converted = 0;
     int withWarnings = 0;  // of the converted: read from a damaged input
     int skipped = 0;
@@ -86,6 +88,10 @@ struct BatchOptions {
     // Files whose output is up to date (the front end checked it): skipped with the reason
     // "up to date" whatever the rule; empty: none.
     std::vector<bool> upToDate;
+    // The outputs after the first: what makes each, and each file's planned paths for them
+    // (morePaths[file][output]). Made from the same read as the first output.
+    std::vector<OutputPlan> moreOutputs;
+    std::vector<std::vector<std::string>> morePaths;
 };
 
 // The output paths under the record's options, one per input.
@@ -118,8 +124,11 @@ private:
     bool NameTaken(const std::string& path) const;
     bool LinksToAnInput(size_t index, const std::string& outputPath) const;
     std::string ChooseOutputPath(size_t index);
+    // The further outputs of the file, their free names chosen under the Number rule.
+    std::vector<OutputJob> ChooseMoreOutputs(size_t index);
     // The rule this file is converted under; none when an answer leaves it alone.
-    std::optional<ExistsRule> SettleRule(const std::string& outputPath);
+    std::optional<ExistsRule> SettleRule(const std::string& outputPath,
+                                         const std::vector<OutputJob>& more);
     void Finish(size_t index, ConvertResult result, bool fromWorker);
     void DeliverInOrder();
     // Whether the result of `index` may be reported: every later file sharing its output is done
@@ -151,6 +160,7 @@ private:
         size_t index;
         std::string outputPath;
         ExistsRule rule;
+        std::vector<OutputJob> more;
     };
     std::vector<Handed> queue_ GUARDED_BY(mutex_);  // files handed over
     size_t idleWorkers_ GUARDED_BY(mutex_) = 0;

@@ -1,5 +1,6 @@
 #include "engine/batch/ConvertFile.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -11,6 +12,7 @@
 #include "engine/picture/PicturePipeline.h"
 #include "engine/picture/ScaledJpegRead.h"
 #include "engine/picture/TargetLimits.h"
+#include "platform/AsciiText.h"
 #include "platform/FileSystem.h"
 
 namespace scalindo {
@@ -49,25 +51,29 @@ Status CheckFrameTargets(const Image* pinged, const PictureSteps& steps) {
     return Status::Ok();
 }
 
-// Planning and writing read the one open input: what the ping saw is what gets converted, and
-// a file swapped under its name in between cannot matter.
-// `targets` says whether the sizes planned may be made (the picture itself was readable).
-Status PlanFromInput(const InputFile& input, const ProjectConfig& config, ConvertPlan& plan,
-                     const ConvertOptions& options, Status* targets) {
+// The one ping of the open input: what it saw is what gets converted, and a file swapped
+// under its name in between cannot matter.
+ImagePtr PingInput(const InputFile& input, Status* why) {
     OpenReport report;
     ImagePtr image = OpenImage(input, OpenRequest{OpenMode::Ping, 0, 0}, &report);
     if (!image) {
-        return Status::Error(report.reason);
+        *why = Status::Error(report.reason);
     }
-    plan.inputPath = input.path();
-    plan.outputPath = MakeOutputPath(input.path(), config);
-    plan.steps = DecideSteps(image.get(), config, options, PathExtension(plan.outputPath));
+    return image;
+}
+
+// `targets` says whether the sizes planned may be made (the picture itself was readable).
+void PlanFromPing(const Image* pinged, const std::string& inputPath, const std::string& outputPath,
+                  const ProjectConfig& config, const ConvertOptions& options, ConvertPlan& plan,
+                  Status* targets) {
+    plan.inputPath = inputPath;
+    plan.outputPath = outputPath;
+    plan.steps = DecideSteps(pinged, config, options, PathExtension(outputPath));
     const FrameStep& first = plan.steps.frames.front();
-    Size stored{static_cast<int32_t>(image->columns), static_cast<int32_t>(image->rows)};
+    Size stored{static_cast<int32_t>(pinged->columns), static_cast<int32_t>(pinged->rows)};
     plan.original = SwapsSides(first.orientation) ? Size{stored.cy, stored.cx} : stored;
     plan.target = first.target;
-    *targets = CheckFrameTargets(image.get(), plan.steps);
-    return Status::Ok();
+    *targets = CheckFrameTargets(pinged, plan.steps);
 }
 
 // The final paths a commit wrote, and those it left alone because they existed.
@@ -76,38 +82,89 @@ struct CommittedFiles {
     std::vector<std::string> kept;
 };
 
-// `report` tells which decoder read the input and whether it found damage.
-Status WriteFromInput(const InputFile& input, const ConvertPlan& plan, bool keepExisting,
-                      CommittedFiles* files, OpenReport& report) {
-    StagedOutput output(plan.outputPath);
-    if (!output.status().ok()) {
-        return output.status();
+// The read that serves every plan: the smallest decode that is large enough for each. One
+// plan may take the scaled JPEG read, which comes already sized.
+ImagePtr ReadForPlans(const InputFile& input, const std::vector<const ConvertPlan*>& plans,
+                      OpenReport& report) {
+    if (plans.size() == 1) {
+        if (ImagePtr images = ReadScaledJpeg(input, plans.front()->steps)) {
+            report.coder = "JPEG";
+            return images;
+        }
     }
-    Size hint = plan.steps.decodeHint;
     OpenRequest request{OpenMode::Read, 0, 0};
-    if (hint.cx > 0) {
-        request.hintWidth = static_cast<size_t>(hint.cx);
-        request.hintHeight = static_cast<size_t>(hint.cy);
+    for (const ConvertPlan* plan : plans) {
+        const Size hint = plan->steps.decodeHint;
+        if (hint.cx <= 0 || hint.cy <= 0) {  // this output needs the whole picture
+            request.hintWidth = request.hintHeight = 0;
+            break;
+        }
+        request.hintWidth = std::max(request.hintWidth, static_cast<size_t>(hint.cx));
+        request.hintHeight = std::max(request.hintHeight, static_cast<size_t>(hint.cy));
     }
-    // The common JPEG made smaller comes already sized; ImageMagick reads the rest.
-    ImagePtr images = ReadScaledJpeg(input, plan.steps);
-    if (images) {
-        report.coder = "JPEG";
-    } else {
-        images = OpenImage(input, request, &report);
+    return OpenImage(input, request, &report);
+}
+
+ImagePtr CopyOf(const Image* images) {
+    ExceptionPtr exception = NewException();
+    return ImagePtr(CloneImageList(images, exception.get()));
+}
+
+// Never larger: a file that would be the input again, only larger, is the input's bytes.
+// Only where nothing of the input would show that the output was to drop.
+bool MayKeepInputBytes(const ConvertPlan& plan, const ConvertOptions& options,
+                       const std::string& coder) {
+    if (!options.neverLarger || options.strip || plan.target.resize || plan.steps.crop.cx > 0 ||
+        plan.steps.colour != ColourStep::Keep || plan.steps.removeAlpha ||
+        plan.steps.frames.size() != 1 ||
+        plan.steps.frames.front().orientation != TopLeftOrientation) {
+        return false;
     }
-    if (!images) {
-        return Status::Error(report.reason);
+    std::string extension = AsciiLower(PathExtension(plan.outputPath));
+    std::string format = AsciiLower(coder);
+    if (extension == "jpeg" || extension == "jpe") {
+        extension = "jpg";
     }
+    if (extension == "tiff") {
+        extension = "tif";
+    }
+    return (format == "jpeg" && extension == "jpg") || (format == "tiff" && extension == "tif") ||
+           format == extension;
+}
+
+Status KeepInputBytesIfSmaller(const InputFile& input, const std::string& staged, bool* kept) {
+    auto written = platform::ReadFileStatus(staged);
+    if (!written || static_cast<uint64_t>(written->size) <= input.size()) {
+        return Status::Ok();
+    }
+    *kept = true;
+    return platform::CopyOpenFile(input.descriptor(), input.size(), staged);
+}
+
+// Makes one output from the decoded picture; `decoded` is taken when it is the last use.
+Status WritePlan(const InputFile& input, ImagePtr& decoded, bool lastUse, const ConvertPlan& plan,
+                 const ConvertOptions& options, bool keepExisting, const OpenReport& report,
+                 CommittedFiles* files, bool* keptInputBytes) {
     // A damaged picture is converted as far as it decodes, but never over itself: what could
     // not be read would be lost for good.
     if (!report.warning.empty() && platform::SameFile(plan.outputPath, input.path())) {
         return Status::Error(report.warning +
                              "; its output would replace it, so it was kept as it was");
     }
+    StagedOutput output(plan.outputPath);
+    if (!output.status().ok()) {
+        return output.status();
+    }
+    ImagePtr images = lastUse ? std::move(decoded) : CopyOf(decoded.get());
+    if (!images) {
+        return Status::Error("the picture could not be copied for this output");
+    }
     Status written = ApplySteps(images, plan.steps);
     if (written.ok()) {
         written = WritePicture(images.get(), plan.steps, output.magickPath());
+    }
+    if (written.ok() && MayKeepInputBytes(plan, options, report.coder)) {
+        written = KeepInputBytesIfSmaller(input, output.magickPath(), keptInputBytes);
     }
     if (!written.ok()) {
         // ImageMagick's messages name the private paths; the user knows the real ones.
@@ -127,9 +184,16 @@ Status WriteFromInput(const InputFile& input, const ConvertPlan& plan, bool keep
 
 Status PlanConversion(const std::string& inputPath, const ProjectConfig& config, ConvertPlan& plan,
                       const ConvertOptions& options) {
+    const InputFile input(inputPath);
+    Status why;
+    ImagePtr pinged = PingInput(input, &why);
+    if (!pinged) {
+        return why;
+    }
     Status targets;
-    Status planned = PlanFromInput(InputFile(inputPath), config, plan, options, &targets);
-    return planned.ok() ? targets : planned;
+    PlanFromPing(pinged.get(), input.path(), MakeOutputPath(input.path(), config), config, options,
+                 plan, &targets);
+    return targets;
 }
 
 std::string ExistingOutput(const std::string& outputPath) {
@@ -142,53 +206,113 @@ std::string ExistingOutput(const std::string& outputPath) {
 
 namespace {
 
+// One output of the file: its job, its plan and what became of it.
+struct OutputWork {
+    OutputJob job;
+    ConvertPlan plan;
+    ConvertResult result;
+    bool pending = true;  // still to be made
+};
+
+void Settle(OutputWork& work, ConvertOutcome outcome, const std::string& reason) {
+    work.result.outcome = outcome;
+    work.result.reason = reason;
+    work.pending = false;
+}
+
+// Only what this conversion wrote takes the input's times: a kept file is not touched.
+// Without the input's status there is nothing valid to copy: leave the output as written.
+void KeepTimes(const std::optional<platform::FileStatus>& inputStatus, ConvertResult& result) {
+    for (const auto& path : result.written) {
+        if (Status kept = platform::ApplyFileStatus(*inputStatus, path); !kept.ok()) {
+            result.warning += (result.warning.empty() ? "" : "; ") + kept.message();
+        }
+    }
+}
+
+void MakeOutputs(const InputFile& input, std::vector<OutputWork>& outputs, bool keepExisting) {
+    Status why;
+    ImagePtr pinged = PingInput(input, &why);
+    std::vector<const ConvertPlan*> plans;
+    for (OutputWork& work : outputs) {
+        if (!work.pending) {
+            continue;
+        }
+        if (!pinged) {
+            Settle(work, ConvertOutcome::NotAnImage, why.message());
+            continue;
+        }
+        Status targets;
+        PlanFromPing(pinged.get(), input.path(), work.job.path, work.job.config, work.job.options,
+                     work.plan, &targets);
+        if (!targets.ok()) {
+            Settle(work, ConvertOutcome::Failed, targets.message());
+        } else {
+            plans.push_back(&work.plan);
+        }
+    }
+    pinged.reset();
+    if (plans.empty()) {
+        return;
+    }
+    OpenReport report;
+    ImagePtr decoded = ReadForPlans(input, plans, report);
+    size_t left = plans.size();
+    for (OutputWork& work : outputs) {
+        if (!work.pending) {
+            continue;
+        }
+        work.result.coder = report.coder;
+        if (!decoded) {
+            Settle(work, ConvertOutcome::Failed, report.reason);
+            continue;
+        }
+        CommittedFiles files;
+        Status written = WritePlan(input, decoded, --left == 0, work.plan, work.job.options,
+                                   keepExisting, report, &files, &work.result.keptInputBytes);
+        if (!written.ok()) {
+            Settle(work, ConvertOutcome::Failed, written.message());
+            continue;
+        }
+        // Every output file existed and the rule kept them all.
+        const bool wroteAny = !files.written.empty();
+        Settle(work, wroteAny ? ConvertOutcome::Converted : ConvertOutcome::Skipped, {});
+        if (wroteAny) {
+            work.result.warning = report.warning;  // damage shows only in what was written
+            work.result.written = files.written;
+        }
+    }
+}
+
 ConvertResult ConvertUnguarded(const std::string& inputPath, const std::string& outputPath,
                                const ProjectConfig& config, ExistsRule rule,
-                               const ConvertOptions& options) {
+                               const ConvertOptions& options, const std::vector<OutputJob>& more) {
     const bool keepExisting = rule != ExistsRule::Replace;
-    if (keepExisting && !ExistingOutput(outputPath).empty()) {
-        return {ConvertOutcome::Skipped, outputPath, {}};
+    std::vector<OutputWork> outputs;
+    outputs.push_back({{outputPath, config, options}, {}, {}});
+    for (const OutputJob& job : more) {
+        outputs.push_back({job, {}, {}});
     }
-    ConvertResult result;
-    auto inputStatus = platform::ReadFileStatus(inputPath);
-    result.outputPath = outputPath;
-    InputFile input(inputPath);
-    ConvertPlan plan;
-    Status targets;
-    if (Status planned = PlanFromInput(input, config, plan, options, &targets); !planned.ok()) {
-        result.outcome = ConvertOutcome::NotAnImage;
-        result.reason = planned.message();
-        return result;
+    bool anyPending = false;
+    for (OutputWork& work : outputs) {
+        work.result.outputPath = work.job.path;
+        if (keepExisting && !ExistingOutput(work.job.path).empty()) {
+            Settle(work, ConvertOutcome::Skipped, {});
+        }
+        anyPending = anyPending || work.pending;
     }
-    if (!targets.ok()) {
-        result.outcome = ConvertOutcome::Failed;
-        result.reason = targets.message();
-        return result;
-    }
-    plan.outputPath = outputPath;
-    CommittedFiles files;
-    OpenReport report;
-    Status written = WriteFromInput(input, plan, keepExisting, &files, report);
-    result.coder = report.coder;
-    if (!written.ok()) {
-        result.outcome = ConvertOutcome::Failed;
-        result.reason = written.message();
-        return result;
-    }
-    // Every output file existed and the rule kept them all.
-    result.outcome = files.written.empty() ? ConvertOutcome::Skipped : ConvertOutcome::Converted;
-    if (result.outcome == ConvertOutcome::Converted) {
-        result.warning = report.warning;  // a damaged input shows only in what was written
-        result.written = files.written;
-    }
-    // Only what this conversion wrote takes the input's times: a kept file is not touched.
-    // Without the input's status there is nothing valid to copy: leave the output as written.
-    if (config.bKeepTime && inputStatus) {
-        for (const auto& path : files.written) {
-            if (Status kept = platform::ApplyFileStatus(*inputStatus, path); !kept.ok()) {
-                result.warning += (result.warning.empty() ? "" : "; ") + kept.message();
+    if (anyPending) {
+        auto inputStatus = platform::ReadFileStatus(inputPath);
+        MakeOutputs(InputFile(inputPath), outputs, keepExisting);
+        for (OutputWork& work : outputs) {
+            if (config.bKeepTime && inputStatus) {
+                KeepTimes(inputStatus, work.result);
             }
         }
+    }
+    ConvertResult result = std::move(outputs.front().result);
+    for (size_t i = 1; i < outputs.size(); ++i) {
+        result.more.push_back(std::move(outputs[i].result));
     }
     return result;
 }
@@ -197,11 +321,11 @@ ConvertResult ConvertUnguarded(const std::string& inputPath, const std::string& 
 
 ConvertResult ConvertFile(const std::string& inputPath, const std::string& outputPath,
                           const ProjectConfig& config, ExistsRule rule,
-                          const ConvertOptions& options) {
+                          const ConvertOptions& options, const std::vector<OutputJob>& more) {
     const auto start = std::chrono::steady_clock::now();
     ConvertResult result;
     try {
-        result = ConvertUnguarded(inputPath, outputPath, config, rule, options);
+        result = ConvertUnguarded(inputPath, outputPath, config, rule, options, more);
     } catch (const std::exception& error) {
         result = {ConvertOutcome::Failed, outputPath,
                   std::string("unexpected error: ") + error.what()};

@@ -32,6 +32,15 @@ struct ConvertResult {
     int64_t milliseconds = 0;  // how long the conversion took, when the batch measured it
     std::vector<std::string> written{};  // the files written, in frame order
     int replacedBy = -1;  // the later file of the batch that wrote over this output; -1: none
+    bool keptInputBytes = false;        // never-larger: the input's own bytes were smaller
+    std::vector<ConvertResult> more{};  // the further outputs' results, in order
+};
+
+// A further output of the same input: where it goes and what makes it (OutputPlan.h).
+struct OutputJob {
+    std::string path;
+    ProjectConfig config;
+    ConvertOptions options;
 };
 
 // What the conversion of one picture is to do, with the real paths.
@@ -66,8 +75,12 @@ std::string ExistingOutput(const std::string& outputPath);
 // counts as skipped). Ask means no Yes was given. With keep-time on, only the files it wrote
 // take the input's times. An exception that escapes the conversion fails this file only; the
 // time taken is measured.
+// Further outputs (`more`) are made from the same read: the input is decoded once, at the
+// scale the largest of them needs, and each output is sized, turned and written from that
+// picture under the same rule.
 ConvertResult ConvertFile(const std::string& inputPath, const std::string& outputPath,
                           const ProjectConfig& config, ExistsRule rule,
-                          const ConvertOptions& options = ConvertOptions());
+                          const ConvertOptions& options = ConvertOptions(),
+                          const std::vector<OutputJob>& more = {});
 
 }  // namespace scalindo

@@ -9,6 +9,9 @@
 namespace scalindo {
 
 // The conversion wrote frame files ("name-0.ext", ...) rather than its output's own name.
+// Never-larger kept the input's own bytes.
+inline constexpr char kKeptInputBytesText[] = "the input's own bytes: a new encoding was larger";
+
 bool WrittenAsFrames(const ConvertResult& result);
 // The frame files written: "out/a-0.jpg … out/a-5.jpg (6 frames)".
 std::string FramesText(const ConvertResult& result);

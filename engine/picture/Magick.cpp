@@ -407,10 +407,25 @@ ImagePtr OpenInProgram(const InputFile& file, const OpenRequest& request, OpenRe
 
 }  // namespace
 
+namespace {
+std::atomic<uint64_t> g_pictureReads{0};
+}  // namespace
+
+uint64_t PictureReadsSoFar() {
+    return g_pictureReads.load();
+}
+
+void CountPictureRead() {
+    ++g_pictureReads;
+}
+
 ImagePtr OpenImage(const InputFile& file, const OpenRequest& request, OpenReport* report) {
     if (!file.status().ok()) {
         SetReason(report, file.status().message());
         return nullptr;
+    }
+    if (request.mode == OpenMode::Read) {
+        CountPictureRead();
     }
     const std::string& coder = file.content().coder;
     if (report != nullptr) {

@@ -102,6 +102,11 @@ ImagePtr OpenImage(const InputFile& file, const OpenRequest& request, OpenReport
 ImagePtr OpenImage(const std::string& path, const OpenRequest& request,
                    OpenReport* report = nullptr);
 
+// How many times this process has decoded a picture's pixels (every OpenImage read and every
+// scaled JPEG read): what tells that several outputs of one input read it once.
+uint64_t PictureReadsSoFar();
+void CountPictureRead();
+
 // Runs ImageMagick's convert command in-process on exactly these arguments; `info` may carry
 // options for the readers (such as a size hint). Ok when ImageMagick reports success; else
 // ImageMagick's first error (the read error, not the write error that follows it).

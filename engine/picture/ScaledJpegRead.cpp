@@ -106,6 +106,7 @@ ImagePtr ReadScaledJpeg(const InputFile& input, const PictureSteps& steps) {
                           small.bytes.data()) == MagickFalse) {
         return nullptr;
     }
+    CountPictureRead();
     return picture;
 }
 

@@ -3,49 +3,22 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <map>
 
 #include "engine/record/ProjectConfig.h"
+#include "engine/record/RecipeLines.h"
 #include "platform/Utf8Text.h"
 
 namespace scalindo {
 namespace {
 
-// The keys of the block; a file written by this version holds them in this order.
-constexpr char kQualityKey[] = "quality";
-constexpr char kStripKey[] = "strip-metadata";
-constexpr char kBackgroundKey[] = "background";
-constexpr char kSrgbKey[] = "convert-to-srgb";
 constexpr char kExistsKey[] = "when-file-exists";
-
-// A colour text longer than this is no colour anyone typed.
-constexpr size_t kMaxColourText = 64;
-
-const char* YesNo(bool value) {
-    return value ? "yes" : "no";
-}
-
-bool ParseYesNo(const std::string& text, bool& value) {
-    if (text == "yes" || text == "1" || text == "true") {
-        value = true;
-        return true;
-    }
-    if (text == "no" || text == "0" || text == "false") {
-        value = false;
-        return true;
-    }
-    return false;
-}
-
-bool ParseQuality(const std::string& text, int& quality) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || ptr != end || text.empty() || value < 0 || value > kMaxQuality) {
-        return false;
-    }
-    quality = value;
-    return true;
-}
+// A further output's keys follow "output.N." (N from 2), a preset's "preset.N." (N from 1),
+// whose name is "preset.N.title".
+constexpr char kOutputPrefix[] = "output.";
+constexpr char kPresetPrefix[] = "preset.";
+constexpr char kPresetTitleKey[] = "title";
+constexpr size_t kMaxPresets = 64;
 
 bool ParseExistsRule(const std::string& text, ExistsRule& rule) {
     for (ExistsRule candidate :
@@ -58,44 +31,56 @@ bool ParseExistsRule(const std::string& text, ExistsRule& rule) {
     return false;
 }
 
-// Printable ASCII only: it stays on its line and means the same to every reader.
-bool IsPlainText(const std::string& text) {
-    for (char c : text) {
-        if (c < 0x20 || c > 0x7E) {
-            return false;
-        }
+// The outputs and presets a block names, by their number, while it is read.
+struct NumberedRecipes {
+    std::map<size_t, OutputRecipe> outputs;
+    std::map<size_t, OutputPreset> presets;
+};
+
+// "output.3.format" with prefix "output.": 3 and "format"; false when the number is none
+// within [low, high].
+bool SplitNumberedKey(const std::string& key, const char* prefix, size_t low, size_t high,
+                      size_t& number, std::string& rest) {
+    const size_t length = std::strlen(prefix);
+    if (key.compare(0, length, prefix) != 0) {
+        return false;
     }
-    return true;
+    const size_t dot = key.find('.', length);
+    if (dot == std::string::npos) {
+        return false;
+    }
+    const char* first = key.data() + length;
+    const char* last = key.data() + dot;
+    auto [ptr, error] = std::from_chars(first, last, number);
+    rest = key.substr(dot + 1);
+    return error == std::errc() && ptr == last && first != last && number >= low && number <= high;
 }
-
-bool IsStorableColour(const std::string& text) {
-    return text.size() <= kMaxColourText && IsPlainText(text) && IsKnownColor(text);
-}
-
-enum class LineUse { Applied, Unknown, Unreadable };
 
 // Applies one "key=value" line: Unknown when the key is not one of ours, Unreadable when its
 // value is none this version reads.
-LineUse ApplyKnownLine(const std::string& key, const std::string& value, StoredOptions& options) {
-    ConvertOptions& picture = options.picture;
-    bool read = false;
-    if (key == kQualityKey) {
-        read = ParseQuality(value, picture.quality);
-    } else if (key == kStripKey) {
-        read = ParseYesNo(value, picture.strip);
-    } else if (key == kBackgroundKey) {
-        read = IsStorableColour(value);
-        if (read) {
-            picture.background = value;
-        }
-    } else if (key == kSrgbKey) {
-        read = ParseYesNo(value, picture.toSrgb);
-    } else if (key == kExistsKey) {
-        read = ParseExistsRule(value, options.exists);
-    } else {
-        return LineUse::Unknown;
+LineUse ApplyKnownLine(const std::string& key, const std::string& value, StoredOptions& options,
+                       NumberedRecipes& numbered) {
+    if (key == kExistsKey) {
+        return ParseExistsRule(value, options.exists) ? LineUse::Applied : LineUse::Unreadable;
     }
-    return read ? LineUse::Applied : LineUse::Unreadable;
+    size_t number = 0;
+    std::string rest;
+    if (SplitNumberedKey(key, kOutputPrefix, 2, kMaxOutputs, number, rest)) {
+        return ApplyRecipeLine(rest, value, numbered.outputs[number], true);
+    }
+    if (SplitNumberedKey(key, kPresetPrefix, 1, kMaxPresets, number, rest)) {
+        OutputPreset& preset = numbered.presets[number];
+        if (rest == kPresetTitleKey) {
+            const bool read = !value.empty() && value.size() <= 200;
+            preset.name = read ? value : preset.name;
+            return read ? LineUse::Applied : LineUse::Unreadable;
+        }
+        return ApplyRecipeLine(rest, value, preset.recipe, true);
+    }
+    OutputRecipe first{OutputShape(), options.picture};
+    const LineUse use = ApplyRecipeLine(key, value, first, false);
+    options.picture = first.picture;
+    return use;
 }
 
 // A line as the reason shows it: control characters as "\xNN", so it stays on one line.
@@ -136,6 +121,7 @@ std::string TextDamage(const uint8_t* data, size_t size) {
 // Reads the lines after the magic into `read`; why a line cannot be read ("" when all can).
 // The last line may lack its newline: an editor that drops it damages nothing.
 std::string ReadLines(const std::string& text, StoredOptions& read) {
+    NumberedRecipes numbered;
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
@@ -154,7 +140,7 @@ std::string ReadLines(const std::string& text, StoredOptions& read) {
         if (equals == std::string::npos || equals == 0) {
             return "the line " + ShownLine(line) + " is no setting";
         }
-        switch (ApplyKnownLine(line.substr(0, equals), line.substr(equals + 1), read)) {
+        switch (ApplyKnownLine(line.substr(0, equals), line.substr(equals + 1), read, numbered)) {
             case LineUse::Applied:
                 break;
             case LineUse::Unknown:
@@ -163,6 +149,15 @@ std::string ReadLines(const std::string& text, StoredOptions& read) {
             case LineUse::Unreadable:
                 return "the line " + ShownLine(line) + " holds a value this version cannot read";
         }
+    }
+    for (auto& [number, recipe] : numbered.outputs) {
+        read.moreOutputs.push_back(std::move(recipe));
+    }
+    for (auto& [number, preset] : numbered.presets) {
+        if (preset.name.empty()) {
+            return "preset " + std::to_string(number) + " has no title";
+        }
+        read.presets.push_back(std::move(preset));
     }
     return {};
 }
@@ -196,19 +191,19 @@ const char* ExistsRuleName(ExistsRule rule) {
 }
 
 std::string OptionsBlockBytes(const ProjectConfig& config, const StoredOptions& options) {
-    const ConvertOptions& picture = options.picture;
-    const ConvertOptions defaults;
-    const bool quality = picture.quality >= 0 && picture.quality <= kMaxQuality;
-    // A colour that could not be read back is not written: the reader would drop it anyway.
-    const bool background = IsStorableColour(picture.background);
     std::string block(kOptionsBlockMagic, sizeof kOptionsBlockMagic);
-    block += std::string(kQualityKey) + "=" +
-             std::to_string(quality ? picture.quality : defaults.quality) + "\n";
-    block += std::string(kStripKey) + "=" + YesNo(picture.strip) + "\n";
-    block += std::string(kBackgroundKey) + "=" +
-             (background ? picture.background : defaults.background) + "\n";
-    block += std::string(kSrgbKey) + "=" + YesNo(picture.toSrgb) + "\n";
+    block += RecipeLines("", OutputRecipe{OutputShape(), options.picture}, false);
     block += std::string(kExistsKey) + "=" + ExistsRuleName(ExistsRuleOf(config, options)) + "\n";
+    for (size_t i = 0; i < options.moreOutputs.size() && i + 2 <= kMaxOutputs; ++i) {
+        block +=
+            RecipeLines(kOutputPrefix + std::to_string(i + 2) + ".", options.moreOutputs[i], true);
+    }
+    for (size_t i = 0; i < options.presets.size() && i + 1 <= kMaxPresets; ++i) {
+        const OutputPreset& preset = options.presets[i];
+        const std::string prefix = kPresetPrefix + std::to_string(i + 1) + ".";
+        block += prefix + kPresetTitleKey + "=" + preset.name + "\n";
+        block += RecipeLines(prefix, preset.recipe, true);
+    }
     for (const std::string& line : options.unknownLines) {
         block += line + "\n";
     }
@@ -262,12 +257,9 @@ void TakeStoredRule(ProjectConfig& config, const StoredOptions& options) {
 }
 
 bool NeedsOptionsBlock(const ProjectConfig& config, const StoredOptions& options) {
-    const ConvertOptions& picture = options.picture;
-    const ConvertOptions defaults;
-    const ExistsRule rule = ExistsRuleOf(config, options);
-    return picture.quality != defaults.quality || picture.strip != defaults.strip ||
-           picture.background != defaults.background || picture.toSrgb != defaults.toSrgb ||
-           IsRuleOnlyTheBlockHolds(rule) || !options.unknownLines.empty();
+    return PictureDiffersFromDefaults(options.picture) ||
+           IsRuleOnlyTheBlockHolds(ExistsRuleOf(config, options)) || !options.moreOutputs.empty() ||
+           !options.presets.empty() || !options.unknownLines.empty();
 }
 
 }  // namespace scalindo

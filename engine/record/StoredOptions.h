@@ -24,12 +24,12 @@ struct StoredOptions {
     // bAskOverwrite, so a reader of the record alone keeps asking when the user asked. Read it
     // through ExistsRuleOf.
     ExistsRule exists = ExistsRule::Ask;
+    // Lines of a later version's block ("key=value"), written back as they were read.
+    std::vector<std::string> unknownLines;
     // The outputs after the first (the record and `picture` make the first), in order.
     std::vector<OutputRecipe> moreOutputs;
     // The user's own named outputs (OutputPresets.h); the shipped ones are not stored.
     std::vector<OutputPreset> presets;
-    // Lines of a later version's block ("key=value"), written back as they were read.
-    std::vector<std::string> unknownLines;
 };
 
 inline constexpr char kOptionsBlockMagic[4] = {'S', 'C', 'X', '1'};
