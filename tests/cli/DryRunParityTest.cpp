@@ -69,6 +69,10 @@ TEST(DryRunParity, PrintedCommandMakesTheSameFile) {
         std::vector<std::string> outputs;
     } cases[] = {
         {"photo.jpg", {"-r", "200x200", "--quality", "70", "--strip"}, {"photo.jpg"}},
+        // JPEG's size define searches the quality as the program does.
+        {"photo.jpg",
+         {"-r", "200x200", "--progressive", "--subsampling", "4:4:4", "--max-bytes", "4K"},
+         {"photo.jpg"}},
         {"sideways.tif", {"-f", "png", "-r", "30x30"}, {"sideways.png"}},
         {"corner.png", {"--background", "#00ff00"}, {"corner.jpg"}},
         {"cmyk.jpg", {"-f", "png"}, {"cmyk.png"}},
