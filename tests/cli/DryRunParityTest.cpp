@@ -101,5 +101,35 @@ TEST(DryRunParity, PrintedCommandMakesTheSameFile) {
     }
 }
 
+// Where convert has no size target, the line says so in a comment after the command, which
+// the shell still runs as it is.
+TEST(DryRunParity, SizeTargetConvertCannotMeetIsSaid) {
+    TempFolder dir;
+    RunMagick({"convert", "-size", "80x60", "gradient:red-blue", dir / "a.png"});
+    const struct {
+        const char* format;
+        std::string ending;
+    } cases[] = {
+        {"jpg", "/out/a.jpg"},
+        {"webp", "/out/a.webp  # at most 500 KB: the quality is found by encoding, 80 at the most"},
+        {"png",
+         "/out/a.png  # at most 500 KB, else the file fails: the format has no quality to "
+         "lower"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        std::string printed;
+        ASSERT_EQ(RunShell(dir.path(),
+                           Tool({"-n", "-o", dir / "out", "-f", c.format, "--max-bytes", "500K",
+                                 "a.png"}),
+                           &printed),
+                  0)
+            << printed;
+        ASSERT_GE(printed.size(), c.ending.size() + 1) << printed;
+        EXPECT_EQ(printed.substr(printed.size() - c.ending.size() - 1), c.ending + "\n");
+        EXPECT_EQ(RunShell(dir.path(), printed, nullptr), 0) << printed;
+    }
+}
+
 }  // namespace
 }  // namespace scalindo
