@@ -344,7 +344,8 @@ Status EncodeWithMagick(ImageInfo* info, Image* images, bool oneFrame, const std
                         int quality, std::string& bytes) {
     if (quality > 0) {
         info->quality = static_cast<size_t>(quality);
-        for (Image* frame = images; frame != nullptr; frame = GetNextImageInList(frame)) {
+        for (Image* frame = images; frame != nullptr;
+             frame = oneFrame ? nullptr : GetNextImageInList(frame)) {
             frame->quality = static_cast<size_t>(quality);  // the writers read it here
         }
     }
