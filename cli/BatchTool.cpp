@@ -29,6 +29,7 @@
 #include "engine/picture/Magick.h"
 #include "engine/picture/MagickPreload.h"
 #include "engine/picture/PictureLimits.h"
+#include "engine/picture/SizeTarget.h"
 #include "platform/AsciiText.h"
 #include "platform/FileSystem.h"
 #include "platform/ThreadSafety.h"
@@ -327,6 +328,11 @@ int DryRun(const BatchRequest& request, Terminal& terminal) {
             std::string line;
             for (const auto& word : ConvertArguments(plan)) {
                 line += (line.empty() ? "" : " ") + ShellQuote(word);
+            }
+            // A shell comment: the line still runs, and says what convert cannot do.
+            if (const std::string note = SizeTargetNote(plan.steps, plan.outputPath);
+                !note.empty()) {
+                line += "  # " + note;
             }
             terminal.out << line << "\n";
         }

@@ -12,6 +12,7 @@
 #include "engine/picture/MetadataStrip.h"
 #include "engine/picture/SharpenStep.h"
 #include "platform/AsciiText.h"
+#include "platform/PathNames.h"
 
 namespace scalindo {
 namespace {
@@ -203,6 +204,21 @@ Size CommonCanvas(const PictureSteps& steps, const OutputTraits& traits) {
     return differ ? canvas : Size{};
 }
 
+// The JPEG settings chosen over the writer's own (Automatic chroma keeps the quality's
+// choice), and the file-size target, which every format honours.
+void DecideEncoding(const ConvertOptions& options, const std::string& outputExtension,
+                    PictureSteps& steps) {
+    steps.maxBytes = std::max<int64_t>(options.maxBytes, 0);
+    if (!IsJpegExtension(outputExtension)) {
+        return;
+    }
+    steps.progressive = options.progressive;
+    if (options.chroma != Chroma::Automatic) {
+        steps.halveChroma = options.chroma == Chroma::Half;
+        steps.fullChroma = options.chroma == Chroma::Full;
+    }
+}
+
 }  // namespace
 
 Size FinalSize(const FrameStep& frame) {
@@ -238,6 +254,7 @@ PictureSteps DecideSteps(const Image* pinged, const ProjectConfig& config,
         steps.halveChroma = quality.halveChroma;
     }
     steps.deflate = traits.deflate;
+    DecideEncoding(options, outputExtension, steps);
     return steps;
 }
 
@@ -339,6 +356,15 @@ void AppendColour(Words& words, const PictureSteps& steps) {
     }
 }
 
+// ImageMagick's JPEG writer searches the quality for a size much as the program does (it
+// may stop a step lower). libwebp's size target is no match: it also raises the quality
+// to come near the size, and without several passes it does nothing.
+void AppendSizeTarget(Words& words, const PictureSteps& steps, const std::string& extension) {
+    if (steps.maxBytes > 0 && IsJpegExtension(extension)) {
+        Append(words, {"-define", "jpeg:extent=" + std::to_string(steps.maxBytes)});
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> StepsCommand(const PictureSteps& steps, const std::string& input,
@@ -392,6 +418,13 @@ std::vector<std::string> StepsCommand(const PictureSteps& steps, const std::stri
     if (steps.halveChroma) {
         Append(words, {"-sampling-factor", kHalvedChroma});
     }
+    if (steps.fullChroma) {
+        Append(words, {"-sampling-factor", kFullChroma});
+    }
+    if (steps.progressive) {
+        Append(words, {"-interlace", "JPEG"});
+    }
+    AppendSizeTarget(words, steps, PathExtension(output));
     words.push_back(output);
     return words;
 }

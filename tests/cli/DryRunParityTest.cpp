@@ -69,6 +69,10 @@ TEST(DryRunParity, PrintedCommandMakesTheSameFile) {
         std::vector<std::string> outputs;
     } cases[] = {
         {"photo.jpg", {"-r", "200x200", "--quality", "70", "--strip"}, {"photo.jpg"}},
+        // JPEG's size define searches the quality as the program does.
+        {"photo.jpg",
+         {"-r", "200x200", "--progressive", "--subsampling", "4:4:4", "--max-bytes", "4K"},
+         {"photo.jpg"}},
         {"sideways.tif", {"-f", "png", "-r", "30x30"}, {"sideways.png"}},
         {"corner.png", {"--background", "#00ff00"}, {"corner.jpg"}},
         {"cmyk.jpg", {"-f", "png"}, {"cmyk.png"}},
@@ -94,6 +98,36 @@ TEST(DryRunParity, PrintedCommandMakesTheSameFile) {
         for (const auto& name : c.outputs) {
             EXPECT_LT(Difference(out / name, reference / name), 0.02) << printed;
         }
+    }
+}
+
+// Where convert has no size target, the line says so in a comment after the command, which
+// the shell still runs as it is.
+TEST(DryRunParity, SizeTargetConvertCannotMeetIsSaid) {
+    TempFolder dir;
+    RunMagick({"convert", "-size", "80x60", "gradient:red-blue", dir / "a.png"});
+    const struct {
+        const char* format;
+        std::string ending;
+    } cases[] = {
+        {"jpg", "/out/a.jpg"},
+        {"webp", "/out/a.webp  # at most 500 KB: the quality is found by encoding, 80 at the most"},
+        {"png",
+         "/out/a.png  # at most 500 KB, else the file fails: the format has no quality to "
+         "lower"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        std::string printed;
+        ASSERT_EQ(RunShell(dir.path(),
+                           Tool({"-n", "-o", dir / "out", "-f", c.format, "--max-bytes", "500K",
+                                 "a.png"}),
+                           &printed),
+                  0)
+            << printed;
+        ASSERT_GE(printed.size(), c.ending.size() + 1) << printed;
+        EXPECT_EQ(printed.substr(printed.size() - c.ending.size() - 1), c.ending + "\n");
+        EXPECT_EQ(RunShell(dir.path(), printed, nullptr), 0) << printed;
     }
 }
 
