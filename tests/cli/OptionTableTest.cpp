@@ -15,8 +15,9 @@ namespace {
 // A value the option accepts, by the name its help gives the value.
 std::string SampleValue(const OptionSpec& option) {
     static const std::map<std::string, std::string> samples = {
-        {"EXT", "png"}, {"DIR", "/tmp/out"}, {"WxH", "10x10"}, {"F", "0.5"},
-        {"N", "2"},     {"COLOR", "white"},  {"K/N", "1/2"}};
+        {"EXT", "png"}, {"DIR", "/tmp/out"},  {"WxH", "10x10"},
+        {"F", "0.5"},   {"N", "2"},           {"COLOR", "white"},
+        {"K/N", "1/2"}, {"NAME", "Web 1920"}, {"TEMPLATE", "{name}-1"}};
     auto words = OptionValueWords(option);
     if (!words.empty()) {
         return words.front();
@@ -147,11 +148,15 @@ std::string Everything(const CliOptions& o) {
 TEST(OptionTable, EveryOptionChangesWhatItNames) {
     // Values unlike the defaults.
     const std::map<std::string, std::string> values = {
-        {"--format", "gif"},      {"--output", "/tmp/out"}, {"--resize", "10x10"},
-        {"--scale", "0.5"},       {"--quality", "2"},       {"--background", "red"},
-        {"--overwrite", "yes"},   {"--save-settings", "a"}, {"--jobs", "2"},
-        {"--files-from", "list"}, {"--shard", "1/2"},       {"--report", "r.jsonl"},
-        {"--memory-limit", "1G"}, {"--disk-limit", "2G"},   {"--base", "photos"}};
+        {"--format", "gif"},        {"--output", "/tmp/out"}, {"--resize", "10x10"},
+        {"--scale", "0.5"},         {"--quality", "2"},       {"--background", "red"},
+        {"--overwrite", "yes"},     {"--save-settings", "a"}, {"--jobs", "2"},
+        {"--files-from", "list"},   {"--shard", "1/2"},       {"--report", "r.jsonl"},
+        {"--memory-limit", "1G"},   {"--disk-limit", "2G"},   {"--base", "photos"},
+        {"--long-edge", "100"},     {"--short-edge", "100"},  {"--fill", "10x10"},
+        {"--crop", "north"},        {"--max-bytes", "500K"},  {"--sharpen", "0.5"},
+        {"--subsampling", "4:4:4"}, {"--name", "{name}-x"},   {"--label", "web"},
+        {"--preset", "Web 1920"}};
     // A state each flag has something to change in: the opposite flags first.
     const std::vector<std::string> opposite = {
         "--format",    "png",       "--output",       "/tmp/o",
