@@ -11,6 +11,7 @@
 #include "engine/picture/Magick.h"
 #include "engine/picture/MetadataStrip.h"
 #include "engine/picture/SharpenStep.h"
+#include "engine/record/RecipeLines.h"
 #include "platform/AsciiText.h"
 
 namespace scalindo {
@@ -205,6 +206,38 @@ Size CommonCanvas(const PictureSteps& steps, const OutputTraits& traits) {
 
 }  // namespace
 
+FilterTypes MagickFilter(ResizeFilter filter) {
+    switch (filter) {
+        case ResizeFilter::Lanczos:
+            break;
+        case ResizeFilter::Lanczos2:
+            return Lanczos2Filter;
+        case ResizeFilter::LanczosSharp:
+            return LanczosSharpFilter;
+        case ResizeFilter::Robidoux:
+            return RobidouxFilter;
+        case ResizeFilter::Catrom:
+            return CatromFilter;
+        case ResizeFilter::Mitchell:
+            return MitchellFilter;
+        case ResizeFilter::Cubic:
+            return CubicFilter;
+        case ResizeFilter::Spline:
+            return SplineFilter;
+        case ResizeFilter::Hermite:
+            return HermiteFilter;
+        case ResizeFilter::Triangle:
+            return TriangleFilter;
+        case ResizeFilter::Gaussian:
+            return GaussianFilter;
+        case ResizeFilter::Box:
+            return BoxFilter;
+        case ResizeFilter::Point:
+            return PointFilter;
+    }
+    return UndefinedFilter;
+}
+
 Size FinalSize(const FrameStep& frame) {
     return frame.crop.cx > 0 ? frame.crop : frame.target.size;
 }
@@ -238,6 +271,7 @@ PictureSteps DecideSteps(const Image* pinged, const ProjectConfig& config,
         steps.halveChroma = quality.halveChroma;
     }
     steps.deflate = traits.deflate;
+    steps.filter = options.filter;
     return steps;
 }
 
@@ -315,6 +349,9 @@ void AppendGeometry(Words& words, const PictureSteps& steps, const FrameStep& fr
         words.push_back("-auto-orient");
     }
     if (frame.target.resize) {
+        if (steps.filter != ResizeFilter::Lanczos) {
+            Append(words, {"-filter", FilterName(steps.filter)});
+        }
         Append(words, {"-resize", SizeText(frame.target.size, "!%dx%d")});
     }
     AppendCutAndSharpen(words, steps, frame);
