@@ -316,7 +316,7 @@ int DryRun(const BatchRequest& request, Terminal& terminal) {
             }
             ConvertPlan plan;
             if (Status planned = PlanConversion(request.record.files[i], outputs[k].config, plan,
-                                                outputs[k].picture);
+                                                outputs[k].picture, outputs.size() > 1);
                 !planned.ok()) {
                 terminal.out << "failed " << Printable(request.shown[i]) << ": "
                              << Printable(planned.message()) << "\n";
@@ -329,6 +329,9 @@ int DryRun(const BatchRequest& request, Terminal& terminal) {
                 line += (line.empty() ? "" : " ") + ShellQuote(word);
             }
             terminal.out << line << "\n";
+            if (!plan.roadWords.empty()) {  // a shell comment: the lines still run as printed
+                terminal.out << Printable(plan.roadWords) << "\n";
+            }
         }
     }
     return failed == 0 ? kExitOk : kExitSomeFailed;
