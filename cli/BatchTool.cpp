@@ -317,7 +317,7 @@ int DryRun(const BatchRequest& request, Terminal& terminal) {
             }
             ConvertPlan plan;
             if (Status planned = PlanConversion(request.record.files[i], outputs[k].config, plan,
-                                                outputs[k].picture);
+                                                outputs[k].picture, outputs.size() > 1);
                 !planned.ok()) {
                 terminal.out << "failed " << Printable(request.shown[i]) << ": "
                              << Printable(planned.message()) << "\n";
@@ -335,6 +335,9 @@ int DryRun(const BatchRequest& request, Terminal& terminal) {
                 line += "  # " + note;
             }
             terminal.out << line << "\n";
+            if (!plan.roadWords.empty()) {  // a shell comment: the lines still run as printed
+                terminal.out << Printable(plan.roadWords) << "\n";
+            }
         }
     }
     return failed == 0 ? kExitOk : kExitSomeFailed;

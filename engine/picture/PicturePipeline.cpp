@@ -70,21 +70,23 @@ Status ChangeEachFrame(ImagePtr& list, Change change) {
     return status;
 }
 
-// Exact size like convert's -resize "!WxH": the image's own filter (Lanczos when shrinking,
-// Mitchell when enlarging or with a palette or transparency); the common 8-bit shrink goes
-// through the engine's own Lanczos3 (FastResize).
-Status ResizeFrame(ImagePtr& frame, Size size) {
+// Exact size like convert's -resize "!WxH". With the default filter, the image's own (Lanczos
+// when shrinking, Mitchell when enlarging or with a palette or transparency), the common 8-bit
+// shrink going through the engine's own Lanczos3 (FastResize); any other filter is
+// ImageMagick's, as convert's -filter gives it.
+Status ResizeFrame(ImagePtr& frame, Size size, ResizeFilter filter) {
     if (static_cast<int32_t>(frame->columns) == size.cx &&
         static_cast<int32_t>(frame->rows) == size.cy) {
         return Status::Ok();
     }
-    if (Status fast; FastResize(frame, size, &fast)) {
+    const bool ownChoice = filter == ResizeFilter::Lanczos;
+    if (Status fast; ownChoice && FastResize(frame, size, &fast)) {
         return fast;
     }
     ExceptionPtr exception = NewException();
     Image* resized =
         ResizeImage(frame.get(), static_cast<size_t>(size.cx), static_cast<size_t>(size.cy),
-                    frame->filter, frame->blur, exception.get());
+                    ownChoice ? frame->filter : MagickFilter(filter), frame->blur, exception.get());
     if (resized == nullptr) {
         std::string text = ExceptionMessage(exception.get());
         return Failure(text, "the picture could not be resized");
@@ -108,7 +110,7 @@ Status OrientFrame(ImagePtr& frame, OrientationType orientation) {
     return Status::Ok();
 }
 
-Status SizeAndOrient(ImagePtr& frame, const FrameStep& step) {
+Status SizeAndOrient(ImagePtr& frame, const FrameStep& step, ResizeFilter filter) {
     Size stored = step.target.size;
     if (SwapsSides(step.orientation)) {
         stored = {stored.cy, stored.cx};
@@ -117,7 +119,7 @@ Status SizeAndOrient(ImagePtr& frame, const FrameStep& step) {
     // costs little.
     if (step.target.resize || stored.cx != static_cast<int32_t>(frame->columns) ||
         stored.cy != static_cast<int32_t>(frame->rows)) {
-        if (Status resized = ResizeFrame(frame, stored); !resized.ok()) {
+        if (Status resized = ResizeFrame(frame, stored, filter); !resized.ok()) {
             return resized;
         }
     }
@@ -270,7 +272,7 @@ Status ApplySteps(ImagePtr& images, const PictureSteps& steps) {
     }
     std::optional<Box> animationWindow;
     Status changed = ChangeEachFrame(images, [&](ImagePtr& frame, size_t n) {
-        Status status = SizeAndOrient(frame, steps.Frame(n));
+        Status status = SizeAndOrient(frame, steps.Frame(n), steps.filter);
         if (status.ok()) {
             status = CutAndSharpen(frame, steps, steps.Frame(n), animationWindow);
         }

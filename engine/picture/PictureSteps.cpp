@@ -11,6 +11,7 @@
 #include "engine/picture/Magick.h"
 #include "engine/picture/MetadataStrip.h"
 #include "engine/picture/SharpenStep.h"
+#include "engine/record/RecipeLines.h"
 #include "platform/AsciiText.h"
 #include "platform/PathNames.h"
 
@@ -221,6 +222,38 @@ void DecideEncoding(const ConvertOptions& options, const std::string& outputExte
 
 }  // namespace
 
+FilterTypes MagickFilter(ResizeFilter filter) {
+    switch (filter) {
+        case ResizeFilter::Lanczos:
+            break;
+        case ResizeFilter::Lanczos2:
+            return Lanczos2Filter;
+        case ResizeFilter::LanczosSharp:
+            return LanczosSharpFilter;
+        case ResizeFilter::Robidoux:
+            return RobidouxFilter;
+        case ResizeFilter::Catrom:
+            return CatromFilter;
+        case ResizeFilter::Mitchell:
+            return MitchellFilter;
+        case ResizeFilter::Cubic:
+            return CubicFilter;
+        case ResizeFilter::Spline:
+            return SplineFilter;
+        case ResizeFilter::Hermite:
+            return HermiteFilter;
+        case ResizeFilter::Triangle:
+            return TriangleFilter;
+        case ResizeFilter::Gaussian:
+            return GaussianFilter;
+        case ResizeFilter::Box:
+            return BoxFilter;
+        case ResizeFilter::Point:
+            return PointFilter;
+    }
+    return UndefinedFilter;
+}
+
 Size FinalSize(const FrameStep& frame) {
     return frame.crop.cx > 0 ? frame.crop : frame.target.size;
 }
@@ -255,6 +288,7 @@ PictureSteps DecideSteps(const Image* pinged, const ProjectConfig& config,
     }
     steps.deflate = traits.deflate;
     DecideEncoding(options, outputExtension, steps);
+    steps.filter = options.filter;
     return steps;
 }
 
@@ -332,6 +366,9 @@ void AppendGeometry(Words& words, const PictureSteps& steps, const FrameStep& fr
         words.push_back("-auto-orient");
     }
     if (frame.target.resize) {
+        if (steps.filter != ResizeFilter::Lanczos) {
+            Append(words, {"-filter", FilterName(steps.filter)});
+        }
         Append(words, {"-resize", SizeText(frame.target.size, "!%dx%d")});
     }
     AppendCutAndSharpen(words, steps, frame);

@@ -53,6 +53,7 @@ struct PictureSteps {
     Gravity gravity = Gravity::Centre;  // where the crop sits
     double sharpen = 0;                 // unsharp amount on the frames made smaller; 0: none
     int64_t maxBytes = 0;               // the encoded file at most this size; 0: no target
+    ResizeFilter filter = ResizeFilter::Lanczos;  // what the resize resamples with
 
     // The step of frame `n`; a frame the ping did not show follows the first.
     const FrameStep& Frame(size_t n) const { return frames[n < frames.size() ? n : 0]; }
@@ -61,6 +62,9 @@ struct PictureSteps {
 // JPEG's sampling factors for 4:2:0 and 4:4:4, as ImageMagick writes them.
 constexpr char kHalvedChroma[] = "2x2,1x1,1x1";
 constexpr char kFullChroma[] = "1x1,1x1,1x1";
+
+// ImageMagick's filter for `filter`: Undefined, its own choice, for Lanczos.
+FilterTypes MagickFilter(ResizeFilter filter);
 
 // The frame's upright size as written: the cut's when there is one.
 Size FinalSize(const FrameStep& frame);

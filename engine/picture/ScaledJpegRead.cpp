@@ -7,10 +7,10 @@
 #include <optional>
 #include <vector>
 
-#include "engine/picture/FastResize.h"
 #include "engine/picture/JpegScale.h"
 #include "engine/picture/Lanczos3.h"
 #include "engine/picture/PictureLimits.h"
+#include "engine/picture/PixelRoad.h"
 
 namespace scalindo {
 namespace {
@@ -34,16 +34,9 @@ std::vector<unsigned char> ReadWhole(const InputFile& input) {
     return bytes;
 }
 
-// The stored-orientation size the steps make of the only frame.
-Size StoredTarget(const PictureSteps& steps) {
-    const FrameStep& frame = steps.frames.front();
-    return SwapsSides(frame.orientation) ? Size{frame.target.size.cy, frame.target.size.cx}
-                                         : frame.target.size;
-}
-
 bool StepsFit(const InputFile& input, const PictureSteps& steps) {
     return input.content().coder == "JPEG" && !steps.coalesce && steps.frames.size() == 1 &&
-           steps.frames.front().target.resize;
+           steps.frames.front().target.resize && steps.filter == ResizeFilter::Lanczos;
 }
 
 // The 8-bit RGB pixels at 1/factor, or none on any error or warning (ImageMagick then reads
@@ -76,11 +69,10 @@ ImagePtr ReadScaledJpeg(const InputFile& input, const PictureSteps& steps) {
     }
     OpenReport report;
     ImagePtr pinged = OpenImage(input, OpenRequest{OpenMode::Ping, 0, 0}, &report);
-    const Size target = StoredTarget(steps);
-    if (!pinged || GetNextImageInList(pinged.get()) != nullptr ||
-        !FastResizeApplies(pinged.get(), target)) {
+    if (!pinged || !TakesScaledJpegRead(pinged.get(), steps)) {
         return nullptr;
     }
+    const Size target = StoredTarget(steps.frames.front());
     const Size stored{static_cast<int32_t>(pinged->columns), static_cast<int32_t>(pinged->rows)};
     const Size hint = JpegSizeHint(stored, target);
     if (!CheckMemoryNeed(pinged.get(), "JPEG", false, static_cast<uint64_t>(hint.cx),

@@ -107,6 +107,29 @@ TEST(OptionTable, ParsesTheUsualCommandLineForms) {
     }
 }
 
+// --filter takes ImageMagick's names in any letter case, for the output it stands in; its
+// completion offers every name, the default first.
+TEST(OptionTable, FilterTakesImageMagicksNamesPerOutput) {
+    CliOptions options;
+    ASSERT_EQ(
+        ParseCommandLine({"--filter", "Catrom", "--and", "--filter=box", "a.png"}, options).status,
+        ParseStatus::Ok);
+    EXPECT_EQ(options.stored.picture.filter, ResizeFilter::Catrom);
+    EXPECT_EQ(options.stored.moreOutputs.at(0).picture.filter, ResizeFilter::Box);
+    CliOptions refused;
+    const ParseResult result = ParseCommandLine({"--filter", "sinc", "a.png"}, refused);
+    EXPECT_EQ(result.status, ParseStatus::UsageError);
+    EXPECT_EQ(result.message.rfind("--filter wants one of lanczos, lanczos2, ", 0), 0u)
+        << result.message;
+    for (const auto& option : OptionTable()) {
+        if (std::string(option.longName) == "--filter") {
+            const auto words = OptionValueWords(option);
+            EXPECT_EQ(words.front(), "lanczos");
+            EXPECT_EQ(words.size(), 13u);
+        }
+    }
+}
+
 // Options apply in the order given onto one record: a later option wins.
 TEST(OptionTable, OptionsApplyInTheOrderGiven) {
     CliOptions options;
@@ -156,7 +179,7 @@ TEST(OptionTable, EveryOptionChangesWhatItNames) {
         {"--long-edge", "100"},     {"--short-edge", "100"},  {"--fill", "10x10"},
         {"--crop", "north"},        {"--max-bytes", "500K"},  {"--sharpen", "0.5"},
         {"--subsampling", "4:4:4"}, {"--name", "{name}-x"},   {"--label", "web"},
-        {"--preset", "Web 1920"}};
+        {"--preset", "Web 1920"},   {"--filter", "box"}};
     // A state each flag has something to change in: the opposite flags first.
     const std::vector<std::string> opposite = {
         "--format",    "png",       "--output",       "/tmp/o",
