@@ -30,8 +30,10 @@ struct AxisTaps {
     std::vector<int32_t> weight;  // count per output sample
 };
 
-AxisTaps MakeTaps(int sourceLength, int targetLength) {
-    const double scale = static_cast<double>(sourceLength) / targetLength;
+// `extent`: how many source samples the target spans (at most sourceLength; less where the
+// last source sample stands for a part of a sample only).
+AxisTaps MakeTaps(int sourceLength, double extent, int targetLength) {
+    const double scale = extent / targetLength;
     const double filterScale = std::max(scale, 1.0);
     const double support = kSupport * filterScale;
     AxisTaps taps;
@@ -99,12 +101,12 @@ void ResampleRowAnyChannels(const uint8_t* source, const AxisTaps& taps, int wid
 }
 
 // Rows resampled across: every source row to `width` pixels.
-Pixels8 ResampleAcross(const Pixels8& source, int width) {
+Pixels8 ResampleAcross(const Pixels8& source, double extent, int width) {
     Pixels8 result{width, source.height, source.channels, {}};
     const size_t sourceRow = static_cast<size_t>(source.width) * source.channels;
     const size_t targetRow = static_cast<size_t>(width) * source.channels;
     result.bytes.resize(targetRow * static_cast<size_t>(source.height));
-    const AxisTaps taps = MakeTaps(source.width, width);
+    const AxisTaps taps = MakeTaps(source.width, extent, width);
     for (int y = 0; y < source.height; ++y) {
         ResampleRowAnyChannels(&source.bytes[y * sourceRow], taps, width, source.channels,
                                &result.bytes[y * targetRow]);
@@ -114,11 +116,11 @@ Pixels8 ResampleAcross(const Pixels8& source, int width) {
 
 // Columns resampled down: each output row is a weighted sum of whole source rows, which
 // the compiler turns into vector code.
-Pixels8 ResampleDown(const Pixels8& source, int height) {
+Pixels8 ResampleDown(const Pixels8& source, double extent, int height) {
     Pixels8 result{source.width, height, source.channels, {}};
     const size_t row = static_cast<size_t>(source.width) * source.channels;
     result.bytes.resize(row * static_cast<size_t>(height));
-    const AxisTaps taps = MakeTaps(source.height, height);
+    const AxisTaps taps = MakeTaps(source.height, extent, height);
     std::vector<int32_t> sums(row);
     for (int out = 0; out < height; ++out) {
         std::fill(sums.begin(), sums.end(), kWeightOne / 2);
@@ -141,8 +143,17 @@ Pixels8 ResampleDown(const Pixels8& source, int height) {
 }  // namespace
 
 Pixels8 ResampleLanczos3(const Pixels8& source, int width, int height) {
-    Pixels8 across = width == source.width ? source : ResampleAcross(source, width);
-    return height == source.height ? across : ResampleDown(across, height);
+    return ResampleLanczos3(source, width, height, source.width, source.height);
+}
+
+Pixels8 ResampleLanczos3(const Pixels8& source, int width, int height, double extentX,
+                         double extentY) {
+    Pixels8 across = width == source.width && extentX == source.width
+                         ? source
+                         : ResampleAcross(source, extentX, width);
+    return height == source.height && extentY == source.height
+               ? across
+               : ResampleDown(across, extentY, height);
 }
 
 }  // namespace scalindo

@@ -44,5 +44,10 @@ struct Pixels8 {
 
 // `source` resampled to width x height (both at least 1).
 Pixels8 ResampleLanczos3(const Pixels8& source, int width, int height);
+// The same where the target spans `extentX` x `extentY` source pixels from the top left (at
+// most the source's sides): a source whose last column or row stands for a part of one, as a
+// box shrink by a factor that does not divide the side leaves it.
+Pixels8 ResampleLanczos3(const Pixels8& source, int width, int height, double extentX,
+                         double extentY);
 
 }  // namespace scalindo

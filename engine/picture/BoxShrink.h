@@ -1,0 +1,42 @@
+// A picture made smaller by a whole factor while its rows arrive: each output pixel is the
+// average of a factor x factor box, so a decoder that gives one row at a time never needs
+// the large picture in memory. The last column and row of boxes take what the sides leave.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/picture/Lanczos3.h"
+#include "engine/record/Geometry.h"
+
+namespace scalindo {
+
+// The largest whole factor that keeps `stored` at least `margin` times `target` on both
+// sides; 1 when there is none.
+int BoxShrinkFactor(Size stored, Size target, int margin);
+
+class BoxShrink {
+public:
+    // Rows of `width` pixels of `channels` 8-bit samples, `height` of them, shrunk by `factor`.
+    BoxShrink(int width, int height, int channels, int factor);
+
+    // The next source row (width x channels samples).
+    void AddRow(const uint8_t* row);
+    // The shrunk picture, once every row was added: ceil(width / factor) x ceil(height / factor).
+    Pixels8 Take();
+
+private:
+    void EmitRow();
+
+    int width_;
+    int height_;
+    int channels_;
+    int factor_;
+    int rowsInBox_ = 0;
+    int rowsSeen_ = 0;
+    int rowsOut_ = 0;
+    std::vector<uint32_t> sums_;
+    Pixels8 shrunk_;
+};
+
+}  // namespace scalindo

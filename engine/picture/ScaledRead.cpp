@@ -1,0 +1,81 @@
+#include "engine/picture/ScaledRead.h"
+
+#include <unistd.h>
+
+#include "engine/picture/FastResize.h"
+#include "engine/picture/ScaledJpegRead.h"
+#include "engine/picture/ScaledWebpRead.h"
+#include "engine/picture/StreamedPngRead.h"
+
+namespace scalindo {
+namespace {
+
+// The stored-orientation size the steps make of the only frame.
+Size StoredTarget(const PictureSteps& steps) {
+    const FrameStep& frame = steps.frames.front();
+    return SwapsSides(frame.orientation) ? Size{frame.target.size.cy, frame.target.size.cx}
+                                         : frame.target.size;
+}
+
+}  // namespace
+
+ImagePtr ReadScaled(const InputFile& input, const PictureSteps& steps) {
+    const std::string& coder = input.content().coder;
+    if (coder == "JPEG") {
+        return ReadScaledJpeg(input, steps);
+    }
+    if (coder == "WEBP") {
+        return ReadScaledWebp(input, steps);
+    }
+    if (coder == "PNG") {
+        return ReadStreamedPng(input, steps);
+    }
+    return nullptr;
+}
+
+std::optional<ScaledReadStart> StartScaledRead(const InputFile& input, const PictureSteps& steps,
+                                               const char* coder) {
+    if (input.content().coder != coder || steps.coalesce || steps.frames.size() != 1 ||
+        !steps.frames.front().target.resize) {
+        return std::nullopt;
+    }
+    OpenReport report;
+    ImagePtr pinged = OpenImage(input, OpenRequest{OpenMode::Ping, 0, 0}, &report);
+    const Size target = StoredTarget(steps);
+    if (!pinged || GetNextImageInList(pinged.get()) != nullptr ||
+        !FastResizeApplies(pinged.get(), target)) {
+        return std::nullopt;
+    }
+    const Size stored{static_cast<int32_t>(pinged->columns), static_cast<int32_t>(pinged->rows)};
+    return ScaledReadStart{std::move(pinged), stored, target};
+}
+
+std::vector<unsigned char> ReadWholeFile(const InputFile& input) {
+    std::vector<unsigned char> bytes(input.size());
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t got = pread(input.descriptor(), bytes.data() + done, bytes.size() - done,
+                            static_cast<off_t>(done));
+        if (got <= 0) {
+            return {};
+        }
+        done += static_cast<size_t>(got);
+    }
+    return bytes;
+}
+
+ImagePtr IntoPinged(Image* pinged, const Pixels8& small) {
+    ExceptionPtr exception = NewException();
+    pinged->ping = MagickFalse;  // else its copy would keep no pixels
+    ImagePtr picture(CloneImage(pinged, static_cast<size_t>(small.width),
+                                static_cast<size_t>(small.height), MagickTrue, exception.get()));
+    const char* map = small.channels == 1 ? "I" : "RGB";
+    if (!picture || ImportImagePixels(picture.get(), 0, 0, picture->columns, picture->rows, map,
+                                      CharPixel, small.bytes.data()) == MagickFalse) {
+        return nullptr;
+    }
+    CountPictureRead();
+    return picture;
+}
+
+}  // namespace scalindo
