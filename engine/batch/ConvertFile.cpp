@@ -264,7 +264,8 @@ void MakeOutputs(const InputFile& input, std::vector<OutputWork>& outputs, bool 
         }
         work.result.coder = report.coder;
         if (!decoded) {
-            Settle(work, ConvertOutcome::Failed, report.reason);
+            Settle(work, report.notAPicture ? ConvertOutcome::NotAnImage : ConvertOutcome::Failed,
+                   report.reason);
             continue;
         }
         CommittedFiles files;

@@ -68,4 +68,8 @@ void SetFastResizeEnabled(bool enabled) {
     g_enabled.store(enabled, std::memory_order_relaxed);
 }
 
+bool FastResizeEnabled() {
+    return g_enabled.load(std::memory_order_relaxed);
+}
+
 }  // namespace scalindo

@@ -20,7 +20,9 @@ bool FastResizeApplies(const Image* frame, Size size);
 // `status` says why a fast resize that applied failed.
 bool FastResize(ImagePtr& frame, Size size, Status* status);
 
-// On by default; tests turn it off to compare with ImageMagick's own resize.
+// On by default; tests turn it off to compare with ImageMagick's own read and resize (the
+// scaled reads and the program's WebP ping follow it too).
 void SetFastResizeEnabled(bool enabled);
+bool FastResizeEnabled();
 
 }  // namespace scalindo

@@ -393,6 +393,7 @@ TEST_F(FastPathTest, ScaledReadsLeaveOtherWebpAndPngToImageMagick) {
     } cases[] = {
         {"WebP with transparency", "webp", halfTransparent, nullptr},
         {"truncated WebP", "webp", {}, [](const std::string& path) { CutFile(path, 0.6); }},
+        {"WebP with broken pixels", "webp", {}, DamageMiddle},
         {"interlaced PNG", "png", {"-depth", "8", "-interlace", "PNG"}, nullptr},
         {"palette PNG", "png", {"-colors", "32", "-type", "Palette"}, nullptr},
         {"grey PNG with transparency", "png", greyTransparent, nullptr},
@@ -442,6 +443,59 @@ TEST_F(FastPathTest, AnimatedWebpLeftToImageMagick) {
     EXPECT_FALSE(TakesScaledRead(input, Config(fastOut.path(), matrix), {}));
     ConvertResult result = test::ConvertOne(input, Config(fastOut.path(), matrix));
     EXPECT_EQ(result.outcome, ConvertOutcome::Converted) << result.reason;
+}
+
+// What a ping shows of a picture: every field the steps and the writers read.
+std::string PingSummary(const std::string& path) {
+    ImagePtr image = OpenImage(path, {OpenMode::Ping});
+    if (!image) {
+        return "no picture";
+    }
+    std::string text =
+        std::string(image->magick) + " " + std::to_string(image->columns) + "x" +
+        std::to_string(image->rows) + " depth " + std::to_string(image->depth) + " colorspace " +
+        std::to_string(image->colorspace) + " class " + std::to_string(image->storage_class) +
+        " matte " + std::to_string(image->matte) + " orientation " +
+        std::to_string(image->orientation) + " units " + std::to_string(image->units) +
+        " resolution " + std::to_string(image->x_resolution) + "," +
+        std::to_string(image->y_resolution) + " gamma " + std::to_string(image->gamma) +
+        " frames " + std::to_string(GetImageListLength(image.get()));
+    for (const auto& [name, bytes] : Profiles(image.get())) {
+        text += " profile " + name + ":" + std::to_string(bytes.size());
+    }
+    for (const auto& [name, value] : Properties(image.get())) {
+        text += " " + name + "=" + value;
+    }
+    return text;
+}
+
+// The program's ping of a still WebP gives what ImageMagick's does.
+TEST_F(FastPathTest, ProgramWebpPingMatchesImageMagicks) {
+    const std::string icc = SrgbProfile().path;
+    const struct {
+        const char* name;
+        Words settings;
+        int orientation;
+    } cases[] = {
+        {"lossy", {"-quality", "80"}, 0},
+        {"lossless", {"-define", "webp:lossless=true"}, 0},
+        {"transparent", {"-alpha", "set", "-channel", "A", "-evaluate", "set", "50%"}, 0},
+        {"ICC and EXIF turned right", {"-profile", icc}, 6},
+        {"odd size", {"-resize", "33x17!"}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string input = in / (std::string(c.name) + ".webp");
+        MakePhoto(input, c.settings);
+        if (c.orientation > 0) {
+            TagOrientation(input, c.orientation);
+        }
+        const std::string fast = PingSummary(input);
+        SetFastResizeEnabled(false);
+        const std::string magick = PingSummary(input);
+        SetFastResizeEnabled(true);
+        EXPECT_EQ(fast, magick);
+    }
 }
 
 }  // namespace
