@@ -3,6 +3,7 @@
 #include <webp/decode.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -13,13 +14,20 @@
 namespace scalindo {
 namespace {
 
-// libwebp's scaling averages whole areas: at twice the target or more, the Lanczos3 after it
-// still decides the result (within 40 dB of a Lanczos3 of the whole picture).
-constexpr int kDecodeMargin = 2;
+// libwebp's scaling averages whole areas: at 1.5 times the target the Lanczos3 after it still
+// decides the result (about 50 dB from a Lanczos3 of the whole picture on photographs) and
+// costs little beside the decode. Where it would average fewer than two source pixels per
+// decoded one, its uneven areas show (below 40 dB): the picture is decoded whole then.
+constexpr double kDecodeMargin = 1.5;
+constexpr int kLeastAveraged = 2;
 
 Size DecodeSize(Size stored, Size target) {
-    return {std::min(stored.cx, target.cx * kDecodeMargin),
-            std::min(stored.cy, target.cy * kDecodeMargin)};
+    const Size scaled{static_cast<int32_t>(std::lround(target.cx * kDecodeMargin)),
+                      static_cast<int32_t>(std::lround(target.cy * kDecodeMargin))};
+    if (stored.cx < scaled.cx * kLeastAveraged || stored.cy < scaled.cy * kLeastAveraged) {
+        return stored;
+    }
+    return scaled;
 }
 
 // The 8-bit RGB pixels at `size`, or none on any error (ImageMagick then reads the file and
