@@ -13,7 +13,8 @@ int BoxShrinkFactor(Size stored, Size target, int margin) {
     return std::max(1, std::min(across, down));
 }
 
-BoxShrink::BoxShrink(int width, int height, int channels, int factor)
+template <typename Sample>
+BoxShrink<Sample>::BoxShrink(int width, int height, int channels, int factor)
     : width_(width), height_(height), channels_(channels), factor_(factor) {
     shrunk_.width = (width + factor - 1) / factor;
     shrunk_.height = (height + factor - 1) / factor;
@@ -23,14 +24,15 @@ BoxShrink::BoxShrink(int width, int height, int channels, int factor)
     sums_.assign(row, 0);
 }
 
-void BoxShrink::AddRow(const uint8_t* row) {
+template <typename Sample>
+void BoxShrink<Sample>::AddRow(const Sample* row) {
     if (rowsSeen_ >= height_) {
         return;
     }
-    uint32_t* sum = sums_.data();
+    uint64_t* sum = sums_.data();
     for (int x = 0; x < width_; x += factor_, sum += channels_) {
         const int span = std::min(factor_, width_ - x) * channels_;
-        const uint8_t* pixel = row + static_cast<size_t>(x) * channels_;
+        const Sample* pixel = row + static_cast<size_t>(x) * channels_;
         for (int n = 0; n < span; n += channels_) {
             for (int c = 0; c < channels_; ++c) {
                 sum[c] += pixel[n + c];
@@ -43,14 +45,15 @@ void BoxShrink::AddRow(const uint8_t* row) {
     }
 }
 
-void BoxShrink::EmitRow() {
-    uint8_t* target = &shrunk_.bytes[static_cast<size_t>(rowsOut_) * shrunk_.width * channels_];
-    const uint32_t* sum = sums_.data();
+template <typename Sample>
+void BoxShrink<Sample>::EmitRow() {
+    Sample* target = &shrunk_.bytes[static_cast<size_t>(rowsOut_) * shrunk_.width * channels_];
+    const uint64_t* sum = sums_.data();
     for (int box = 0; box < shrunk_.width; ++box) {
-        const uint32_t count =
-            static_cast<uint32_t>(std::min(factor_, width_ - box * factor_) * rowsInBox_);
+        const uint64_t count =
+            static_cast<uint64_t>(std::min(factor_, width_ - box * factor_) * rowsInBox_);
         for (int c = 0; c < channels_; ++c) {
-            *target++ = static_cast<uint8_t>((*sum++ + count / 2) / count);
+            *target++ = static_cast<Sample>((*sum++ + count / 2) / count);
         }
     }
     std::fill(sums_.begin(), sums_.end(), 0);
@@ -58,8 +61,12 @@ void BoxShrink::EmitRow() {
     ++rowsOut_;
 }
 
-Pixels8 BoxShrink::Take() {
+template <typename Sample>
+PixelsOf<Sample> BoxShrink<Sample>::Take() {
     return std::move(shrunk_);
 }
+
+template class BoxShrink<uint8_t>;
+template class BoxShrink<uint16_t>;
 
 }  // namespace scalindo

@@ -15,15 +15,17 @@ namespace scalindo {
 // sides; 1 when there is none.
 int BoxShrinkFactor(Size stored, Size target, int margin);
 
+// Sample: uint8_t or uint16_t.
+template <typename Sample>
 class BoxShrink {
 public:
-    // Rows of `width` pixels of `channels` 8-bit samples, `height` of them, shrunk by `factor`.
+    // Rows of `width` pixels of `channels` samples, `height` of them, shrunk by `factor`.
     BoxShrink(int width, int height, int channels, int factor);
 
     // The next source row (width x channels samples).
-    void AddRow(const uint8_t* row);
+    void AddRow(const Sample* row);
     // The shrunk picture, once every row was added: ceil(width / factor) x ceil(height / factor).
-    Pixels8 Take();
+    PixelsOf<Sample> Take();
 
 private:
     void EmitRow();
@@ -35,8 +37,8 @@ private:
     int rowsInBox_ = 0;
     int rowsSeen_ = 0;
     int rowsOut_ = 0;
-    std::vector<uint32_t> sums_;
-    Pixels8 shrunk_;
+    std::vector<uint64_t> sums_;  // a box of 65,500 x 65,500 samples would overflow 32 bits
+    PixelsOf<Sample> shrunk_;
 };
 
 }  // namespace scalindo

@@ -6,6 +6,7 @@
 #include "engine/picture/ScaledJpegRead.h"
 #include "engine/picture/ScaledWebpRead.h"
 #include "engine/picture/StreamedPngRead.h"
+#include "engine/picture/StreamedTiffRead.h"
 
 namespace scalindo {
 namespace {
@@ -30,11 +31,14 @@ ImagePtr ReadScaled(const InputFile& input, const PictureSteps& steps) {
     if (coder == "PNG") {
         return ReadStreamedPng(input, steps);
     }
+    if (coder == "TIFF") {
+        return ReadStreamedTiff(input, steps);
+    }
     return nullptr;
 }
 
 std::optional<ScaledReadStart> StartScaledRead(const InputFile& input, const PictureSteps& steps,
-                                               const char* coder) {
+                                               const char* coder, size_t deepest) {
     if (input.content().coder != coder || steps.coalesce || steps.frames.size() != 1 ||
         !steps.frames.front().target.resize) {
         return std::nullopt;
@@ -43,7 +47,7 @@ std::optional<ScaledReadStart> StartScaledRead(const InputFile& input, const Pic
     ImagePtr pinged = OpenImage(input, OpenRequest{OpenMode::Ping, 0, 0}, &report);
     const Size target = StoredTarget(steps);
     if (!pinged || GetNextImageInList(pinged.get()) != nullptr ||
-        !FastResizeApplies(pinged.get(), target)) {
+        !FastShrinkApplies(pinged.get(), target, deepest)) {
         return std::nullopt;
     }
     const Size stored{static_cast<int32_t>(pinged->columns), static_cast<int32_t>(pinged->rows)};
@@ -64,18 +68,31 @@ std::vector<unsigned char> ReadWholeFile(const InputFile& input) {
     return bytes;
 }
 
-ImagePtr IntoPinged(Image* pinged, const Pixels8& small) {
+namespace {
+
+template <typename Sample>
+ImagePtr IntoPingedAs(Image* pinged, const PixelsOf<Sample>& small, StorageType storage) {
     ExceptionPtr exception = NewException();
     pinged->ping = MagickFalse;  // else its copy would keep no pixels
     ImagePtr picture(CloneImage(pinged, static_cast<size_t>(small.width),
                                 static_cast<size_t>(small.height), MagickTrue, exception.get()));
     const char* map = small.channels == 1 ? "I" : "RGB";
     if (!picture || ImportImagePixels(picture.get(), 0, 0, picture->columns, picture->rows, map,
-                                      CharPixel, small.bytes.data()) == MagickFalse) {
+                                      storage, small.bytes.data()) == MagickFalse) {
         return nullptr;
     }
     CountPictureRead();
     return picture;
+}
+
+}  // namespace
+
+ImagePtr IntoPinged(Image* pinged, const Pixels8& small) {
+    return IntoPingedAs(pinged, small, CharPixel);
+}
+
+ImagePtr IntoPinged(Image* pinged, const Pixels16& small) {
+    return IntoPingedAs(pinged, small, ShortPixel);
 }
 
 }  // namespace scalindo

@@ -132,7 +132,7 @@ std::optional<ShrunkPng> ShrinkWhileDecoding(const InputFile& input, Size stored
     PngSource source{input.descriptor(), input.size()};
     PngReader reader;
     std::vector<png_byte> row;
-    std::optional<BoxShrink> shrink;
+    std::optional<BoxShrink<uint8_t>> shrink;
     reader.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, OnPngError, OnPngWarning);
     if (reader.png == nullptr || (reader.info = png_create_info_struct(reader.png)) == nullptr ||
         (reader.end = png_create_info_struct(reader.png)) == nullptr) {

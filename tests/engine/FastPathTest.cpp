@@ -445,6 +445,77 @@ TEST_F(FastPathTest, AnimatedWebpLeftToImageMagick) {
     EXPECT_EQ(result.outcome, ConvertOutcome::Converted) << result.reason;
 }
 
+// TIFF strips decoded row by row by libtiff and shrunk as they arrive: 16-bit samples stay
+// 16 bits where the output keeps them.
+TEST_F(FastPathTest, StreamedTiffReadMatchesImageMagick) {
+    const std::string icc = SrgbProfile().path;
+    const struct {
+        const char* name;
+        Words settings;
+        const char* ext;
+        Size box;
+        bool srgb;
+    } cases[] = {
+        {"16-bit RGB to 16-bit PNG", {"-depth", "16"}, "png", {100, 100}, false},
+        {"16-bit RGB, Deflate, turned right, to JPEG",
+         {"-depth", "16", "-compress", "Zip", "-orient", "right-top"},
+         "jpg",
+         {120, 90},
+         false},
+        {"odd-sized 16-bit with ICC to sRGB",
+         {"-resize", "479x359!", "-depth", "16", "-profile", icc},
+         "png",
+         {60, 60},
+         true},
+        {"8-bit RGB, LZW, to WebP", {"-depth", "8", "-compress", "LZW"}, "webp", {150, 150}, false},
+        {"16-bit grey", {"-colorspace", "Gray", "-depth", "16"}, "png", {100, 100}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string input = in / (std::string(c.name) + ".tif");
+        MakePhoto(input, c.settings);
+        const MatrixCase matrix{c.name, {}, 0, c.ext, c.box, false, c.srgb, 0};
+        ConvertOptions options;
+        options.toSrgb = c.srgb;
+        options.quality = std::string(c.ext) == "webp" ? 95 : 0;  // as the JPEG table's WebP
+        EXPECT_TRUE(TakesScaledRead(input, Config(fastOut.path(), matrix), options));
+        ExpectSameAsImageMagick(input, matrix, options);
+    }
+}
+
+// TIFF inputs the streamed read leaves to ImageMagick: converted as ImageMagick alone
+// converts them, damage reported the same.
+TEST_F(FastPathTest, StreamedTiffReadLeavesOtherTiffsToImageMagick) {
+    const struct {
+        const char* name;
+        Words settings;
+        void (*change)(const std::string& path);
+    } cases[] = {
+        {"tiles", {"-depth", "16", "-define", "tiff:tile-geometry=64x64"}, nullptr},
+        {"transparency", {"-depth", "16", "-alpha", "set"}, nullptr},
+        {"CMYK", {"-colorspace", "CMYK"}, nullptr},
+        {"separate planes", {"-depth", "16", "-interlace", "Plane"}, nullptr},
+        {"two pages", {"(", "+clone", "-negate", ")", "-depth", "16"}, nullptr},
+        {"cut short", {"-depth", "16"}, [](const std::string& path) { CutFile(path, 0.7); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string input = in / (std::string(c.name) + ".tif");
+        MakePhoto(input, c.settings);
+        if (c.change != nullptr) {
+            c.change(input);
+        }
+        const MatrixCase matrix{c.name, {}, 0, "png", {100, 100}, false, false, 0};
+        EXPECT_FALSE(TakesScaledRead(input, Config(fastOut.path(), matrix), {}));
+        ConvertResult fast = test::ConvertOne(input, Config(fastOut.path(), matrix));
+        SetFastResizeEnabled(false);
+        ConvertResult magick = test::ConvertOne(input, Config(magickOut.path(), matrix));
+        SetFastResizeEnabled(true);
+        EXPECT_EQ(fast.outcome, magick.outcome) << fast.reason << " / " << magick.reason;
+        EXPECT_EQ(fast.warning.empty(), magick.warning.empty()) << fast.warning;
+    }
+}
+
 // What a ping shows of a picture: every field the steps and the writers read.
 std::string PingSummary(const std::string& path) {
     ImagePtr image = OpenImage(path, {OpenMode::Ping});
