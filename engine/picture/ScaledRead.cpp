@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "engine/picture/ContainerMetadata.h"
 #include "engine/picture/FastResize.h"
 #include "engine/picture/ScaledJpegRead.h"
 #include "engine/picture/ScaledWebpRead.h"
@@ -20,7 +21,9 @@ Size StoredTarget(const PictureSteps& steps) {
 
 }  // namespace
 
-ImagePtr ReadScaled(const InputFile& input, const PictureSteps& steps) {
+namespace {
+
+ImagePtr ReadByContent(const InputFile& input, const PictureSteps& steps) {
     const std::string& coder = input.content().coder;
     if (coder == "JPEG") {
         return ReadScaledJpeg(input, steps);
@@ -35,6 +38,17 @@ ImagePtr ReadScaled(const InputFile& input, const PictureSteps& steps) {
         return ReadStreamedTiff(input, steps);
     }
     return nullptr;
+}
+
+}  // namespace
+
+ImagePtr ReadScaled(const InputFile& input, const PictureSteps& steps) {
+    ImagePtr picture = ReadByContent(input, steps);
+    if (picture) {
+        // What a full read gets beyond the ping (a TIFF's EXIF directories), as OpenImage adds.
+        AddContainerMetadata(input, input.content().coder, picture.get());
+    }
+    return picture;
 }
 
 std::optional<ScaledReadStart> StartScaledRead(const InputFile& input, const PictureSteps& steps,

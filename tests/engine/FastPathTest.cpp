@@ -455,6 +455,7 @@ TEST_F(FastPathTest, StreamedTiffReadMatchesImageMagick) {
         const char* ext;
         Size box;
         bool srgb;
+        bool exif = false;  // EXIF directories written by exiftool
     } cases[] = {
         {"16-bit RGB to 16-bit PNG", {"-depth", "16"}, "png", {100, 100}, false},
         {"16-bit RGB, Deflate, turned right, to JPEG",
@@ -469,11 +470,19 @@ TEST_F(FastPathTest, StreamedTiffReadMatchesImageMagick) {
          true},
         {"8-bit RGB, LZW, to WebP", {"-depth", "8", "-compress", "LZW"}, "webp", {150, 150}, false},
         {"16-bit grey", {"-colorspace", "Gray", "-depth", "16"}, "png", {100, 100}, false},
+        {"16-bit with EXIF, to JPEG", {"-depth", "16"}, "jpg", {100, 100}, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string input = in / (std::string(c.name) + ".tif");
         MakePhoto(input, c.settings);
+        if (c.exif) {
+            const std::string command =
+                "exiftool -q -overwrite_original -Make=Scalindo "
+                "-DateTimeOriginal='2011:03:17 08:09:10' '" +
+                input + "'";
+            ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        }
         const MatrixCase matrix{c.name, {}, 0, c.ext, c.box, false, c.srgb, 0};
         ConvertOptions options;
         options.toSrgb = c.srgb;
