@@ -29,6 +29,7 @@
 #include "engine/picture/Magick.h"
 #include "engine/picture/MagickPreload.h"
 #include "engine/picture/PictureLimits.h"
+#include "engine/picture/SizeTarget.h"
 #include "platform/AsciiText.h"
 #include "platform/FileSystem.h"
 #include "platform/ThreadSafety.h"
@@ -316,7 +317,7 @@ int DryRun(const BatchRequest& request, Terminal& terminal) {
             }
             ConvertPlan plan;
             if (Status planned = PlanConversion(request.record.files[i], outputs[k].config, plan,
-                                                outputs[k].picture);
+                                                outputs[k].picture, outputs.size() > 1);
                 !planned.ok()) {
                 terminal.out << "failed " << Printable(request.shown[i]) << ": "
                              << Printable(planned.message()) << "\n";
@@ -328,7 +329,15 @@ int DryRun(const BatchRequest& request, Terminal& terminal) {
             for (const auto& word : ConvertArguments(plan)) {
                 line += (line.empty() ? "" : " ") + ShellQuote(word);
             }
+            // A shell comment: the line still runs, and says what convert cannot do.
+            if (const std::string note = SizeTargetNote(plan.steps, plan.outputPath);
+                !note.empty()) {
+                line += "  # " + note;
+            }
             terminal.out << line << "\n";
+            if (!plan.roadWords.empty()) {  // a shell comment: the lines still run as printed
+                terminal.out << Printable(plan.roadWords) << "\n";
+            }
         }
     }
     return failed == 0 ? kExitOk : kExitSomeFailed;

@@ -234,6 +234,17 @@ ParseResult SetSubsampling(CliOptions& o, const std::string& value) {
     return Ok();
 }
 
+ParseResult SetFilter(CliOptions& o, const std::string& value) {
+    if (!ParseFilter(value, o.stored.picture.filter)) {
+        std::string names;
+        for (const std::string& name : FilterNames()) {
+            names += (names.empty() ? "" : ", ") + name;
+        }
+        return Usage("--filter wants one of " + names + ", not '" + value + "'");
+    }
+    return Ok();
+}
+
 // The output made so far is closed; the next starts as its copy.
 ParseResult StartNextOutput(CliOptions& o, const std::string&) {
     if (o.closedOutputs.size() + o.stored.moreOutputs.size() + 1 >= kMaxOutputs) {
@@ -366,6 +377,10 @@ const std::vector<OptionSpec>& OptionTable() {
              return Ok();
          }},
         {"--subsampling", 0, "4:2:0|4:4:4|auto", "JPEG colour resolution", SetSubsampling},
+        {"--filter", 0, "FILTER",
+         "the resize's resampling filter: lanczos (default), catrom, mitchell, triangle, box, "
+         "point, ... (ImageMagick's names)",
+         SetFilter},
         {"--never-larger", 0, nullptr,
          "keep the input's own bytes when the output, of the same size and format, would be "
          "larger",
@@ -524,6 +539,9 @@ std::vector<std::string> OptionValueWords(const OptionSpec& option) {
     }
     if (std::strcmp(option.longName, "--subsampling") == 0) {
         return {"4:2:0", "4:4:4", "auto"};
+    }
+    if (std::strcmp(option.longName, "--filter") == 0) {
+        return FilterNames();
     }
 
     return {};

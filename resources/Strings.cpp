@@ -156,6 +156,48 @@ const std::map<int, std::string>& Table() {
          QT_TRANSLATE_NOOP("Strings",
                            "List the files that failed or were converted with warnings.")},
         {IDS_TIP_PROGRESS, QT_TRANSLATE_NOOP("Strings", "How many of the files are done.")},
+        {IDS_NAME_OUTPUT_LIST, QT_TRANSLATE_NOOP("Strings", "Outputs")},
+        {IDS_TIP_OUTPUT_LIST,
+         QT_TRANSLATE_NOOP("Strings",
+                           "The outputs made of each file, in order. The first is "
+                           "the main window's own settings.")},
+        {IDS_TIP_ADD_OUTPUT,
+         QT_TRANSLATE_NOOP("Strings", "Add an output made of each file as well.")},
+        {IDS_TIP_EDIT_OUTPUT, QT_TRANSLATE_NOOP("Strings", "Change the selected output.")},
+        {IDS_TIP_REMOVE_OUTPUT, QT_TRANSLATE_NOOP("Strings", "Remove the selected output.")},
+        {IDS_TIP_ADD_PRESET,
+         QT_TRANSLATE_NOOP("Strings", "Add a named output: the shipped ones, then your own.")},
+        {IDS_TIP_SAVE_PRESET,
+         QT_TRANSLATE_NOOP("Strings", "Keep the selected output as a preset of your own.")},
+        {IDS_TIP_OUTPUT_COUNT,
+         QT_TRANSLATE_NOOP("Strings", "How many files each picture in the list gives.")},
+        {IDS_TIP_SIZE_RULE,
+         QT_TRANSLATE_NOOP("Strings",
+                           "How the size is found: a box or a percentage as in the "
+                           "main window, an edge's length, or a fill cropped to "
+                           "exactly the width and height.")},
+        {IDS_TIP_CROP, QT_TRANSLATE_NOOP("Strings",
+                                         "Which part of the picture a fill keeps: the centre, an "
+                                         "edge, a corner or the subject.")},
+        {IDS_TIP_SIZE_TARGET,
+         QT_TRANSLATE_NOOP("Strings",
+                           "The largest file wanted: the highest quality that fits "
+                           "is chosen.")},
+        {IDS_TIP_SHARPEN,
+         QT_TRANSLATE_NOOP("Strings", "A light sharpening after the picture is made smaller.")},
+        {IDS_TIP_NEVER_LARGER,
+         QT_TRANSLATE_NOOP("Strings",
+                           "Keep the original file when the new one, of the same size "
+                           "and format, would be larger.")},
+        {IDS_TIP_LABEL, QT_TRANSLATE_NOOP("Strings", "What {output} stands for in the name.")},
+        {IDS_TIP_NAME_TEMPLATE,
+         QT_TRANSLATE_NOOP("Strings",
+                           "The file name: {name} {ext} {width} {height} {date} "
+                           "{date:%Y-%m-%d} {counter} {counter:4} {folder} {output}; "
+                           "\"/\" makes folders.")},
+        {IDS_NAME_NAME_EXAMPLE, QT_TRANSLATE_NOOP("Strings", "Example name")},
+        {IDS_TIP_NAME_EXAMPLE,
+         QT_TRANSLATE_NOOP("Strings", "The name the first file in the list gets.")},
         {IDS_APP_TITLE, "Scalindo"},
         {IDS_OPEN, QT_TRANSLATE_NOOP("Strings", "Open")},
         {IDS_SAVE_AS, QT_TRANSLATE_NOOP("Strings", "Save As")},

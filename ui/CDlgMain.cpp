@@ -33,6 +33,7 @@
 #include "ui/GrowingLayout.h"
 #include "ui/OptionsDialog.h"
 #include "ui/OptionsForm.h"
+#include "ui/OutputSummary.h"
 #include "ui/PlaceControls.h"
 #include "ui/SettingsCommands.h"
 #include "ui/WindowConvertFrontEnd.h"
@@ -119,6 +120,7 @@ void CDlgMain::setUpGrowth() {
              m_btnLoadSetting, m_btnOptions}) {
         m_growth->add(below, {0, 1, 0, 0});
     }
+    m_growth->add(m_lblOutputCount, {1, 1, 0, 0});
     m_growth->add(options.outputFolderBox(), {0, 1, 1, 0});
     m_growth->add(options.sourceFolderNote(), {0, 1, 1, 0});
     m_growth->add(options.browseButton(), {1, 1, 0, 0});
@@ -159,6 +161,12 @@ void CDlgMain::createButtons() {
     Describe(m_btnLoadSetting, IDS_TIP_LOAD_SETTING);
     Describe(m_btnOptions, IDS_TIP_OPTIONS);
     Describe(m_btnAbout, IDS_TIP_ABOUT);
+
+    // Right-aligned against Convert, on the row of the other commands.
+    m_lblOutputCount = Place(this, new QLabel, ControlId::None, DialogUnits(327, 337, 148, 8));
+    m_lblOutputCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_lblOutputCount->hide();
+    Describe(m_lblOutputCount, IDS_TIP_OUTPUT_COUNT);
 
     QFont bold = m_btnConvert->font();
     bold.setWeight(QFont::Bold);
@@ -212,7 +220,17 @@ bool CDlgMain::ExchangeConfig(ExchangeDirection direction, ProjectRecord& record
         return false;
     }
     m_fileListPanel->ExchangeConfig(direction, record);
+    if (direction == ExchangeDirection::ToControls) {
+        showOutputCount();
+    }
     return true;
+}
+
+void CDlgMain::showOutputCount() {
+    const ProjectRecord* current = m_configs.Current();
+    const size_t outputs = current != nullptr ? 1 + current->options.moreOutputs.size() : 1;
+    m_lblOutputCount->setText(OutputCountText(outputs));
+    m_lblOutputCount->setVisible(outputs > 1);
 }
 
 void CDlgMain::LoadProfileConfig() {
@@ -284,12 +302,16 @@ void CDlgMain::OnOptions() {
     ProjectConfig shown = current->config;
     shown.bAskOverwrite = askOverwrite->isChecked() ? 1 : 0;
     OptionsDialog dialog(this);
+    dialog.setFirstShape(m_options->ShownShape(current->config));
     dialog.setOptions(current->options, ExistsRuleOf(shown, current->options));
+    const std::vector<FileEntry>& listed = files();
+    dialog.setExampleFile(listed.empty() ? std::string() : listed.front().szPath);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
     current->options = dialog.options();
     askOverwrite->setChecked(dialog.existsRule() == ExistsRule::Ask);
+    showOutputCount();
 }
 
 void CDlgMain::OnFilesDropped(const QMimeData& data) {

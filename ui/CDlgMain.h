@@ -20,6 +20,7 @@
 #include "ui/ExchangeDirection.h"
 
 class QComboBox;
+class QLabel;
 class QMimeData;
 class QPushButton;
 
@@ -73,6 +74,8 @@ public:
     CDlgResizePercent* percentPanel() const;
     CWndListCtrl* fileList() const;
     CWndImgPreview* previewPane() const;
+    // "Outputs per file: 2" beside Convert; empty and hidden for the first output alone.
+    QLabel* outputCountLabel() const { return m_lblOutputCount; }
 
 public slots:
     // The commands of the last step.
@@ -112,6 +115,7 @@ private:
     void setUpTabOrder();
     void connectCommands();
     void setUpGrowth();
+    void showOutputCount();
 
     ProfileStore& m_profile;
     ProjectConfigList m_configs;
@@ -125,6 +129,7 @@ private:
     QPushButton* m_btnLoadSetting = nullptr;
     QPushButton* m_btnOptions = nullptr;
     QPushButton* m_btnAbout = nullptr;
+    QLabel* m_lblOutputCount = nullptr;
     std::unique_ptr<GrowingLayout> m_growth;  // where the controls go in a larger window
 };
 

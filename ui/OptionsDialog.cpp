@@ -20,6 +20,7 @@
 #include "ui/DialogLook.h"
 #include "ui/DropDownList.h"
 #include "ui/ModalFrame.h"
+#include "ui/OutputsPart.h"
 
 namespace scalindo::ui {
 namespace {
@@ -115,8 +116,14 @@ void OptionsDialog::buildControls() {
         button->setIcon(QIcon());  // plain text, as every other button of the program
     }
 
+    m_outputs = new OutputsPart(this);
+    // The first row shows this dialog's own picture options as they change.
+    connect(m_quality, &QSpinBox::valueChanged, this, &OptionsDialog::showFirstOutput);
+    connect(m_strip, &QCheckBox::toggled, this, &OptionsDialog::showFirstOutput);
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(m_outputs);
     layout->addSpacing(DialogUnitsY(4));
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -132,6 +139,20 @@ void OptionsDialog::setOptions(const StoredOptions& options, ExistsRule rule) {
     showBackground();
     m_srgb->setChecked(picture.toSrgb);
     m_exists->setCurrentIndex(m_exists->findData(static_cast<int>(rule)));
+    m_outputs->setOutputs({m_firstShape, picture}, options.moreOutputs, options.presets);
+}
+
+void OptionsDialog::setFirstShape(const OutputShape& shape) {
+    m_firstShape = shape;
+    showFirstOutput();
+}
+
+void OptionsDialog::setExampleFile(const std::string& path) {
+    m_outputs->setExampleFile(path);
+}
+
+void OptionsDialog::showFirstOutput() {
+    m_outputs->setFirstOutput({m_firstShape, options().picture});
 }
 
 StoredOptions OptionsDialog::options() const {
@@ -141,6 +162,8 @@ StoredOptions OptionsDialog::options() const {
     options.picture.background = m_backgroundText.toStdString();
     options.picture.toSrgb = m_srgb->isChecked();
     options.exists = existsRule();
+    options.moreOutputs = m_outputs->moreOutputs();
+    options.presets = m_outputs->presets();
     return options;
 }
 

@@ -221,6 +221,22 @@ bool OptionsForm::ExchangeConfig(ExchangeDirection direction, ProjectConfig& con
     return true;
 }
 
+OutputShape OptionsForm::ShownShape(const ProjectConfig& config) const {
+    ProjectConfig shown = config;
+    shown.bChangeFormat = Flag(m_chkOutputFormat);
+    const int format = m_cboFormat->currentIndex();
+    if (format >= 0 && static_cast<size_t>(format) < m_formats.size()) {
+        shown.nFormat = format;
+    }
+    shown.bResize = Flag(m_chkResize);
+    if (m_rdoPixels->isChecked() || m_rdoPercent->isChecked()) {
+        shown.nResizeMode = m_rdoPixels->isChecked() ? kResizePixels : kResizePercent;
+    }
+    m_dlgPixels->ExchangeConfig(ExchangeDirection::ToRecord, shown);
+    m_dlgPercent->ExchangeConfig(ExchangeDirection::ToRecord, shown);
+    return ShapeOf(shown);
+}
+
 void OptionsForm::setResizeMode(int32_t mode) {
     if (mode == kResizePixels || mode == kResizePercent) {
         m_resizeModes->button(mode)->setChecked(true);

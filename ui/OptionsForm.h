@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/record/OutputRecipe.h"
 #include "engine/record/ProjectConfig.h"
 #include "ui/ExchangeDirection.h"
 
@@ -36,6 +37,10 @@ public:
     // the controls, then the visibility rules. False only when the output folder text does not
     // fit the record (the user has been told; the record is unchanged).
     bool ExchangeConfig(ExchangeDirection direction, ProjectConfig& config);
+
+    // The format and size the controls show, as an output's shape; `config` gives what they
+    // do not show. Reads the controls only: never refuses, never tells the user anything.
+    OutputShape ShownShape(const ProjectConfig& config) const;
 
     // Puts `folder` at the top of the output-folder list, drops every other entry equal to
     // it (exactly: Linux folder names are case-sensitive) and selects it.

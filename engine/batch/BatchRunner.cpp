@@ -5,6 +5,7 @@
 #include <map>
 #include <system_error>
 
+#include "engine/batch/BatchCoders.h"
 #include "engine/batch/BatchRequest.h"
 #include "engine/batch/ResultText.h"
 #include "engine/output/OutputPath.h"
@@ -82,7 +83,6 @@ public:
     explicit ThreadLimit(bool limit) : previous_(GetMagickResourceLimit(ThreadResource)) {
         if (limit) {
             MagickRuntime::LimitThreads(1);
-            PreloadCoderModules();  // before two workers could load one module at once
             limited_ = true;
         }
     }
@@ -368,10 +368,21 @@ bool BatchRunner::ReadyToDeliver(size_t index) {
     return true;
 }
 
+std::vector<std::string> BatchRunner::AllOutputPaths() const {
+    std::vector<std::string> paths = planned_;
+    for (const auto& more : options_.morePaths) {
+        paths.insert(paths.end(), more.begin(), more.end());
+    }
+    return paths;
+}
+
 BatchReport BatchRunner::Run() {
     unsigned jobs = options_.jobs != 0 ? options_.jobs : DefaultJobs();
     size_t workerCount = std::min<size_t>(jobs, files_.size());
     ThreadLimit limit(workerCount > 1);
+    if (workerCount > 1) {
+        PreloadCoders(BatchCoders(files_, AllOutputPaths()));  // before any worker names one
+    }
     MemoryShare share(static_cast<unsigned>(workerCount));
     StartWorkers(workerCount);
     int started = 0;

@@ -135,6 +135,8 @@ private:
     // (or will never start). Sets the result's replacedBy. Called under mutex_.
     bool ReadyToDeliver(size_t index) REQUIRES(mutex_);
     BatchReport MakeReport(int started, bool stoppedEarly);
+    // Every planned output path, the further outputs' too.
+    std::vector<std::string> AllOutputPaths() const;
 
     // Set before the batch, then only read.
     const ProjectConfig& config_;

@@ -10,6 +10,7 @@
 #include "engine/picture/InputFile.h"
 #include "engine/picture/Magick.h"
 #include "engine/picture/PicturePipeline.h"
+#include "engine/picture/PixelRoad.h"
 #include "engine/picture/ScaledRead.h"
 #include "engine/picture/TargetLimits.h"
 #include "platform/AsciiText.h"
@@ -183,7 +184,7 @@ Status WritePlan(const InputFile& input, ImagePtr& decoded, bool lastUse, const 
 }  // namespace
 
 Status PlanConversion(const std::string& inputPath, const ProjectConfig& config, ConvertPlan& plan,
-                      const ConvertOptions& options) {
+                      const ConvertOptions& options, bool readServesOthers) {
     const InputFile input(inputPath);
     Status why;
     ImagePtr pinged = PingInput(input, &why);
@@ -193,6 +194,8 @@ Status PlanConversion(const std::string& inputPath, const ProjectConfig& config,
     Status targets;
     PlanFromPing(pinged.get(), input.path(), MakeOutputPath(input.path(), config), config, options,
                  plan, &targets);
+    const PixelRoad road = ChooseRoad(pinged.get(), plan.steps, readServesOthers);
+    plan.roadWords = RoadWords(road, pinged.get(), plan.steps, PathExtension(plan.outputPath));
     return targets;
 }
 

@@ -51,6 +51,9 @@ struct ConvertPlan {
     TargetSize target;  // the first frame's resize, upright; a fill then cuts it to
                         // FinalSize(steps.frames.front()), the size written
     PictureSteps steps;
+    // Where the program's own road makes the pixels instead of ImageMagick: that road in words
+    // (PixelRoad.h), one line starting "# "; empty where the convert command's road is taken.
+    std::string roadWords;
 };
 
 // The argument list of the plain convert command: "convert", the input, "-resize" and "!WxH"
@@ -62,8 +65,10 @@ std::vector<std::string> ConvertArguments(const std::string& input, const Target
 std::vector<std::string> ConvertArguments(const ConvertPlan& plan);
 // Pings the input and decides the output size and steps; an error saying why when it is no
 // picture.
+// `readServesOthers`: the same read makes further outputs of the file.
 Status PlanConversion(const std::string& inputPath, const ProjectConfig& config, ConvertPlan& plan,
-                      const ConvertOptions& options = ConvertOptions());
+                      const ConvertOptions& options = ConvertOptions(),
+                      bool readServesOthers = false);
 
 // The existing file that an overwrite question about `outputPath` names: the output itself
 // or else its first frame file "base-0.ext"; empty when neither exists.

@@ -1,16 +1,10 @@
 #include "engine/picture/AutomaticQuality.h"
 
+#include "engine/picture/OutputTraits.h"
 #include "platform/AsciiText.h"
 
 namespace scalindo {
 namespace {
-
-// The encoders' own quality for AVIF and HEIC: below it, the input's estimate is used.
-constexpr int kHeifEncoderQuality = 50;
-
-bool IsJpegExtension(const std::string& extension) {
-    return extension == "jpg" || extension == "jpeg" || extension == "jpe" || extension == "jfif";
-}
 
 // ImageMagick's estimate from a JPEG's quantisation tables; other readers put other things
 // in the same field (PNG its compression level), so they give none.

@@ -9,6 +9,9 @@
 
 namespace scalindo {
 
+// The encoders' own quality for AVIF and HEIC (what quality 0 gives them).
+constexpr int kHeifEncoderQuality = 50;
+
 struct WriterQuality {
     int quality = 0;           // 1-100; 0: the writer's own choice
     bool halveChroma = false;  // JPEG colour stored at half the resolution (4:2:0)

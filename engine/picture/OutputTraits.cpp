@@ -56,4 +56,9 @@ OutputTraits TraitsOfExtension(const std::string& extension) {
     return found != table.end() ? found->second : OutputTraits{};
 }
 
+bool IsJpegExtension(const std::string& extension) {
+    const std::string lower = AsciiLower(extension);
+    return lower == "jpg" || lower == "jpeg" || lower == "jpe" || lower == "jfif";
+}
+
 }  // namespace scalindo

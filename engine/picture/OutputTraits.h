@@ -21,4 +21,7 @@ struct OutputTraits {
 // ImageMagick does with it (alpha and profile kept, no CMYK).
 OutputTraits TraitsOfExtension(const std::string& extension);
 
+// True for the extensions written as JPEG ("jpg", "jpeg", "jpe", "jfif"; any case).
+bool IsJpegExtension(const std::string& extension);
+
 }  // namespace scalindo

@@ -1,10 +1,12 @@
 #include "engine/picture/PicturePipeline.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +22,7 @@
 #include "engine/picture/MetadataPolicy.h"
 #include "engine/picture/MetadataStrip.h"
 #include "engine/picture/SharpenStep.h"
+#include "engine/picture/SizeTarget.h"
 #include "platform/FileSystem.h"
 #include "platform/PathNames.h"
 
@@ -67,21 +70,23 @@ Status ChangeEachFrame(ImagePtr& list, Change change) {
     return status;
 }
 
-// Exact size like convert's -resize "!WxH": the image's own filter (Lanczos when shrinking,
-// Mitchell when enlarging or with a palette or transparency); the common 8-bit shrink goes
-// through the engine's own Lanczos3 (FastResize).
-Status ResizeFrame(ImagePtr& frame, Size size) {
+// Exact size like convert's -resize "!WxH". With the default filter, the image's own (Lanczos
+// when shrinking, Mitchell when enlarging or with a palette or transparency), the common 8-bit
+// shrink going through the engine's own Lanczos3 (FastResize); any other filter is
+// ImageMagick's, as convert's -filter gives it.
+Status ResizeFrame(ImagePtr& frame, Size size, ResizeFilter filter) {
     if (static_cast<int32_t>(frame->columns) == size.cx &&
         static_cast<int32_t>(frame->rows) == size.cy) {
         return Status::Ok();
     }
-    if (Status fast; FastResize(frame, size, &fast)) {
+    const bool ownChoice = filter == ResizeFilter::Lanczos;
+    if (Status fast; ownChoice && FastResize(frame, size, &fast)) {
         return fast;
     }
     ExceptionPtr exception = NewException();
     Image* resized =
         ResizeImage(frame.get(), static_cast<size_t>(size.cx), static_cast<size_t>(size.cy),
-                    frame->filter, frame->blur, exception.get());
+                    ownChoice ? frame->filter : MagickFilter(filter), frame->blur, exception.get());
     if (resized == nullptr) {
         std::string text = ExceptionMessage(exception.get());
         return Failure(text, "the picture could not be resized");
@@ -105,7 +110,7 @@ Status OrientFrame(ImagePtr& frame, OrientationType orientation) {
     return Status::Ok();
 }
 
-Status SizeAndOrient(ImagePtr& frame, const FrameStep& step) {
+Status SizeAndOrient(ImagePtr& frame, const FrameStep& step, ResizeFilter filter) {
     Size stored = step.target.size;
     if (SwapsSides(step.orientation)) {
         stored = {stored.cy, stored.cx};
@@ -114,7 +119,7 @@ Status SizeAndOrient(ImagePtr& frame, const FrameStep& step) {
     // costs little.
     if (step.target.resize || stored.cx != static_cast<int32_t>(frame->columns) ||
         stored.cy != static_cast<int32_t>(frame->rows)) {
-        if (Status resized = ResizeFrame(frame, stored); !resized.ok()) {
+        if (Status resized = ResizeFrame(frame, stored, filter); !resized.ok()) {
             return resized;
         }
     }
@@ -267,7 +272,7 @@ Status ApplySteps(ImagePtr& images, const PictureSteps& steps) {
     }
     std::optional<Box> animationWindow;
     Status changed = ChangeEachFrame(images, [&](ImagePtr& frame, size_t n) {
-        Status status = SizeAndOrient(frame, steps.Frame(n));
+        Status status = SizeAndOrient(frame, steps.Frame(n), steps.filter);
         if (status.ok()) {
             status = CutAndSharpen(frame, steps, steps.Frame(n), animationWindow);
         }
@@ -298,13 +303,15 @@ namespace {
 
 // Writes the encoded bytes itself, so a full disk or a failing device is reported with the
 // system's reason, which ImageMagick's own messages leave out.
-Status WriteBytes(const std::string& path, const unsigned char* bytes, size_t length) {
+Status WriteBytes(const std::string& path, const std::string& bytes) {
     int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (file < 0) {
         return Status::Error("cannot write the output: " + platform::ErrnoText(errno));
     }
+    const char* next = bytes.data();
+    size_t length = bytes.size();
     while (length > 0) {
-        ssize_t written = write(file, bytes, length);
+        ssize_t written = write(file, next, length);
         if (written < 0 && errno == EINTR) {
             continue;
         }
@@ -313,7 +320,7 @@ Status WriteBytes(const std::string& path, const unsigned char* bytes, size_t le
             close(file);
             return Status::Error("cannot write the output: " + platform::ErrnoText(error));
         }
-        bytes += written;
+        next += written;
         length -= static_cast<size_t>(written);
     }
     if (close(file) != 0) {
@@ -322,18 +329,53 @@ Status WriteBytes(const std::string& path, const unsigned char* bytes, size_t le
     return Status::Ok();
 }
 
+// What a format's library adds to the file once written (TIFF's EXIF directories).
+using WrittenCompletion = std::function<Status(const std::string& path)>;
+
+// The written file within the target, after a completion made it larger.
+Status CheckWrittenSize(const std::string& path, int64_t maxBytes) {
+    struct stat written {};
+    if (maxBytes <= 0 || stat(path.c_str(), &written) != 0) {
+        return Status::Ok();
+    }
+    return CheckFixedSize(static_cast<uint64_t>(written.st_size), maxBytes);
+}
+
+// Every output file goes through here: encoded (at the highest quality that fits a size
+// target), written, and completed.
+Status WriteOutputFile(const QualityEncoder& encode, const SizeSearch& search,
+                       const std::string& path, const WrittenCompletion& complete = {}) {
+    std::string bytes;
+    if (Status encoded = EncodeWithinSize(encode, search, bytes); !encoded.ok()) {
+        return encoded;
+    }
+    if (Status written = WriteBytes(path, bytes); !written.ok()) {
+        return written;
+    }
+    if (!complete) {
+        return Status::Ok();
+    }
+    if (Status completed = complete(path); !completed.ok()) {
+        return completed;
+    }
+    return CheckWrittenSize(path, search.maxBytes);
+}
+
 struct BlobDeleter {
     void operator()(void* blob) const { RelinquishMagickMemory(blob); }
 };
 
-// Encodes `images` (all frames, or the first only when `oneFrame`) in the format that the
-// extension of `info`'s file name names, and writes the bytes to `path`.
-Status EncodeTo(const ImageInfo* info, Image* images, bool oneFrame, const std::string& writer,
-                const std::string& path) {
-    if (IsJpegXlName(path)) {
-        std::vector<uint8_t> bytes;
-        Status encoded = EncodeJpegXl(images, oneFrame, static_cast<int>(info->quality), bytes);
-        return encoded.ok() ? WriteBytes(path, bytes.data(), bytes.size()) : encoded;
+// ImageMagick's encode of `images` (all frames, or the first only when `oneFrame`) in the
+// format that the extension of `info`'s file name names, with what the writer leaves out
+// added to the bytes.
+Status EncodeWithMagick(ImageInfo* info, Image* images, bool oneFrame, const std::string& writer,
+                        int quality, std::string& bytes) {
+    if (quality > 0) {
+        info->quality = static_cast<size_t>(quality);
+        for (Image* frame = images; frame != nullptr;
+             frame = oneFrame ? nullptr : GetNextImageInList(frame)) {
+            frame->quality = static_cast<size_t>(quality);  // the writers read it here
+        }
     }
     ExceptionPtr exception = NewException();
     size_t length = 0;
@@ -347,14 +389,37 @@ Status EncodeTo(const ImageInfo* info, Image* images, bool oneFrame, const std::
         }
         return Failure(text, "the picture could not be encoded");
     }
-    const auto* bytes = static_cast<const unsigned char*>(blob.get());
-    const std::string completed = AddAfterEncoding(writer, images, bytes, length);
-    Status written =
-        completed.empty()
-            ? WriteBytes(path, bytes, length)
-            : WriteBytes(path, reinterpret_cast<const unsigned char*>(completed.data()),
-                         completed.size());
-    return written.ok() ? AddAfterWriting(writer, images, path) : written;
+    const auto* encoded = static_cast<const unsigned char*>(blob.get());
+    bytes = AddAfterEncoding(writer, images, encoded, length);
+    if (bytes.empty()) {
+        bytes.assign(reinterpret_cast<const char*>(encoded), length);
+    }
+    return Status::Ok();
+}
+
+// The encoder of one output file of `images` (see EncodeWithMagick); JPEG XL is libjxl's.
+QualityEncoder FileEncoder(ImageInfo* info, Image* images, bool oneFrame,
+                           const std::string& writer) {
+    if (writer == "JXL") {
+        return [images, oneFrame](int quality, std::string& bytes) {
+            std::vector<uint8_t> encoded;
+            Status status = EncodeJpegXl(images, oneFrame, quality, encoded);
+            bytes.assign(encoded.begin(), encoded.end());
+            return status;
+        };
+    }
+    return [info, images, oneFrame, writer](int quality, std::string& bytes) {
+        return EncodeWithMagick(info, images, oneFrame, writer, quality, bytes);
+    };
+}
+
+// libtiff writes TIFF's EXIF directories into the written file.
+WrittenCompletion CompletionOf(const std::string& writer, const Image* images) {
+    if (writer == "JXL") {
+        return {};
+    }
+    return
+        [writer, images](const std::string& path) { return AddAfterWriting(writer, images, path); };
 }
 
 // The writer the file name's extension names.
@@ -381,71 +446,77 @@ void SetDeflate(ImageInfo* info, Image* images) {
     }
 }
 
-Status WriteHeifFrame(const Image* frame, const PictureSteps& steps, const std::string& path) {
-    std::string bytes;
-    if (Status encoded = EncodeHeif(frame, PathExtension(path), steps.quality, bytes);
-        !encoded.ok()) {
-        return encoded;
+// The JPEG settings of the steps that ImageMagick's writer reads from `info`.
+void SetJpegSettings(ImageInfo* info, const PictureSteps& steps) {
+    if (steps.halveChroma) {
+        CloneString(&info->sampling_factor, kHalvedChroma);  // not the input's own
+    } else if (steps.fullChroma) {
+        CloneString(&info->sampling_factor, kFullChroma);
     }
-    return WriteBytes(path, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    if (steps.progressive) {
+        info->interlace = JPEGInterlace;
+    }
 }
 
-// A HEIF file shows one picture: several frames are written one file per frame, as the other
-// formats of single pictures are.
-Status WriteHeif(const Image* images, const PictureSteps& steps, const std::string& path) {
+// Writes each frame as a file of its own, "stem-N.ext"; a single picture keeps the name.
+template <typename WriteFrame>
+Status WriteFramesApart(Image* images, const std::string& path, WriteFrame writeFrame) {
     if (GetNextImageInList(images) == nullptr) {
-        return WriteHeifFrame(images, steps, path);
+        return writeFrame(images, path);
     }
     int n = 0;
-    for (const Image* frame = images; frame != nullptr; frame = GetNextImageInList(frame), ++n) {
-        if (Status written = WriteHeifFrame(frame, steps, FramePath(path, n)); !written.ok()) {
+    for (Image* frame = images; frame != nullptr; frame = GetNextImageInList(frame), ++n) {
+        if (Status written = writeFrame(frame, FramePath(path, n)); !written.ok()) {
             return written;
         }
     }
     return Status::Ok();
 }
 
+// A HEIF file shows one picture: several frames are written one file per frame, as the other
+// formats of single pictures are.
+Status WriteHeif(Image* images, const SizeSearch& search, const std::string& path) {
+    const std::string extension = PathExtension(path);
+    return WriteFramesApart(images, path, [&](const Image* frame, const std::string& to) {
+        auto encode = [frame, &extension](int quality, std::string& bytes) {
+            return EncodeHeif(frame, extension, quality, bytes);
+        };
+        return WriteOutputFile(encode, search, to);
+    });
+}
+
 // The animations the program encodes itself: WebP through libwebp's animation encoder, and
 // an animation written as PNG as one animated PNG. Nothing for other writers.
-std::optional<Status> WriteAnimation(Image* images, const PictureSteps& steps,
+std::optional<Status> WriteAnimation(Image* images, const SizeSearch& search, bool coalesced,
                                      const std::string& writer, const std::string& path) {
-    std::string bytes;
-    Status encoded;
     if (writer == "WEBP") {
-        encoded = EncodeAnimatedWebp(images, steps.quality, bytes);
-    } else if (writer == "PNG" && steps.coalesce) {
-        encoded = EncodeAnimatedPng(images, bytes);
-    } else {
-        return std::nullopt;
+        auto encode = [images](int quality, std::string& bytes) {
+            return EncodeAnimatedWebp(images, quality, bytes);
+        };
+        return WriteOutputFile(encode, search, path);
     }
-    if (!encoded.ok()) {
-        return encoded;
+    if (writer == "PNG" && coalesced) {
+        auto encode = [images](int, std::string& bytes) {
+            return EncodeAnimatedPng(images, bytes);
+        };
+        return WriteOutputFile(encode, search, path);
     }
-    return WriteBytes(path, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    return std::nullopt;
 }
 
 }  // namespace
 
 Status WritePicture(Image* images, const PictureSteps& steps, const std::string& path) {
+    const SizeSearch search = SizeSearchFor(steps, PathExtension(path));
     if (IsHeifExtension(PathExtension(path))) {
-        return WriteHeif(images, steps, path);
+        return WriteHeif(images, search, path);
     }
     ImageInfoPtr info = NewImageInfo();
     CopyMagickString(info->filename, path.c_str(), MaxTextExtent);
     if (steps.deflate) {
         SetDeflate(info.get(), images);
     }
-    for (Image* frame = images; frame != nullptr; frame = GetNextImageInList(frame)) {
-        if (steps.quality > 0) {
-            frame->quality = static_cast<size_t>(steps.quality);  // the writers read it here
-        }
-    }
-    if (steps.quality > 0) {
-        info->quality = static_cast<size_t>(steps.quality);
-    }
-    if (steps.halveChroma) {
-        CloneString(&info->sampling_factor, kHalvedChroma);  // not the input's own
-    }
+    SetJpegSettings(info.get(), steps);
     // JPEG XL is the program's own writer (libjxl's), out of ImageMagick's policy.
     const bool jpegXl = IsJpegXlName(path);
     std::string writer = jpegXl ? "JXL" : WriterOf(info.get());
@@ -455,23 +526,21 @@ Status WritePicture(Image* images, const PictureSteps& steps, const std::string&
     }
     PrepareMetadataFor(writer, images);
     if (GetNextImageInList(images) != nullptr) {
-        if (std::optional<Status> written = WriteAnimation(images, steps, writer, path)) {
+        if (std::optional<Status> written =
+                WriteAnimation(images, search, steps.coalesce, writer, path)) {
             return *written;
         }
     }
     const bool holdsFrames = jpegXl ? JpegXlHoldsFrames(images) : FormatHoldsFrames(writer);
     if (GetNextImageInList(images) == nullptr || holdsFrames) {
-        return EncodeTo(info.get(), images, false, writer, path);
+        return WriteOutputFile(FileEncoder(info.get(), images, false, writer), search, path,
+                               CompletionOf(writer, images));
     }
-    // A format of single pictures: one file per frame, "stem-N.ext".
-    int n = 0;
-    for (Image* frame = images; frame != nullptr; frame = GetNextImageInList(frame), ++n) {
-        if (Status written = EncodeTo(info.get(), frame, true, writer, FramePath(path, n));
-            !written.ok()) {
-            return written;
-        }
-    }
-    return Status::Ok();
+    // A format of single pictures: one file per frame, each within the size target.
+    return WriteFramesApart(images, path, [&](Image* frame, const std::string& to) {
+        return WriteOutputFile(FileEncoder(info.get(), frame, true, writer), search, to,
+                               CompletionOf(writer, frame));
+    });
 }
 
 }  // namespace scalindo

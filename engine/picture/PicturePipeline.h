@@ -17,7 +17,9 @@ Status ApplySteps(ImagePtr& images, const PictureSteps& steps);
 
 // Writes the frames to `path` (a name of the program's own; the extension picks the format).
 // An animation written as WebP or PNG is one animated file; other formats without frames get
-// one file per frame, "stem-N.ext". A failed write says why.
+// one file per frame, "stem-N.ext". With a size target (`steps.maxBytes`) each file is
+// written at the highest quality that fits, or not at all (SizeTarget). A failed write says
+// why.
 Status WritePicture(Image* images, const PictureSteps& steps, const std::string& path);
 
 }  // namespace scalindo

@@ -11,7 +11,9 @@
 #include "engine/picture/Magick.h"
 #include "engine/picture/MetadataStrip.h"
 #include "engine/picture/SharpenStep.h"
+#include "engine/record/RecipeLines.h"
 #include "platform/AsciiText.h"
+#include "platform/PathNames.h"
 
 namespace scalindo {
 namespace {
@@ -203,7 +205,54 @@ Size CommonCanvas(const PictureSteps& steps, const OutputTraits& traits) {
     return differ ? canvas : Size{};
 }
 
+// The JPEG settings chosen over the writer's own (Automatic chroma keeps the quality's
+// choice), and the file-size target, which every format honours.
+void DecideEncoding(const ConvertOptions& options, const std::string& outputExtension,
+                    PictureSteps& steps) {
+    steps.maxBytes = std::max<int64_t>(options.maxBytes, 0);
+    if (!IsJpegExtension(outputExtension)) {
+        return;
+    }
+    steps.progressive = options.progressive;
+    if (options.chroma != Chroma::Automatic) {
+        steps.halveChroma = options.chroma == Chroma::Half;
+        steps.fullChroma = options.chroma == Chroma::Full;
+    }
+}
+
 }  // namespace
+
+FilterTypes MagickFilter(ResizeFilter filter) {
+    switch (filter) {
+        case ResizeFilter::Lanczos:
+            break;
+        case ResizeFilter::Lanczos2:
+            return Lanczos2Filter;
+        case ResizeFilter::LanczosSharp:
+            return LanczosSharpFilter;
+        case ResizeFilter::Robidoux:
+            return RobidouxFilter;
+        case ResizeFilter::Catrom:
+            return CatromFilter;
+        case ResizeFilter::Mitchell:
+            return MitchellFilter;
+        case ResizeFilter::Cubic:
+            return CubicFilter;
+        case ResizeFilter::Spline:
+            return SplineFilter;
+        case ResizeFilter::Hermite:
+            return HermiteFilter;
+        case ResizeFilter::Triangle:
+            return TriangleFilter;
+        case ResizeFilter::Gaussian:
+            return GaussianFilter;
+        case ResizeFilter::Box:
+            return BoxFilter;
+        case ResizeFilter::Point:
+            return PointFilter;
+    }
+    return UndefinedFilter;
+}
 
 Size FinalSize(const FrameStep& frame) {
     return frame.crop.cx > 0 ? frame.crop : frame.target.size;
@@ -238,6 +287,8 @@ PictureSteps DecideSteps(const Image* pinged, const ProjectConfig& config,
         steps.halveChroma = quality.halveChroma;
     }
     steps.deflate = traits.deflate;
+    DecideEncoding(options, outputExtension, steps);
+    steps.filter = options.filter;
     return steps;
 }
 
@@ -315,6 +366,9 @@ void AppendGeometry(Words& words, const PictureSteps& steps, const FrameStep& fr
         words.push_back("-auto-orient");
     }
     if (frame.target.resize) {
+        if (steps.filter != ResizeFilter::Lanczos) {
+            Append(words, {"-filter", FilterName(steps.filter)});
+        }
         Append(words, {"-resize", SizeText(frame.target.size, "!%dx%d")});
     }
     AppendCutAndSharpen(words, steps, frame);
@@ -336,6 +390,15 @@ void AppendColour(Words& words, const PictureSteps& steps) {
     }
     if (steps.dropProfile) {
         Append(words, {"+profile", "icc"});
+    }
+}
+
+// ImageMagick's JPEG writer searches the quality for a size much as the program does (it
+// may stop a step lower). libwebp's size target is no match: it also raises the quality
+// to come near the size, and without several passes it does nothing.
+void AppendSizeTarget(Words& words, const PictureSteps& steps, const std::string& extension) {
+    if (steps.maxBytes > 0 && IsJpegExtension(extension)) {
+        Append(words, {"-define", "jpeg:extent=" + std::to_string(steps.maxBytes)});
     }
 }
 
@@ -392,6 +455,13 @@ std::vector<std::string> StepsCommand(const PictureSteps& steps, const std::stri
     if (steps.halveChroma) {
         Append(words, {"-sampling-factor", kHalvedChroma});
     }
+    if (steps.fullChroma) {
+        Append(words, {"-sampling-factor", kFullChroma});
+    }
+    if (steps.progressive) {
+        Append(words, {"-interlace", "JPEG"});
+    }
+    AppendSizeTarget(words, steps, PathExtension(output));
     words.push_back(output);
     return words;
 }

@@ -53,13 +53,18 @@ struct PictureSteps {
     Gravity gravity = Gravity::Centre;  // where the crop sits
     double sharpen = 0;                 // unsharp amount on the frames made smaller; 0: none
     int64_t maxBytes = 0;               // the encoded file at most this size; 0: no target
+    ResizeFilter filter = ResizeFilter::Lanczos;  // what the resize resamples with
 
     // The step of frame `n`; a frame the ping did not show follows the first.
     const FrameStep& Frame(size_t n) const { return frames[n < frames.size() ? n : 0]; }
 };
 
-// JPEG's sampling factors for 4:2:0, as ImageMagick writes them.
+// JPEG's sampling factors for 4:2:0 and 4:4:4, as ImageMagick writes them.
 constexpr char kHalvedChroma[] = "2x2,1x1,1x1";
+constexpr char kFullChroma[] = "1x1,1x1,1x1";
+
+// ImageMagick's filter for `filter`: Undefined, its own choice, for Lanczos.
+FilterTypes MagickFilter(ResizeFilter filter);
 
 // The frame's upright size as written: the cut's when there is one.
 Size FinalSize(const FrameStep& frame);
@@ -71,7 +76,9 @@ bool SwapsSides(OrientationType orientation);
 PictureSteps DecideSteps(const Image* pinged, const ProjectConfig& config,
                          const ConvertOptions& options, const std::string& outputExtension);
 
-// The convert command line that does what `steps` does, on these paths.
+// The convert command line that does what `steps` does, on these paths. A file-size target
+// becomes the JPEG writer's size define (its own search, near the program's); convert has
+// none for the other formats (SizeTargetNote).
 std::vector<std::string> StepsCommand(const PictureSteps& steps, const std::string& input,
                                       const std::string& output);
 

@@ -9,6 +9,7 @@
 #include "engine/picture/JpegScale.h"
 #include "engine/picture/Lanczos3.h"
 #include "engine/picture/PictureLimits.h"
+#include "engine/picture/PixelRoad.h"
 #include "engine/picture/ScaledRead.h"
 
 namespace scalindo {
@@ -46,6 +47,10 @@ std::optional<Pixels8> DecodeAtScale(const std::vector<unsigned char>& jpeg, int
 ImagePtr ReadScaledJpeg(const InputFile& input, const PictureSteps& steps) {
     std::optional<ScaledReadStart> start = StartScaledRead(input, steps, "JPEG");
     if (!start) {
+        return nullptr;
+    }
+    // TurboJPEG reads colour JPEGs alone: a grey one is ImageMagick's to decode.
+    if (!TakesScaledJpegRead(start->pinged.get(), steps)) {
         return nullptr;
     }
     const Size hint = JpegSizeHint(start->stored, start->target);

@@ -4,23 +4,13 @@
 
 #include "engine/picture/ContainerMetadata.h"
 #include "engine/picture/FastResize.h"
+#include "engine/picture/PixelRoad.h"
 #include "engine/picture/ScaledJpegRead.h"
 #include "engine/picture/ScaledWebpRead.h"
 #include "engine/picture/StreamedPngRead.h"
 #include "engine/picture/StreamedTiffRead.h"
 
 namespace scalindo {
-namespace {
-
-// The stored-orientation size the steps make of the only frame.
-Size StoredTarget(const PictureSteps& steps) {
-    const FrameStep& frame = steps.frames.front();
-    return SwapsSides(frame.orientation) ? Size{frame.target.size.cy, frame.target.size.cx}
-                                         : frame.target.size;
-}
-
-}  // namespace
-
 namespace {
 
 ImagePtr ReadByContent(const InputFile& input, const PictureSteps& steps) {
@@ -53,13 +43,14 @@ ImagePtr ReadScaled(const InputFile& input, const PictureSteps& steps) {
 
 std::optional<ScaledReadStart> StartScaledRead(const InputFile& input, const PictureSteps& steps,
                                                const char* coder, size_t deepest) {
-    if (input.content().coder != coder || steps.coalesce || steps.frames.size() != 1 ||
-        !steps.frames.front().target.resize) {
+    // The engine's Lanczos3 stands for ImageMagick's default filter only.
+    if (input.content().coder != coder || steps.filter != ResizeFilter::Lanczos || steps.coalesce ||
+        steps.frames.size() != 1 || !steps.frames.front().target.resize) {
         return std::nullopt;
     }
     OpenReport report;
     ImagePtr pinged = OpenImage(input, OpenRequest{OpenMode::Ping, 0, 0}, &report);
-    const Size target = StoredTarget(steps);
+    const Size target = StoredTarget(steps.frames.front());
     if (!pinged || GetNextImageInList(pinged.get()) != nullptr ||
         !FastShrinkApplies(pinged.get(), target, deepest)) {
         return std::nullopt;

@@ -44,6 +44,25 @@ enum class Gravity {
 // "Automatic" quality, as before).
 enum class Chroma { Automatic, Half, Full };
 
+// The resampling filter of a resize, as ImageMagick names it. Lanczos, the default, is
+// ImageMagick's own choice: Lanczos where a picture is made smaller (Mitchell where it grows
+// or keeps a palette or transparency); any other is used for every resize.
+enum class ResizeFilter {
+    Lanczos,
+    Lanczos2,
+    LanczosSharp,
+    Robidoux,
+    Catrom,
+    Mitchell,
+    Cubic,
+    Spline,
+    Hermite,
+    Triangle,
+    Gaussian,
+    Box,
+    Point,
+};
+
 // The name an output gets when no template is given: the input's own name.
 inline constexpr char kDefaultNameTemplate[] = "{name}";
 
@@ -62,15 +81,16 @@ struct ConvertOptions {
     bool autoOrient = true;
 
     // What only some outputs ask for; the defaults write exactly what the record alone wrote.
-    std::string label;                        // what {output} stands for in names
-    SizeRule size;                            // replaces the record's rule unless Record
-    Gravity crop = Gravity::Centre;           // where a fill crops
-    int64_t maxBytes = 0;                     // the file at most this size; 0: no target
-    std::string name = kDefaultNameTemplate;  // NameTemplate.h
-    double sharpen = 0;                       // unsharp amount after a downscale; 0: none
-    bool progressive = false;                 // JPEG written progressive
-    Chroma chroma = Chroma::Automatic;        // JPEG colour resolution
-    bool neverLarger = false;                 // the input's bytes when re-encoding grows them
+    std::string label;                            // what {output} stands for in names
+    SizeRule size;                                // replaces the record's rule unless Record
+    Gravity crop = Gravity::Centre;               // where a fill crops
+    int64_t maxBytes = 0;                         // the file at most this size; 0: no target
+    std::string name = kDefaultNameTemplate;      // NameTemplate.h
+    double sharpen = 0;                           // unsharp amount after a downscale; 0: none
+    bool progressive = false;                     // JPEG written progressive
+    Chroma chroma = Chroma::Automatic;            // JPEG colour resolution
+    bool neverLarger = false;                     // the input's bytes when re-encoding grows them
+    ResizeFilter filter = ResizeFilter::Lanczos;  // what a resize resamples with
 };
 
 // The quality range of ConvertOptions::quality, 0 aside.

@@ -85,6 +85,11 @@ constexpr const char* kGravityNames[] = {"centre",    "north",    "northeast", "
                                          "southeast", "south",    "southwest", "west",
                                          "northwest", "attention"};
 
+// In the order of ResizeFilter.
+constexpr const char* kFilterNames[] = {
+    "lanczos", "lanczos2", "lanczossharp", "robidoux", "catrom", "mitchell", "cubic",
+    "spline",  "hermite",  "triangle",     "gaussian", "box",    "point"};
+
 using PictureKey = std::function<bool(const std::string& value, ConvertOptions& picture)>;
 using ShapeKey = std::function<bool(const std::string& value, OutputShape& shape)>;
 
@@ -113,6 +118,7 @@ const std::map<std::string, PictureKey>& PictureKeys() {
         {"progressive", [](auto& v, auto& p) { return ParseYesNo(v, p.progressive); }},
         {"chroma", [](auto& v, auto& p) { return ParseChroma(v, p.chroma); }},
         {"never-larger", [](auto& v, auto& p) { return ParseYesNo(v, p.neverLarger); }},
+        {"filter", [](auto& v, auto& p) { return ParseFilter(v, p.filter); }},
     };
     return keys;
 }
@@ -299,6 +305,25 @@ bool ParseChroma(const std::string& text, Chroma& chroma) {
     return false;
 }
 
+const char* FilterName(ResizeFilter filter) {
+    return kFilterNames[static_cast<size_t>(filter)];
+}
+
+bool ParseFilter(const std::string& text, ResizeFilter& filter) {
+    const std::string lower = AsciiLower(text);
+    for (size_t i = 0; i < std::size(kFilterNames); ++i) {
+        if (lower == kFilterNames[i]) {
+            filter = static_cast<ResizeFilter>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> FilterNames() {
+    return {std::begin(kFilterNames), std::end(kFilterNames)};
+}
+
 bool PictureDiffersFromDefaults(const ConvertOptions& picture) {
     const ConvertOptions defaults;
     return picture.quality != defaults.quality || picture.strip != defaults.strip ||
@@ -307,7 +332,7 @@ bool PictureDiffersFromDefaults(const ConvertOptions& picture) {
            picture.crop != defaults.crop || picture.maxBytes != defaults.maxBytes ||
            picture.name != defaults.name || picture.sharpen != defaults.sharpen ||
            picture.progressive != defaults.progressive || picture.chroma != defaults.chroma ||
-           picture.neverLarger != defaults.neverLarger;
+           picture.neverLarger != defaults.neverLarger || picture.filter != defaults.filter;
 }
 
 std::string LaterKeyLines(const std::string& prefix, const ConvertOptions& p) {
@@ -328,6 +353,7 @@ std::string LaterKeyLines(const std::string& prefix, const ConvertOptions& p) {
     later(p.progressive, "progressive", YesNo(true));
     later(p.chroma != defaults.chroma, "chroma", ChromaName(p.chroma));
     later(p.neverLarger, "never-larger", YesNo(true));
+    later(p.filter != defaults.filter, "filter", FilterName(p.filter));
     return lines;
 }
 

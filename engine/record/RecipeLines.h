@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/record/OutputRecipe.h"
 
@@ -42,5 +43,10 @@ bool ParseGravity(const std::string& text, Gravity& gravity);
 // "auto", "4:2:0", "4:4:4".
 const char* ChromaName(Chroma chroma);
 bool ParseChroma(const std::string& text, Chroma& chroma);
+// ImageMagick's name of a filter, lower case ("lanczos", "catrom", ...), and its reading
+// (any letter case); every name, the default first.
+const char* FilterName(ResizeFilter filter);
+bool ParseFilter(const std::string& text, ResizeFilter& filter);
+std::vector<std::string> FilterNames();
 
 }  // namespace scalindo

@@ -338,6 +338,74 @@ Soll er angelegt werden?</translation>
         <source>How many of the files are done.</source>
         <translation>Wie viele der Dateien fertig sind.</translation>
     </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Ausgaben</translation>
+    </message>
+    <message>
+        <source>The outputs made of each file, in order. The first is the main window&apos;s own settings.</source>
+        <translation>Die Ausgaben, die aus jeder Datei entstehen, der Reihe nach. Die erste sind die Einstellungen des Hauptfensters.</translation>
+    </message>
+    <message>
+        <source>Add an output made of each file as well.</source>
+        <translation>Eine weitere Ausgabe hinzufügen, die aus jeder Datei entsteht.</translation>
+    </message>
+    <message>
+        <source>Change the selected output.</source>
+        <translation>Die ausgewählte Ausgabe ändern.</translation>
+    </message>
+    <message>
+        <source>Remove the selected output.</source>
+        <translation>Die ausgewählte Ausgabe entfernen.</translation>
+    </message>
+    <message>
+        <source>Add a named output: the shipped ones, then your own.</source>
+        <translation>Eine benannte Ausgabe hinzufügen: erst die mitgelieferten, dann Ihre eigenen.</translation>
+    </message>
+    <message>
+        <source>Keep the selected output as a preset of your own.</source>
+        <translation>Die ausgewählte Ausgabe als eigene Vorlage behalten.</translation>
+    </message>
+    <message>
+        <source>How many files each picture in the list gives.</source>
+        <translation>Wie viele Dateien jedes Bild der Liste ergibt.</translation>
+    </message>
+    <message>
+        <source>How the size is found: a box or a percentage as in the main window, an edge&apos;s length, or a fill cropped to exactly the width and height.</source>
+        <translation>Wie die Größe bestimmt wird: ein Rahmen oder ein Prozentwert wie im Hauptfenster, die Länge einer Kante oder ein Füllen, das genau auf Breite und Höhe zugeschnitten wird.</translation>
+    </message>
+    <message>
+        <source>Which part of the picture a fill keeps: the centre, an edge, a corner or the subject.</source>
+        <translation>Welchen Teil des Bildes das Füllen behält: die Mitte, eine Kante, eine Ecke oder das Motiv.</translation>
+    </message>
+    <message>
+        <source>The largest file wanted: the highest quality that fits is chosen.</source>
+        <translation>Die größte gewünschte Datei: Die höchste Qualität, die hineinpasst, wird gewählt.</translation>
+    </message>
+    <message>
+        <source>A light sharpening after the picture is made smaller.</source>
+        <translation>Ein leichtes Schärfen, nachdem das Bild verkleinert wurde.</translation>
+    </message>
+    <message>
+        <source>Keep the original file when the new one, of the same size and format, would be larger.</source>
+        <translation>Die Originaldatei behalten, wenn die neue bei gleicher Größe und gleichem Format größer wäre.</translation>
+    </message>
+    <message>
+        <source>What {output} stands for in the name.</source>
+        <translation>Wofür {output} im Namen steht.</translation>
+    </message>
+    <message>
+        <source>The file name: {name} {ext} {width} {height} {date} {date:%Y-%m-%d} {counter} {counter:4} {folder} {output}; &quot;/&quot; makes folders.</source>
+        <translation>Der Dateiname: {name} {ext} {width} {height} {date} {date:%Y-%m-%d} {counter} {counter:4} {folder} {output}; „/“ legt Ordner an.</translation>
+    </message>
+    <message>
+        <source>Example name</source>
+        <translation>Beispielname</translation>
+    </message>
+    <message>
+        <source>The name the first file in the list gets.</source>
+        <translation>Der Name, den die erste Datei der Liste erhält.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -604,6 +672,254 @@ Soll er angelegt werden?</translation>
     <message>
         <source>In Percenta&amp;ge</source>
         <translation>&amp;In Prozent</translation>
+    </message>
+    <message>
+        <source>Original size</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Within width and height</source>
+        <translation>Innerhalb von Breite und Höhe</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Longest edge</source>
+        <translation>Längste Kante</translation>
+    </message>
+    <message>
+        <source>Shortest edge</source>
+        <translation>Kürzeste Kante</translation>
+    </message>
+    <message>
+        <source>Fill width and height, crop</source>
+        <translation>Breite und Höhe füllen, zuschneiden</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Format and size</source>
+        <translation>Format und Größe</translation>
+    </message>
+    <message>
+        <source>Original format</source>
+        <translation>Originalformat</translation>
+    </message>
+    <message>
+        <source>Keep &amp;aspect ratio</source>
+        <translation>Seitenverhältnis &amp;beibehalten</translation>
+    </message>
+    <message>
+        <source>Match lon&amp;g sides</source>
+        <translation>Lange Seiten &amp;tauschen</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t enlarge</source>
+        <translation>Nicht &amp;vergrößern</translation>
+    </message>
+    <message>
+        <source>Subject (attention)</source>
+        <translation>Motiv (Aufmerksamkeit)</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Größe:</translation>
+    </message>
+    <message>
+        <source>Pi&amp;xels:</source>
+        <translation>P&amp;ixel:</translation>
+    </message>
+    <message>
+        <source>P&amp;ercentage:</source>
+        <translation>&amp;Prozent:</translation>
+    </message>
+    <message>
+        <source>&amp;Crop:</source>
+        <translation>&amp;Zuschnitt:</translation>
+    </message>
+    <message>
+        <source>Quality and file</source>
+        <translation>Qualität und Datei</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>&amp;Progressive JPEG</source>
+        <translation>Progressives &amp;JPEG</translation>
+    </message>
+    <message>
+        <source>Ne&amp;ver larger than the original</source>
+        <translation>&amp;Höchstens so groß wie das Original</translation>
+    </message>
+    <message>
+        <source>&amp;Remove metadata (EXIF, GPS, camera serial)</source>
+        <translation>&amp;Metadaten entfernen (EXIF, GPS, Kamera-Seriennummer)</translation>
+    </message>
+    <message>
+        <source>&amp;Quality:</source>
+        <translation>&amp;Qualität:</translation>
+    </message>
+    <message>
+        <source>Size &amp;target:</source>
+        <translation>Ziel-&amp;Dateigröße:</translation>
+    </message>
+    <message>
+        <source>S&amp;harpen:</source>
+        <translation>&amp;Schärfen:</translation>
+    </message>
+    <message>
+        <source>Chr&amp;oma:</source>
+        <translation>&amp;Chroma:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>Bezeichn&amp;ung:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Beispiel:</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Ausgaben</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Add p&amp;reset</source>
+        <translation>&amp;Vorlage hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Save as preset...</source>
+        <translation>Als Vorlage &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>Main window: %1</source>
+        <translation>Hauptfenster: %1</translation>
+    </message>
+    <message>
+        <source>Save as Preset</source>
+        <translation>Als Vorlage speichern</translation>
+    </message>
+    <message>
+        <source>Preset name:</source>
+        <translation>Name der Vorlage:</translation>
+    </message>
+    <message>
+        <source>A preset needs a name of one line, at most 200 bytes.</source>
+        <translation>Eine Vorlage braucht einen einzeiligen Namen mit höchstens 200 Bytes.</translation>
+    </message>
+    <message>
+        <source>There are already %1 presets of your own.</source>
+        <translation>Es gibt bereits %1 eigene Vorlagen.</translation>
+    </message>
+    <message>
+        <source>original format</source>
+        <translation>Originalformat</translation>
+    </message>
+    <message>
+        <source>original size</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>at most %1 KB</source>
+        <translation>höchstens %1 KB</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>oben rechts</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>unten rechts</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>unten links</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>oben links</translation>
+    </message>
+    <message>
+        <source>subject</source>
+        <translation>Motiv</translation>
+    </message>
+    <message>
+        <source>longest edge %1</source>
+        <translation>längste Kante %1</translation>
+    </message>
+    <message>
+        <source>shortest edge %1</source>
+        <translation>kürzeste Kante %1</translation>
+    </message>
+    <message>
+        <source>fill %1, %2</source>
+        <translation>füllen %1, %2</translation>
+    </message>
+    <message>
+        <source>quality %1</source>
+        <translation>Qualität %1</translation>
+    </message>
+    <message>
+        <source>Outputs per file: %1</source>
+        <translation>Ausgaben je Datei: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 outputs could not be made.</source>
+        <translation>%1 von %2 Ausgaben konnten nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 outputs were made with warnings.</source>
+        <translation>%1 von %2 Ausgaben wurden mit Warnungen erstellt.</translation>
     </message>
 </context>
 </TS>

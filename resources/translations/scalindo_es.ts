@@ -338,6 +338,74 @@ Do you want to create it?</source>
         <source>How many of the files are done.</source>
         <translation>Cuántos de los archivos están hechos.</translation>
     </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Salidas</translation>
+    </message>
+    <message>
+        <source>The outputs made of each file, in order. The first is the main window&apos;s own settings.</source>
+        <translation>Las salidas que se crean de cada archivo, en orden. La primera son los ajustes de la ventana principal.</translation>
+    </message>
+    <message>
+        <source>Add an output made of each file as well.</source>
+        <translation>Añadir otra salida que se crea de cada archivo.</translation>
+    </message>
+    <message>
+        <source>Change the selected output.</source>
+        <translation>Cambiar la salida seleccionada.</translation>
+    </message>
+    <message>
+        <source>Remove the selected output.</source>
+        <translation>Quitar la salida seleccionada.</translation>
+    </message>
+    <message>
+        <source>Add a named output: the shipped ones, then your own.</source>
+        <translation>Añadir una salida con nombre: primero las incluidas, después las suyas.</translation>
+    </message>
+    <message>
+        <source>Keep the selected output as a preset of your own.</source>
+        <translation>Guardar la salida seleccionada como preajuste propio.</translation>
+    </message>
+    <message>
+        <source>How many files each picture in the list gives.</source>
+        <translation>Cuántos archivos da cada imagen de la lista.</translation>
+    </message>
+    <message>
+        <source>How the size is found: a box or a percentage as in the main window, an edge&apos;s length, or a fill cropped to exactly the width and height.</source>
+        <translation>Cómo se obtiene el tamaño: un recuadro o un porcentaje como en la ventana principal, la longitud de un lado o un relleno recortado exactamente al ancho y alto.</translation>
+    </message>
+    <message>
+        <source>Which part of the picture a fill keeps: the centre, an edge, a corner or the subject.</source>
+        <translation>Qué parte de la imagen conserva el relleno: el centro, un borde, una esquina o el motivo.</translation>
+    </message>
+    <message>
+        <source>The largest file wanted: the highest quality that fits is chosen.</source>
+        <translation>El archivo más grande deseado: se elige la calidad más alta que cabe.</translation>
+    </message>
+    <message>
+        <source>A light sharpening after the picture is made smaller.</source>
+        <translation>Un enfoque suave después de reducir la imagen.</translation>
+    </message>
+    <message>
+        <source>Keep the original file when the new one, of the same size and format, would be larger.</source>
+        <translation>Conservar el archivo original cuando el nuevo, del mismo tamaño y formato, sería más grande.</translation>
+    </message>
+    <message>
+        <source>What {output} stands for in the name.</source>
+        <translation>Lo que {output} representa en el nombre.</translation>
+    </message>
+    <message>
+        <source>The file name: {name} {ext} {width} {height} {date} {date:%Y-%m-%d} {counter} {counter:4} {folder} {output}; &quot;/&quot; makes folders.</source>
+        <translation>El nombre del archivo: {name} {ext} {width} {height} {date} {date:%Y-%m-%d} {counter} {counter:4} {folder} {output}; «/» crea carpetas.</translation>
+    </message>
+    <message>
+        <source>Example name</source>
+        <translation>Nombre de ejemplo</translation>
+    </message>
+    <message>
+        <source>The name the first file in the list gets.</source>
+        <translation>El nombre que recibe el primer archivo de la lista.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -604,6 +672,254 @@ Do you want to create it?</source>
     <message>
         <source>In Percenta&amp;ge</source>
         <translation>En porcenta&amp;je</translation>
+    </message>
+    <message>
+        <source>Original size</source>
+        <translation>Tamaño original</translation>
+    </message>
+    <message>
+        <source>Within width and height</source>
+        <translation>Dentro del ancho y el alto</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Longest edge</source>
+        <translation>Lado más largo</translation>
+    </message>
+    <message>
+        <source>Shortest edge</source>
+        <translation>Lado más corto</translation>
+    </message>
+    <message>
+        <source>Fill width and height, crop</source>
+        <translation>Llenar ancho y alto, recortar</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Format and size</source>
+        <translation>Formato y tamaño</translation>
+    </message>
+    <message>
+        <source>Original format</source>
+        <translation>Formato original</translation>
+    </message>
+    <message>
+        <source>Keep &amp;aspect ratio</source>
+        <translation>&amp;Mantener proporción</translation>
+    </message>
+    <message>
+        <source>Match lon&amp;g sides</source>
+        <translation>Ajustar lados &amp;largos</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t enlarge</source>
+        <translation>&amp;No ampliar</translation>
+    </message>
+    <message>
+        <source>Subject (attention)</source>
+        <translation>Motivo (atención)</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Formato:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Tamaño:</translation>
+    </message>
+    <message>
+        <source>Pi&amp;xels:</source>
+        <translation>&amp;Píxeles:</translation>
+    </message>
+    <message>
+        <source>P&amp;ercentage:</source>
+        <translation>Po&amp;rcentaje:</translation>
+    </message>
+    <message>
+        <source>&amp;Crop:</source>
+        <translation>Re&amp;corte:</translation>
+    </message>
+    <message>
+        <source>Quality and file</source>
+        <translation>Calidad y archivo</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>&amp;Progressive JPEG</source>
+        <translation>JPEG pro&amp;gresivo</translation>
+    </message>
+    <message>
+        <source>Ne&amp;ver larger than the original</source>
+        <translation>Nunca más grande &amp;que el original</translation>
+    </message>
+    <message>
+        <source>&amp;Remove metadata (EXIF, GPS, camera serial)</source>
+        <translation>Q&amp;uitar metadatos (EXIF, GPS, n.º de serie de la cámara)</translation>
+    </message>
+    <message>
+        <source>&amp;Quality:</source>
+        <translation>Calida&amp;d:</translation>
+    </message>
+    <message>
+        <source>Size &amp;target:</source>
+        <translation>Tamaño &amp;objetivo:</translation>
+    </message>
+    <message>
+        <source>S&amp;harpen:</source>
+        <translation>&amp;Enfoque:</translation>
+    </message>
+    <message>
+        <source>Chr&amp;oma:</source>
+        <translation>Cromin&amp;ancia:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>Et&amp;iqueta:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>Nom&amp;bre:</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Ejemplo:</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Salidas</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Añadir...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Editar...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Add p&amp;reset</source>
+        <translation>Añadir &amp;preajuste</translation>
+    </message>
+    <message>
+        <source>&amp;Save as preset...</source>
+        <translation>&amp;Guardar como preajuste...</translation>
+    </message>
+    <message>
+        <source>Main window: %1</source>
+        <translation>Ventana principal: %1</translation>
+    </message>
+    <message>
+        <source>Save as Preset</source>
+        <translation>Guardar como preajuste</translation>
+    </message>
+    <message>
+        <source>Preset name:</source>
+        <translation>Nombre del preajuste:</translation>
+    </message>
+    <message>
+        <source>A preset needs a name of one line, at most 200 bytes.</source>
+        <translation>Un preajuste necesita un nombre de una línea, de 200 bytes como máximo.</translation>
+    </message>
+    <message>
+        <source>There are already %1 presets of your own.</source>
+        <translation>Ya hay %1 preajustes propios.</translation>
+    </message>
+    <message>
+        <source>original format</source>
+        <translation>formato original</translation>
+    </message>
+    <message>
+        <source>original size</source>
+        <translation>tamaño original</translation>
+    </message>
+    <message>
+        <source>at most %1 KB</source>
+        <translation>como máximo %1 KB</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>centro</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>arriba</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>derecha</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>abajo</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>izquierda</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>subject</source>
+        <translation>motivo</translation>
+    </message>
+    <message>
+        <source>longest edge %1</source>
+        <translation>lado más largo %1</translation>
+    </message>
+    <message>
+        <source>shortest edge %1</source>
+        <translation>lado más corto %1</translation>
+    </message>
+    <message>
+        <source>fill %1, %2</source>
+        <translation>rellenar %1, %2</translation>
+    </message>
+    <message>
+        <source>quality %1</source>
+        <translation>calidad %1</translation>
+    </message>
+    <message>
+        <source>Outputs per file: %1</source>
+        <translation>Salidas por archivo: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 outputs could not be made.</source>
+        <translation>No se pudieron crear %1 de %2 salidas.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 outputs were made with warnings.</source>
+        <translation>Se crearon %1 de %2 salidas con advertencias.</translation>
     </message>
 </context>
 </TS>

@@ -338,6 +338,74 @@ Voulez-vous le créer ?</translation>
         <source>How many of the files are done.</source>
         <translation>Combien de fichiers sont terminés.</translation>
     </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Sorties</translation>
+    </message>
+    <message>
+        <source>The outputs made of each file, in order. The first is the main window&apos;s own settings.</source>
+        <translation>Les sorties produites à partir de chaque fichier, dans l&apos;ordre. La première correspond aux réglages de la fenêtre principale.</translation>
+    </message>
+    <message>
+        <source>Add an output made of each file as well.</source>
+        <translation>Ajouter une autre sortie produite à partir de chaque fichier.</translation>
+    </message>
+    <message>
+        <source>Change the selected output.</source>
+        <translation>Modifier la sortie sélectionnée.</translation>
+    </message>
+    <message>
+        <source>Remove the selected output.</source>
+        <translation>Retirer la sortie sélectionnée.</translation>
+    </message>
+    <message>
+        <source>Add a named output: the shipped ones, then your own.</source>
+        <translation>Ajouter une sortie nommée : celles fournies, puis les vôtres.</translation>
+    </message>
+    <message>
+        <source>Keep the selected output as a preset of your own.</source>
+        <translation>Garder la sortie sélectionnée comme préréglage personnel.</translation>
+    </message>
+    <message>
+        <source>How many files each picture in the list gives.</source>
+        <translation>Nombre de fichiers produits par chaque image de la liste.</translation>
+    </message>
+    <message>
+        <source>How the size is found: a box or a percentage as in the main window, an edge&apos;s length, or a fill cropped to exactly the width and height.</source>
+        <translation>Comment la taille est obtenue : un cadre ou un pourcentage comme dans la fenêtre principale, la longueur d&apos;un côté, ou un remplissage recadré exactement à la largeur et à la hauteur.</translation>
+    </message>
+    <message>
+        <source>Which part of the picture a fill keeps: the centre, an edge, a corner or the subject.</source>
+        <translation>La partie de l&apos;image que garde le remplissage : le centre, un bord, un coin ou le sujet.</translation>
+    </message>
+    <message>
+        <source>The largest file wanted: the highest quality that fits is chosen.</source>
+        <translation>Le plus gros fichier voulu : la qualité la plus haute qui tient est choisie.</translation>
+    </message>
+    <message>
+        <source>A light sharpening after the picture is made smaller.</source>
+        <translation>Une légère accentuation de la netteté après la réduction de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Keep the original file when the new one, of the same size and format, would be larger.</source>
+        <translation>Garder le fichier original quand le nouveau, de même taille et de même format, serait plus gros.</translation>
+    </message>
+    <message>
+        <source>What {output} stands for in the name.</source>
+        <translation>Ce que {output} représente dans le nom.</translation>
+    </message>
+    <message>
+        <source>The file name: {name} {ext} {width} {height} {date} {date:%Y-%m-%d} {counter} {counter:4} {folder} {output}; &quot;/&quot; makes folders.</source>
+        <translation>Le nom du fichier : {name} {ext} {width} {height} {date} {date:%Y-%m-%d} {counter} {counter:4} {folder} {output} ; « / » crée des dossiers.</translation>
+    </message>
+    <message>
+        <source>Example name</source>
+        <translation>Nom d&apos;exemple</translation>
+    </message>
+    <message>
+        <source>The name the first file in the list gets.</source>
+        <translation>Le nom que reçoit le premier fichier de la liste.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -604,6 +672,254 @@ Voulez-vous le créer ?</translation>
     <message>
         <source>In Percenta&amp;ge</source>
         <translation>&amp;En pourcentage</translation>
+    </message>
+    <message>
+        <source>Original size</source>
+        <translation>Taille d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Within width and height</source>
+        <translation>Dans la largeur et la hauteur</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Longest edge</source>
+        <translation>Côté le plus long</translation>
+    </message>
+    <message>
+        <source>Shortest edge</source>
+        <translation>Côté le plus court</translation>
+    </message>
+    <message>
+        <source>Fill width and height, crop</source>
+        <translation>Remplir largeur et hauteur, recadrer</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Format and size</source>
+        <translation>Format et taille</translation>
+    </message>
+    <message>
+        <source>Original format</source>
+        <translation>Format d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Keep &amp;aspect ratio</source>
+        <translation>Conser&amp;ver les proportions</translation>
+    </message>
+    <message>
+        <source>Match lon&amp;g sides</source>
+        <translation>Faire correspondre les côtés &amp;longs</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t enlarge</source>
+        <translation>Ne pas a&amp;grandir</translation>
+    </message>
+    <message>
+        <source>Subject (attention)</source>
+        <translation>Sujet (attention)</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format :</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Taille :</translation>
+    </message>
+    <message>
+        <source>Pi&amp;xels:</source>
+        <translation>&amp;Pixels :</translation>
+    </message>
+    <message>
+        <source>P&amp;ercentage:</source>
+        <translation>Po&amp;urcentage :</translation>
+    </message>
+    <message>
+        <source>&amp;Crop:</source>
+        <translation>&amp;Recadrage :</translation>
+    </message>
+    <message>
+        <source>Quality and file</source>
+        <translation>Qualité et fichier</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>&amp;Progressive JPEG</source>
+        <translation>JPEG progress&amp;if</translation>
+    </message>
+    <message>
+        <source>Ne&amp;ver larger than the original</source>
+        <translation>&amp;Jamais plus gros que l&apos;original</translation>
+    </message>
+    <message>
+        <source>&amp;Remove metadata (EXIF, GPS, camera serial)</source>
+        <translation>Supprimer les &amp;métadonnées (EXIF, GPS, n° de série de l&apos;appareil)</translation>
+    </message>
+    <message>
+        <source>&amp;Quality:</source>
+        <translation>&amp;Qualité :</translation>
+    </message>
+    <message>
+        <source>Size &amp;target:</source>
+        <translation>Taille &amp;cible :</translation>
+    </message>
+    <message>
+        <source>S&amp;harpen:</source>
+        <translation>&amp;Netteté :</translation>
+    </message>
+    <message>
+        <source>Chr&amp;oma:</source>
+        <translation>C&amp;hroma :</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>Li&amp;bellé :</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>Nom &amp;du fichier :</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Exemple :</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Sorties</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Ajouter...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Modifier...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Add p&amp;reset</source>
+        <translation>Ajouter un &amp;préréglage</translation>
+    </message>
+    <message>
+        <source>&amp;Save as preset...</source>
+        <translation>&amp;Enregistrer comme préréglage...</translation>
+    </message>
+    <message>
+        <source>Main window: %1</source>
+        <translation>Fenêtre principale : %1</translation>
+    </message>
+    <message>
+        <source>Save as Preset</source>
+        <translation>Enregistrer comme préréglage</translation>
+    </message>
+    <message>
+        <source>Preset name:</source>
+        <translation>Nom du préréglage :</translation>
+    </message>
+    <message>
+        <source>A preset needs a name of one line, at most 200 bytes.</source>
+        <translation>Un préréglage doit avoir un nom d&apos;une ligne, de 200 octets au plus.</translation>
+    </message>
+    <message>
+        <source>There are already %1 presets of your own.</source>
+        <translation>Il existe déjà %1 préréglages personnels.</translation>
+    </message>
+    <message>
+        <source>original format</source>
+        <translation>format d&apos;origine</translation>
+    </message>
+    <message>
+        <source>original size</source>
+        <translation>taille d&apos;origine</translation>
+    </message>
+    <message>
+        <source>at most %1 KB</source>
+        <translation>au plus %1 Ko</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>centre</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>haut droite</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>bas droite</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>bas gauche</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>haut gauche</translation>
+    </message>
+    <message>
+        <source>subject</source>
+        <translation>sujet</translation>
+    </message>
+    <message>
+        <source>longest edge %1</source>
+        <translation>côté le plus long %1</translation>
+    </message>
+    <message>
+        <source>shortest edge %1</source>
+        <translation>côté le plus court %1</translation>
+    </message>
+    <message>
+        <source>fill %1, %2</source>
+        <translation>remplir %1, %2</translation>
+    </message>
+    <message>
+        <source>quality %1</source>
+        <translation>qualité %1</translation>
+    </message>
+    <message>
+        <source>Outputs per file: %1</source>
+        <translation>Sorties par fichier : %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 outputs could not be made.</source>
+        <translation>%1 sorties sur %2 n&apos;ont pas pu être créées.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 outputs were made with warnings.</source>
+        <translation>%1 sorties sur %2 ont été créées avec des avertissements.</translation>
     </message>
 </context>
 </TS>

@@ -338,6 +338,74 @@ Crearla?</translation>
         <source>How many of the files are done.</source>
         <translation>Quanti file sono stati completati.</translation>
     </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Uscite</translation>
+    </message>
+    <message>
+        <source>The outputs made of each file, in order. The first is the main window&apos;s own settings.</source>
+        <translation>Le uscite create da ogni file, in ordine. La prima sono le impostazioni della finestra principale.</translation>
+    </message>
+    <message>
+        <source>Add an output made of each file as well.</source>
+        <translation>Aggiungi un&apos;altra uscita creata da ogni file.</translation>
+    </message>
+    <message>
+        <source>Change the selected output.</source>
+        <translation>Modifica l&apos;uscita selezionata.</translation>
+    </message>
+    <message>
+        <source>Remove the selected output.</source>
+        <translation>Rimuovi l&apos;uscita selezionata.</translation>
+    </message>
+    <message>
+        <source>Add a named output: the shipped ones, then your own.</source>
+        <translation>Aggiungi un&apos;uscita con nome: prima quelle fornite, poi le tue.</translation>
+    </message>
+    <message>
+        <source>Keep the selected output as a preset of your own.</source>
+        <translation>Conserva l&apos;uscita selezionata come preimpostazione personale.</translation>
+    </message>
+    <message>
+        <source>How many files each picture in the list gives.</source>
+        <translation>Quanti file dà ogni immagine dell&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>How the size is found: a box or a percentage as in the main window, an edge&apos;s length, or a fill cropped to exactly the width and height.</source>
+        <translation>Come si ottiene la dimensione: un riquadro o una percentuale come nella finestra principale, la lunghezza di un lato, o un riempimento ritagliato esattamente a larghezza e altezza.</translation>
+    </message>
+    <message>
+        <source>Which part of the picture a fill keeps: the centre, an edge, a corner or the subject.</source>
+        <translation>Quale parte dell&apos;immagine mantiene il riempimento: il centro, un bordo, un angolo o il soggetto.</translation>
+    </message>
+    <message>
+        <source>The largest file wanted: the highest quality that fits is chosen.</source>
+        <translation>Il file più grande desiderato: viene scelta la qualità più alta che ci sta.</translation>
+    </message>
+    <message>
+        <source>A light sharpening after the picture is made smaller.</source>
+        <translation>Una leggera nitidezza dopo che l&apos;immagine è stata ridotta.</translation>
+    </message>
+    <message>
+        <source>Keep the original file when the new one, of the same size and format, would be larger.</source>
+        <translation>Mantieni il file originale quando il nuovo, della stessa dimensione e formato, sarebbe più grande.</translation>
+    </message>
+    <message>
+        <source>What {output} stands for in the name.</source>
+        <translation>Ciò che {output} rappresenta nel nome.</translation>
+    </message>
+    <message>
+        <source>The file name: {name} {ext} {width} {height} {date} {date:%Y-%m-%d} {counter} {counter:4} {folder} {output}; &quot;/&quot; makes folders.</source>
+        <translation>Il nome del file: {name} {ext} {width} {height} {date} {date:%Y-%m-%d} {counter} {counter:4} {folder} {output}; &quot;/&quot; crea cartelle.</translation>
+    </message>
+    <message>
+        <source>Example name</source>
+        <translation>Nome di esempio</translation>
+    </message>
+    <message>
+        <source>The name the first file in the list gets.</source>
+        <translation>Il nome che riceve il primo file dell&apos;elenco.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -604,6 +672,254 @@ Crearla?</translation>
     <message>
         <source>In Percenta&amp;ge</source>
         <translation>I&amp;n percentuale</translation>
+    </message>
+    <message>
+        <source>Original size</source>
+        <translation>Dimensione originale</translation>
+    </message>
+    <message>
+        <source>Within width and height</source>
+        <translation>Entro larghezza e altezza</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Percentuale</translation>
+    </message>
+    <message>
+        <source>Longest edge</source>
+        <translation>Lato più lungo</translation>
+    </message>
+    <message>
+        <source>Shortest edge</source>
+        <translation>Lato più corto</translation>
+    </message>
+    <message>
+        <source>Fill width and height, crop</source>
+        <translation>Riempi larghezza e altezza, ritaglia</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Uscita</translation>
+    </message>
+    <message>
+        <source>Format and size</source>
+        <translation>Formato e dimensione</translation>
+    </message>
+    <message>
+        <source>Original format</source>
+        <translation>Formato originale</translation>
+    </message>
+    <message>
+        <source>Keep &amp;aspect ratio</source>
+        <translation>Mantieni pr&amp;oporzioni</translation>
+    </message>
+    <message>
+        <source>Match lon&amp;g sides</source>
+        <translation>Adatta lati &amp;lunghi</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t enlarge</source>
+        <translation>Non in&amp;grandire</translation>
+    </message>
+    <message>
+        <source>Subject (attention)</source>
+        <translation>Soggetto (attenzione)</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Formato:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Dimensione:</translation>
+    </message>
+    <message>
+        <source>Pi&amp;xels:</source>
+        <translation>&amp;Pixel:</translation>
+    </message>
+    <message>
+        <source>P&amp;ercentage:</source>
+        <translation>P&amp;ercentuale:</translation>
+    </message>
+    <message>
+        <source>&amp;Crop:</source>
+        <translation>&amp;Ritaglio:</translation>
+    </message>
+    <message>
+        <source>Quality and file</source>
+        <translation>Qualità e file</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message>
+        <source>&amp;Progressive JPEG</source>
+        <translation>JPEG progressi&amp;vo</translation>
+    </message>
+    <message>
+        <source>Ne&amp;ver larger than the original</source>
+        <translation>&amp;Mai più grande dell&apos;originale</translation>
+    </message>
+    <message>
+        <source>&amp;Remove metadata (EXIF, GPS, camera serial)</source>
+        <translation>Rim&amp;uovi i metadati (EXIF, GPS, numero di serie della fotocamera)</translation>
+    </message>
+    <message>
+        <source>&amp;Quality:</source>
+        <translation>&amp;Qualità:</translation>
+    </message>
+    <message>
+        <source>Size &amp;target:</source>
+        <translation>Dimensione ob&amp;iettivo:</translation>
+    </message>
+    <message>
+        <source>S&amp;harpen:</source>
+        <translation>Ni&amp;tidezza:</translation>
+    </message>
+    <message>
+        <source>Chr&amp;oma:</source>
+        <translation>&amp;Crominanza:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>Etichett&amp;a:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Esempio:</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Uscite</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Aggiungi...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Modifica...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>Add p&amp;reset</source>
+        <translation>Aggiungi &amp;preimpostazione</translation>
+    </message>
+    <message>
+        <source>&amp;Save as preset...</source>
+        <translation>&amp;Salva come preimpostazione...</translation>
+    </message>
+    <message>
+        <source>Main window: %1</source>
+        <translation>Finestra principale: %1</translation>
+    </message>
+    <message>
+        <source>Save as Preset</source>
+        <translation>Salva come preimpostazione</translation>
+    </message>
+    <message>
+        <source>Preset name:</source>
+        <translation>Nome della preimpostazione:</translation>
+    </message>
+    <message>
+        <source>A preset needs a name of one line, at most 200 bytes.</source>
+        <translation>Una preimpostazione richiede un nome di una riga, al massimo 200 byte.</translation>
+    </message>
+    <message>
+        <source>There are already %1 presets of your own.</source>
+        <translation>Esistono già %1 preimpostazioni personali.</translation>
+    </message>
+    <message>
+        <source>original format</source>
+        <translation>formato originale</translation>
+    </message>
+    <message>
+        <source>original size</source>
+        <translation>dimensione originale</translation>
+    </message>
+    <message>
+        <source>at most %1 KB</source>
+        <translation>al massimo %1 KB</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>centro</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>alto a destra</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>destra</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>basso a destra</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>basso</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>basso a sinistra</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>sinistra</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>alto a sinistra</translation>
+    </message>
+    <message>
+        <source>subject</source>
+        <translation>soggetto</translation>
+    </message>
+    <message>
+        <source>longest edge %1</source>
+        <translation>lato più lungo %1</translation>
+    </message>
+    <message>
+        <source>shortest edge %1</source>
+        <translation>lato più corto %1</translation>
+    </message>
+    <message>
+        <source>fill %1, %2</source>
+        <translation>riempi %1, %2</translation>
+    </message>
+    <message>
+        <source>quality %1</source>
+        <translation>qualità %1</translation>
+    </message>
+    <message>
+        <source>Outputs per file: %1</source>
+        <translation>Uscite per file: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 outputs could not be made.</source>
+        <translation>Non è stato possibile creare %1 uscite su %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 outputs were made with warnings.</source>
+        <translation>%1 uscite su %2 sono state create con avvisi.</translation>
     </message>
 </context>
 </TS>

@@ -338,6 +338,74 @@ Do you want to create it?</source>
         <source>How many of the files are done.</source>
         <translation>完了したファイルの数。</translation>
     </message>
+    <message>
+        <source>Outputs</source>
+        <translation>出力</translation>
+    </message>
+    <message>
+        <source>The outputs made of each file, in order. The first is the main window&apos;s own settings.</source>
+        <translation>各ファイルから作られる出力（順番どおり）。最初の出力はメイン ウィンドウの設定です。</translation>
+    </message>
+    <message>
+        <source>Add an output made of each file as well.</source>
+        <translation>各ファイルから作る出力をもう 1 つ追加します。</translation>
+    </message>
+    <message>
+        <source>Change the selected output.</source>
+        <translation>選択した出力を変更します。</translation>
+    </message>
+    <message>
+        <source>Remove the selected output.</source>
+        <translation>選択した出力を削除します。</translation>
+    </message>
+    <message>
+        <source>Add a named output: the shipped ones, then your own.</source>
+        <translation>名前付きの出力を追加します（付属のもの、続いて独自のもの）。</translation>
+    </message>
+    <message>
+        <source>Keep the selected output as a preset of your own.</source>
+        <translation>選択した出力を独自のプリセットとして保存します。</translation>
+    </message>
+    <message>
+        <source>How many files each picture in the list gives.</source>
+        <translation>リストの各画像から作られるファイルの数。</translation>
+    </message>
+    <message>
+        <source>How the size is found: a box or a percentage as in the main window, an edge&apos;s length, or a fill cropped to exactly the width and height.</source>
+        <translation>サイズの決め方：メイン ウィンドウと同じ枠または割合、辺の長さ、または幅と高さちょうどに切り抜く塗りつぶし。</translation>
+    </message>
+    <message>
+        <source>Which part of the picture a fill keeps: the centre, an edge, a corner or the subject.</source>
+        <translation>塗りつぶしで残す部分：中央、辺、角、または被写体。</translation>
+    </message>
+    <message>
+        <source>The largest file wanted: the highest quality that fits is chosen.</source>
+        <translation>ファイルの最大サイズ：収まる最も高い品質が選ばれます。</translation>
+    </message>
+    <message>
+        <source>A light sharpening after the picture is made smaller.</source>
+        <translation>画像を縮小した後の軽いシャープ処理。</translation>
+    </message>
+    <message>
+        <source>Keep the original file when the new one, of the same size and format, would be larger.</source>
+        <translation>同じサイズと形式の新しいファイルの方が大きくなる場合は元のファイルを使います。</translation>
+    </message>
+    <message>
+        <source>What {output} stands for in the name.</source>
+        <translation>名前の中で {output} が表すもの。</translation>
+    </message>
+    <message>
+        <source>The file name: {name} {ext} {width} {height} {date} {date:%Y-%m-%d} {counter} {counter:4} {folder} {output}; &quot;/&quot; makes folders.</source>
+        <translation>ファイル名：{name} {ext} {width} {height} {date} {date:%Y-%m-%d} {counter} {counter:4} {folder} {output}。「/」でフォルダーを作ります。</translation>
+    </message>
+    <message>
+        <source>Example name</source>
+        <translation>名前の例</translation>
+    </message>
+    <message>
+        <source>The name the first file in the list gets.</source>
+        <translation>リストの最初のファイルに付く名前。</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -604,6 +672,254 @@ Do you want to create it?</source>
     <message>
         <source>In Percenta&amp;ge</source>
         <translation>パーセント単位(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Original size</source>
+        <translation>元のサイズ</translation>
+    </message>
+    <message>
+        <source>Within width and height</source>
+        <translation>幅と高さの範囲内</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>割合</translation>
+    </message>
+    <message>
+        <source>Longest edge</source>
+        <translation>長辺</translation>
+    </message>
+    <message>
+        <source>Shortest edge</source>
+        <translation>短辺</translation>
+    </message>
+    <message>
+        <source>Fill width and height, crop</source>
+        <translation>幅と高さを満たして切り抜く</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>出力</translation>
+    </message>
+    <message>
+        <source>Format and size</source>
+        <translation>形式とサイズ</translation>
+    </message>
+    <message>
+        <source>Original format</source>
+        <translation>元の形式</translation>
+    </message>
+    <message>
+        <source>Keep &amp;aspect ratio</source>
+        <translation>縦横比を保つ(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Match lon&amp;g sides</source>
+        <translation>長辺を合わせる(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t enlarge</source>
+        <translation>拡大しない(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Subject (attention)</source>
+        <translation>被写体（注目領域）</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>形式(&amp;F):</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>サイズ(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Pi&amp;xels:</source>
+        <translation>ピクセル(&amp;X):</translation>
+    </message>
+    <message>
+        <source>P&amp;ercentage:</source>
+        <translation>割合(&amp;E):</translation>
+    </message>
+    <message>
+        <source>&amp;Crop:</source>
+        <translation>切り抜き(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Quality and file</source>
+        <translation>品質とファイル</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>&amp;Progressive JPEG</source>
+        <translation>プログレッシブ JPEG(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Ne&amp;ver larger than the original</source>
+        <translation>元より大きくしない(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove metadata (EXIF, GPS, camera serial)</source>
+        <translation>メタデータを削除(&amp;R)（EXIF、GPS、カメラのシリアル番号）</translation>
+    </message>
+    <message>
+        <source>&amp;Quality:</source>
+        <translation>品質(&amp;Q):</translation>
+    </message>
+    <message>
+        <source>Size &amp;target:</source>
+        <translation>目標サイズ(&amp;T):</translation>
+    </message>
+    <message>
+        <source>S&amp;harpen:</source>
+        <translation>シャープ(&amp;H):</translation>
+    </message>
+    <message>
+        <source>Chr&amp;oma:</source>
+        <translation>クロマ(&amp;O):</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>ラベル(&amp;L):</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>名前(&amp;N):</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>例:</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>出力</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>追加(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>編集(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>削除(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Add p&amp;reset</source>
+        <translation>プリセットを追加(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save as preset...</source>
+        <translation>プリセットとして保存(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Main window: %1</source>
+        <translation>メイン ウィンドウ: %1</translation>
+    </message>
+    <message>
+        <source>Save as Preset</source>
+        <translation>プリセットとして保存</translation>
+    </message>
+    <message>
+        <source>Preset name:</source>
+        <translation>プリセット名:</translation>
+    </message>
+    <message>
+        <source>A preset needs a name of one line, at most 200 bytes.</source>
+        <translation>プリセットには 1 行で 200 バイト以内の名前が必要です。</translation>
+    </message>
+    <message>
+        <source>There are already %1 presets of your own.</source>
+        <translation>独自のプリセットはすでに %1 個あります。</translation>
+    </message>
+    <message>
+        <source>original format</source>
+        <translation>元の形式</translation>
+    </message>
+    <message>
+        <source>original size</source>
+        <translation>元のサイズ</translation>
+    </message>
+    <message>
+        <source>at most %1 KB</source>
+        <translation>最大 %1 KB</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>中央</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>subject</source>
+        <translation>被写体</translation>
+    </message>
+    <message>
+        <source>longest edge %1</source>
+        <translation>長辺 %1</translation>
+    </message>
+    <message>
+        <source>shortest edge %1</source>
+        <translation>短辺 %1</translation>
+    </message>
+    <message>
+        <source>fill %1, %2</source>
+        <translation>塗りつぶし %1、%2</translation>
+    </message>
+    <message>
+        <source>quality %1</source>
+        <translation>品質 %1</translation>
+    </message>
+    <message>
+        <source>Outputs per file: %1</source>
+        <translation>ファイルごとの出力: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 outputs could not be made.</source>
+        <translation>%2 個の出力のうち %1 個を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 outputs were made with warnings.</source>
+        <translation>%2 個の出力のうち %1 個は警告付きで作成されました。</translation>
     </message>
 </context>
 </TS>

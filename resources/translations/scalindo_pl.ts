@@ -338,6 +338,74 @@ Czy go utworzyć?</translation>
         <source>How many of the files are done.</source>
         <translation>Ile plików jest już gotowych.</translation>
     </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Wyjścia</translation>
+    </message>
+    <message>
+        <source>The outputs made of each file, in order. The first is the main window&apos;s own settings.</source>
+        <translation>Wyjścia tworzone z każdego pliku, po kolei. Pierwsze to ustawienia okna głównego.</translation>
+    </message>
+    <message>
+        <source>Add an output made of each file as well.</source>
+        <translation>Dodaj kolejne wyjście tworzone z każdego pliku.</translation>
+    </message>
+    <message>
+        <source>Change the selected output.</source>
+        <translation>Zmień zaznaczone wyjście.</translation>
+    </message>
+    <message>
+        <source>Remove the selected output.</source>
+        <translation>Usuń zaznaczone wyjście.</translation>
+    </message>
+    <message>
+        <source>Add a named output: the shipped ones, then your own.</source>
+        <translation>Dodaj nazwane wyjście: najpierw dostarczone, potem własne.</translation>
+    </message>
+    <message>
+        <source>Keep the selected output as a preset of your own.</source>
+        <translation>Zachowaj zaznaczone wyjście jako własne ustawienie wstępne.</translation>
+    </message>
+    <message>
+        <source>How many files each picture in the list gives.</source>
+        <translation>Ile plików daje każdy obraz z listy.</translation>
+    </message>
+    <message>
+        <source>How the size is found: a box or a percentage as in the main window, an edge&apos;s length, or a fill cropped to exactly the width and height.</source>
+        <translation>Jak ustalany jest rozmiar: ramka lub procent jak w oknie głównym, długość boku albo wypełnienie przycięte dokładnie do szerokości i wysokości.</translation>
+    </message>
+    <message>
+        <source>Which part of the picture a fill keeps: the centre, an edge, a corner or the subject.</source>
+        <translation>Którą część obrazu zachowuje wypełnienie: środek, krawędź, róg lub motyw.</translation>
+    </message>
+    <message>
+        <source>The largest file wanted: the highest quality that fits is chosen.</source>
+        <translation>Największy żądany plik: wybierana jest najwyższa jakość, która się mieści.</translation>
+    </message>
+    <message>
+        <source>A light sharpening after the picture is made smaller.</source>
+        <translation>Lekkie wyostrzenie po zmniejszeniu obrazu.</translation>
+    </message>
+    <message>
+        <source>Keep the original file when the new one, of the same size and format, would be larger.</source>
+        <translation>Zachowaj oryginalny plik, gdy nowy, o tym samym rozmiarze i formacie, byłby większy.</translation>
+    </message>
+    <message>
+        <source>What {output} stands for in the name.</source>
+        <translation>Co oznacza {output} w nazwie.</translation>
+    </message>
+    <message>
+        <source>The file name: {name} {ext} {width} {height} {date} {date:%Y-%m-%d} {counter} {counter:4} {folder} {output}; &quot;/&quot; makes folders.</source>
+        <translation>Nazwa pliku: {name} {ext} {width} {height} {date} {date:%Y-%m-%d} {counter} {counter:4} {folder} {output}; „/” tworzy foldery.</translation>
+    </message>
+    <message>
+        <source>Example name</source>
+        <translation>Przykładowa nazwa</translation>
+    </message>
+    <message>
+        <source>The name the first file in the list gets.</source>
+        <translation>Nazwa, którą otrzyma pierwszy plik z listy.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -604,6 +672,254 @@ Czy go utworzyć?</translation>
     <message>
         <source>In Percenta&amp;ge</source>
         <translation>P&amp;rocenty</translation>
+    </message>
+    <message>
+        <source>Original size</source>
+        <translation>Oryginalny rozmiar</translation>
+    </message>
+    <message>
+        <source>Within width and height</source>
+        <translation>W granicach szerokości i wysokości</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>Longest edge</source>
+        <translation>Najdłuższy bok</translation>
+    </message>
+    <message>
+        <source>Shortest edge</source>
+        <translation>Najkrótszy bok</translation>
+    </message>
+    <message>
+        <source>Fill width and height, crop</source>
+        <translation>Wypełnij szerokość i wysokość, przytnij</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Wyjście</translation>
+    </message>
+    <message>
+        <source>Format and size</source>
+        <translation>Format i rozmiar</translation>
+    </message>
+    <message>
+        <source>Original format</source>
+        <translation>Oryginalny format</translation>
+    </message>
+    <message>
+        <source>Keep &amp;aspect ratio</source>
+        <translation>&amp;Zachowaj proporcje</translation>
+    </message>
+    <message>
+        <source>Match lon&amp;g sides</source>
+        <translation>Dopasuj &amp;długie boki</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t enlarge</source>
+        <translation>N&amp;ie powiększaj</translation>
+    </message>
+    <message>
+        <source>Subject (attention)</source>
+        <translation>Motyw (uwaga)</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Rozmiar:</translation>
+    </message>
+    <message>
+        <source>Pi&amp;xels:</source>
+        <translation>&amp;Piksele:</translation>
+    </message>
+    <message>
+        <source>P&amp;ercentage:</source>
+        <translation>Pr&amp;ocent:</translation>
+    </message>
+    <message>
+        <source>&amp;Crop:</source>
+        <translation>&amp;Kadrowanie:</translation>
+    </message>
+    <message>
+        <source>Quality and file</source>
+        <translation>Jakość i plik</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Wyłączone</translation>
+    </message>
+    <message>
+        <source>&amp;Progressive JPEG</source>
+        <translation>JPEG pro&amp;gresywny</translation>
+    </message>
+    <message>
+        <source>Ne&amp;ver larger than the original</source>
+        <translation>Nigdy więk&amp;szy niż oryginał</translation>
+    </message>
+    <message>
+        <source>&amp;Remove metadata (EXIF, GPS, camera serial)</source>
+        <translation>&amp;Usuń metadane (EXIF, GPS, numer seryjny aparatu)</translation>
+    </message>
+    <message>
+        <source>&amp;Quality:</source>
+        <translation>&amp;Jakość:</translation>
+    </message>
+    <message>
+        <source>Size &amp;target:</source>
+        <translation>Docelowy rozmi&amp;ar:</translation>
+    </message>
+    <message>
+        <source>S&amp;harpen:</source>
+        <translation>&amp;Wyostrzanie:</translation>
+    </message>
+    <message>
+        <source>Chr&amp;oma:</source>
+        <translation>&amp;Chrominancja:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>&amp;Etykieta:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nazwa:</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Przykład:</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Wyjścia</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Dodaj...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Edytuj...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>Add p&amp;reset</source>
+        <translation>Dodaj ustawienie &amp;wstępne</translation>
+    </message>
+    <message>
+        <source>&amp;Save as preset...</source>
+        <translation>&amp;Zapisz jako ustawienie wstępne...</translation>
+    </message>
+    <message>
+        <source>Main window: %1</source>
+        <translation>Okno główne: %1</translation>
+    </message>
+    <message>
+        <source>Save as Preset</source>
+        <translation>Zapisz jako ustawienie wstępne</translation>
+    </message>
+    <message>
+        <source>Preset name:</source>
+        <translation>Nazwa ustawienia:</translation>
+    </message>
+    <message>
+        <source>A preset needs a name of one line, at most 200 bytes.</source>
+        <translation>Ustawienie wymaga jednowierszowej nazwy o długości najwyżej 200 bajtów.</translation>
+    </message>
+    <message>
+        <source>There are already %1 presets of your own.</source>
+        <translation>Istnieje już %1 własnych ustawień.</translation>
+    </message>
+    <message>
+        <source>original format</source>
+        <translation>oryginalny format</translation>
+    </message>
+    <message>
+        <source>original size</source>
+        <translation>oryginalny rozmiar</translation>
+    </message>
+    <message>
+        <source>at most %1 KB</source>
+        <translation>najwyżej %1 KB</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>środek</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>góra</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>prawy górny róg</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>prawa</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>prawy dolny róg</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>dół</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>lewy dolny róg</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>lewa</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>lewy górny róg</translation>
+    </message>
+    <message>
+        <source>subject</source>
+        <translation>motyw</translation>
+    </message>
+    <message>
+        <source>longest edge %1</source>
+        <translation>najdłuższy bok %1</translation>
+    </message>
+    <message>
+        <source>shortest edge %1</source>
+        <translation>najkrótszy bok %1</translation>
+    </message>
+    <message>
+        <source>fill %1, %2</source>
+        <translation>wypełnij %1, %2</translation>
+    </message>
+    <message>
+        <source>quality %1</source>
+        <translation>jakość %1</translation>
+    </message>
+    <message>
+        <source>Outputs per file: %1</source>
+        <translation>Wyjść na plik: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 outputs could not be made.</source>
+        <translation>Nie udało się utworzyć %1 z %2 wyjść.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 outputs were made with warnings.</source>
+        <translation>%1 z %2 wyjść utworzono z ostrzeżeniami.</translation>
     </message>
 </context>
 </TS>

@@ -338,6 +338,74 @@ Deseja criá-la?</translation>
         <source>How many of the files are done.</source>
         <translation>Quantos dos arquivos estão prontos.</translation>
     </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Saídas</translation>
+    </message>
+    <message>
+        <source>The outputs made of each file, in order. The first is the main window&apos;s own settings.</source>
+        <translation>As saídas criadas de cada arquivo, em ordem. A primeira são as configurações da janela principal.</translation>
+    </message>
+    <message>
+        <source>Add an output made of each file as well.</source>
+        <translation>Adicionar outra saída criada de cada arquivo.</translation>
+    </message>
+    <message>
+        <source>Change the selected output.</source>
+        <translation>Alterar a saída selecionada.</translation>
+    </message>
+    <message>
+        <source>Remove the selected output.</source>
+        <translation>Remover a saída selecionada.</translation>
+    </message>
+    <message>
+        <source>Add a named output: the shipped ones, then your own.</source>
+        <translation>Adicionar uma saída com nome: primeiro as incluídas, depois as suas.</translation>
+    </message>
+    <message>
+        <source>Keep the selected output as a preset of your own.</source>
+        <translation>Guardar a saída selecionada como predefinição própria.</translation>
+    </message>
+    <message>
+        <source>How many files each picture in the list gives.</source>
+        <translation>Quantos arquivos cada imagem da lista gera.</translation>
+    </message>
+    <message>
+        <source>How the size is found: a box or a percentage as in the main window, an edge&apos;s length, or a fill cropped to exactly the width and height.</source>
+        <translation>Como o tamanho é obtido: uma caixa ou porcentagem como na janela principal, o comprimento de um lado, ou um preenchimento cortado exatamente na largura e altura.</translation>
+    </message>
+    <message>
+        <source>Which part of the picture a fill keeps: the centre, an edge, a corner or the subject.</source>
+        <translation>Qual parte da imagem o preenchimento mantém: o centro, uma borda, um canto ou o motivo.</translation>
+    </message>
+    <message>
+        <source>The largest file wanted: the highest quality that fits is chosen.</source>
+        <translation>O maior arquivo desejado: é escolhida a maior qualidade que cabe.</translation>
+    </message>
+    <message>
+        <source>A light sharpening after the picture is made smaller.</source>
+        <translation>Uma leve nitidez depois que a imagem é reduzida.</translation>
+    </message>
+    <message>
+        <source>Keep the original file when the new one, of the same size and format, would be larger.</source>
+        <translation>Manter o arquivo original quando o novo, do mesmo tamanho e formato, seria maior.</translation>
+    </message>
+    <message>
+        <source>What {output} stands for in the name.</source>
+        <translation>O que {output} representa no nome.</translation>
+    </message>
+    <message>
+        <source>The file name: {name} {ext} {width} {height} {date} {date:%Y-%m-%d} {counter} {counter:4} {folder} {output}; &quot;/&quot; makes folders.</source>
+        <translation>O nome do arquivo: {name} {ext} {width} {height} {date} {date:%Y-%m-%d} {counter} {counter:4} {folder} {output}; &quot;/&quot; cria pastas.</translation>
+    </message>
+    <message>
+        <source>Example name</source>
+        <translation>Nome de exemplo</translation>
+    </message>
+    <message>
+        <source>The name the first file in the list gets.</source>
+        <translation>O nome que o primeiro arquivo da lista recebe.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -604,6 +672,254 @@ Deseja criá-la?</translation>
     <message>
         <source>In Percenta&amp;ge</source>
         <translation>Em porce&amp;ntagem</translation>
+    </message>
+    <message>
+        <source>Original size</source>
+        <translation>Tamanho original</translation>
+    </message>
+    <message>
+        <source>Within width and height</source>
+        <translation>Dentro da largura e altura</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Porcentagem</translation>
+    </message>
+    <message>
+        <source>Longest edge</source>
+        <translation>Lado mais longo</translation>
+    </message>
+    <message>
+        <source>Shortest edge</source>
+        <translation>Lado mais curto</translation>
+    </message>
+    <message>
+        <source>Fill width and height, crop</source>
+        <translation>Preencher largura e altura, cortar</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Saída</translation>
+    </message>
+    <message>
+        <source>Format and size</source>
+        <translation>Formato e tamanho</translation>
+    </message>
+    <message>
+        <source>Original format</source>
+        <translation>Formato original</translation>
+    </message>
+    <message>
+        <source>Keep &amp;aspect ratio</source>
+        <translation>Manter &amp;proporção</translation>
+    </message>
+    <message>
+        <source>Match lon&amp;g sides</source>
+        <translation>Ajustar lados &amp;longos</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t enlarge</source>
+        <translation>&amp;Não ampliar</translation>
+    </message>
+    <message>
+        <source>Subject (attention)</source>
+        <translation>Motivo (atenção)</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Formato:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Tamanho:</translation>
+    </message>
+    <message>
+        <source>Pi&amp;xels:</source>
+        <translation>Pi&amp;xels:</translation>
+    </message>
+    <message>
+        <source>P&amp;ercentage:</source>
+        <translation>P&amp;orcentagem:</translation>
+    </message>
+    <message>
+        <source>&amp;Crop:</source>
+        <translation>&amp;Corte:</translation>
+    </message>
+    <message>
+        <source>Quality and file</source>
+        <translation>Qualidade e arquivo</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>&amp;Progressive JPEG</source>
+        <translation>JPEG pro&amp;gressivo</translation>
+    </message>
+    <message>
+        <source>Ne&amp;ver larger than the original</source>
+        <translation>Nunca maior q&amp;ue o original</translation>
+    </message>
+    <message>
+        <source>&amp;Remove metadata (EXIF, GPS, camera serial)</source>
+        <translation>Remover meta&amp;dados (EXIF, GPS, número de série da câmera)</translation>
+    </message>
+    <message>
+        <source>&amp;Quality:</source>
+        <translation>&amp;Qualidade:</translation>
+    </message>
+    <message>
+        <source>Size &amp;target:</source>
+        <translation>Tamanho &amp;alvo:</translation>
+    </message>
+    <message>
+        <source>S&amp;harpen:</source>
+        <translation>Nit&amp;idez:</translation>
+    </message>
+    <message>
+        <source>Chr&amp;oma:</source>
+        <translation>Cro&amp;minância:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>&amp;Rótulo:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>Nom&amp;e:</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Exemplo:</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Saídas</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Adicionar...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Editar...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Remover</translation>
+    </message>
+    <message>
+        <source>Add p&amp;reset</source>
+        <translation>Adicionar &amp;predefinição</translation>
+    </message>
+    <message>
+        <source>&amp;Save as preset...</source>
+        <translation>&amp;Salvar como predefinição...</translation>
+    </message>
+    <message>
+        <source>Main window: %1</source>
+        <translation>Janela principal: %1</translation>
+    </message>
+    <message>
+        <source>Save as Preset</source>
+        <translation>Salvar como predefinição</translation>
+    </message>
+    <message>
+        <source>Preset name:</source>
+        <translation>Nome da predefinição:</translation>
+    </message>
+    <message>
+        <source>A preset needs a name of one line, at most 200 bytes.</source>
+        <translation>Uma predefinição precisa de um nome de uma linha, com no máximo 200 bytes.</translation>
+    </message>
+    <message>
+        <source>There are already %1 presets of your own.</source>
+        <translation>Já existem %1 predefinições próprias.</translation>
+    </message>
+    <message>
+        <source>original format</source>
+        <translation>formato original</translation>
+    </message>
+    <message>
+        <source>original size</source>
+        <translation>tamanho original</translation>
+    </message>
+    <message>
+        <source>at most %1 KB</source>
+        <translation>no máximo %1 KB</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>centro</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>topo</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>topo à direita</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>direita</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>base à direita</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>base</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>base à esquerda</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>esquerda</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>topo à esquerda</translation>
+    </message>
+    <message>
+        <source>subject</source>
+        <translation>motivo</translation>
+    </message>
+    <message>
+        <source>longest edge %1</source>
+        <translation>lado mais longo %1</translation>
+    </message>
+    <message>
+        <source>shortest edge %1</source>
+        <translation>lado mais curto %1</translation>
+    </message>
+    <message>
+        <source>fill %1, %2</source>
+        <translation>preencher %1, %2</translation>
+    </message>
+    <message>
+        <source>quality %1</source>
+        <translation>qualidade %1</translation>
+    </message>
+    <message>
+        <source>Outputs per file: %1</source>
+        <translation>Saídas por arquivo: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 outputs could not be made.</source>
+        <translation>Não foi possível criar %1 de %2 saídas.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 outputs were made with warnings.</source>
+        <translation>%1 de %2 saídas foram criadas com avisos.</translation>
     </message>
 </context>
 </TS>

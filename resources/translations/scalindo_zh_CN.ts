@@ -338,6 +338,74 @@ Do you want to create it?</source>
         <source>How many of the files are done.</source>
         <translation>已完成的文件数。</translation>
     </message>
+    <message>
+        <source>Outputs</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>The outputs made of each file, in order. The first is the main window&apos;s own settings.</source>
+        <translation>每个文件生成的输出（按顺序）。第一个是主窗口自身的设置。</translation>
+    </message>
+    <message>
+        <source>Add an output made of each file as well.</source>
+        <translation>再添加一个由每个文件生成的输出。</translation>
+    </message>
+    <message>
+        <source>Change the selected output.</source>
+        <translation>更改所选输出。</translation>
+    </message>
+    <message>
+        <source>Remove the selected output.</source>
+        <translation>删除所选输出。</translation>
+    </message>
+    <message>
+        <source>Add a named output: the shipped ones, then your own.</source>
+        <translation>添加命名的输出：先是自带的，然后是您自己的。</translation>
+    </message>
+    <message>
+        <source>Keep the selected output as a preset of your own.</source>
+        <translation>将所选输出保存为您自己的预设。</translation>
+    </message>
+    <message>
+        <source>How many files each picture in the list gives.</source>
+        <translation>列表中每张图片生成的文件数。</translation>
+    </message>
+    <message>
+        <source>How the size is found: a box or a percentage as in the main window, an edge&apos;s length, or a fill cropped to exactly the width and height.</source>
+        <translation>尺寸的确定方式：与主窗口相同的框或百分比、某条边的长度，或填满后精确裁剪为宽和高。</translation>
+    </message>
+    <message>
+        <source>Which part of the picture a fill keeps: the centre, an edge, a corner or the subject.</source>
+        <translation>填满时保留图片的哪一部分：中心、边、角或主体。</translation>
+    </message>
+    <message>
+        <source>The largest file wanted: the highest quality that fits is chosen.</source>
+        <translation>期望的最大文件：选择能满足的最高质量。</translation>
+    </message>
+    <message>
+        <source>A light sharpening after the picture is made smaller.</source>
+        <translation>图片缩小后的轻度锐化。</translation>
+    </message>
+    <message>
+        <source>Keep the original file when the new one, of the same size and format, would be larger.</source>
+        <translation>当相同尺寸和格式的新文件会更大时，保留原始文件。</translation>
+    </message>
+    <message>
+        <source>What {output} stands for in the name.</source>
+        <translation>名称中 {output} 代表的内容。</translation>
+    </message>
+    <message>
+        <source>The file name: {name} {ext} {width} {height} {date} {date:%Y-%m-%d} {counter} {counter:4} {folder} {output}; &quot;/&quot; makes folders.</source>
+        <translation>文件名：{name} {ext} {width} {height} {date} {date:%Y-%m-%d} {counter} {counter:4} {folder} {output}；“/”会创建文件夹。</translation>
+    </message>
+    <message>
+        <source>Example name</source>
+        <translation>示例名称</translation>
+    </message>
+    <message>
+        <source>The name the first file in the list gets.</source>
+        <translation>列表中第一个文件得到的名称。</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -604,6 +672,254 @@ Do you want to create it?</source>
     <message>
         <source>In Percenta&amp;ge</source>
         <translation>按百分比(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Original size</source>
+        <translation>原始尺寸</translation>
+    </message>
+    <message>
+        <source>Within width and height</source>
+        <translation>不超过宽和高</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>百分比</translation>
+    </message>
+    <message>
+        <source>Longest edge</source>
+        <translation>最长边</translation>
+    </message>
+    <message>
+        <source>Shortest edge</source>
+        <translation>最短边</translation>
+    </message>
+    <message>
+        <source>Fill width and height, crop</source>
+        <translation>填满宽和高并裁剪</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Format and size</source>
+        <translation>格式和尺寸</translation>
+    </message>
+    <message>
+        <source>Original format</source>
+        <translation>原始格式</translation>
+    </message>
+    <message>
+        <source>Keep &amp;aspect ratio</source>
+        <translation>保持宽高比(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Match lon&amp;g sides</source>
+        <translation>匹配长边(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t enlarge</source>
+        <translation>不放大(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Subject (attention)</source>
+        <translation>主体（关注区域）</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>格式(&amp;F):</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>尺寸(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Pi&amp;xels:</source>
+        <translation>像素(&amp;X):</translation>
+    </message>
+    <message>
+        <source>P&amp;ercentage:</source>
+        <translation>百分比(&amp;E):</translation>
+    </message>
+    <message>
+        <source>&amp;Crop:</source>
+        <translation>裁剪(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Quality and file</source>
+        <translation>质量和文件</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>&amp;Progressive JPEG</source>
+        <translation>渐进式 JPEG(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Ne&amp;ver larger than the original</source>
+        <translation>绝不大于原始文件(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove metadata (EXIF, GPS, camera serial)</source>
+        <translation>删除元数据(&amp;R)（EXIF、GPS、相机序列号）</translation>
+    </message>
+    <message>
+        <source>&amp;Quality:</source>
+        <translation>质量(&amp;Q):</translation>
+    </message>
+    <message>
+        <source>Size &amp;target:</source>
+        <translation>目标大小(&amp;T):</translation>
+    </message>
+    <message>
+        <source>S&amp;harpen:</source>
+        <translation>锐化(&amp;H):</translation>
+    </message>
+    <message>
+        <source>Chr&amp;oma:</source>
+        <translation>色度(&amp;O):</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>标签(&amp;L):</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>名称(&amp;N):</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>示例:</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>添加(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>编辑(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>删除(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Add p&amp;reset</source>
+        <translation>添加预设(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save as preset...</source>
+        <translation>另存为预设(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Main window: %1</source>
+        <translation>主窗口：%1</translation>
+    </message>
+    <message>
+        <source>Save as Preset</source>
+        <translation>另存为预设</translation>
+    </message>
+    <message>
+        <source>Preset name:</source>
+        <translation>预设名称:</translation>
+    </message>
+    <message>
+        <source>A preset needs a name of one line, at most 200 bytes.</source>
+        <translation>预设需要一个单行、最多 200 字节的名称。</translation>
+    </message>
+    <message>
+        <source>There are already %1 presets of your own.</source>
+        <translation>您已有 %1 个自己的预设。</translation>
+    </message>
+    <message>
+        <source>original format</source>
+        <translation>原始格式</translation>
+    </message>
+    <message>
+        <source>original size</source>
+        <translation>原始尺寸</translation>
+    </message>
+    <message>
+        <source>at most %1 KB</source>
+        <translation>最多 %1 KB</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>中心</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>subject</source>
+        <translation>主体</translation>
+    </message>
+    <message>
+        <source>longest edge %1</source>
+        <translation>最长边 %1</translation>
+    </message>
+    <message>
+        <source>shortest edge %1</source>
+        <translation>最短边 %1</translation>
+    </message>
+    <message>
+        <source>fill %1, %2</source>
+        <translation>填满 %1，%2</translation>
+    </message>
+    <message>
+        <source>quality %1</source>
+        <translation>质量 %1</translation>
+    </message>
+    <message>
+        <source>Outputs per file: %1</source>
+        <translation>每个文件的输出：%1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 outputs could not be made.</source>
+        <translation>%2 个输出中有 %1 个无法生成。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 outputs were made with warnings.</source>
+        <translation>%2 个输出中有 %1 个在生成时出现警告。</translation>
     </message>
 </context>
 </TS>

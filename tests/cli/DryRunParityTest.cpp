@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "cli/BatchTool.h"
@@ -69,6 +70,10 @@ TEST(DryRunParity, PrintedCommandMakesTheSameFile) {
         std::vector<std::string> outputs;
     } cases[] = {
         {"photo.jpg", {"-r", "200x200", "--quality", "70", "--strip"}, {"photo.jpg"}},
+        // JPEG's size define searches the quality as the program does.
+        {"photo.jpg",
+         {"-r", "200x200", "--progressive", "--subsampling", "4:4:4", "--max-bytes", "4K"},
+         {"photo.jpg"}},
         {"sideways.tif", {"-f", "png", "-r", "30x30"}, {"sideways.png"}},
         {"corner.png", {"--background", "#00ff00"}, {"corner.jpg"}},
         {"cmyk.jpg", {"-f", "png"}, {"cmyk.png"}},
@@ -94,6 +99,99 @@ TEST(DryRunParity, PrintedCommandMakesTheSameFile) {
         for (const auto& name : c.outputs) {
             EXPECT_LT(Difference(out / name, reference / name), 0.02) << printed;
         }
+    }
+}
+
+// Where convert has no size target, the line says so in a comment after the command, which
+// the shell still runs as it is.
+TEST(DryRunParity, SizeTargetConvertCannotMeetIsSaid) {
+    TempFolder dir;
+    RunMagick({"convert", "-size", "80x60", "gradient:red-blue", dir / "a.png"});
+    const struct {
+        const char* format;
+        std::string ending;
+    } cases[] = {
+        {"jpg", "/out/a.jpg"},
+        {"webp", "/out/a.webp  # at most 500 KB: the quality is found by encoding, 80 at the most"},
+        {"png",
+         "/out/a.png  # at most 500 KB, else the file fails: the format has no quality to "
+         "lower"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        std::string printed;
+        ASSERT_EQ(RunShell(dir.path(),
+                           Tool({"-n", "-o", dir / "out", "-f", c.format, "--max-bytes", "500K",
+                                 "a.png"}),
+                           &printed),
+                  0)
+            << printed;
+        ASSERT_GE(printed.size(), c.ending.size() + 1) << printed;
+        EXPECT_EQ(printed.substr(printed.size() - c.ending.size() - 1), c.ending + "\n");
+        EXPECT_EQ(RunShell(dir.path(), printed, nullptr), 0) << printed;
+    }
+}
+
+// Decibels between two files' pixels: 40 is a difference no one sees.
+double Psnr(const std::string& a, const std::string& b) {
+    const double rms = Difference(a, b);
+    return rms <= 0 ? 99.0 : -20 * std::log10(rms);
+}
+
+// Where the program's own road makes the pixels, the dry run says so after the command, in a
+// line the shell takes as a comment; the command's file still matches the road's at 40 dB.
+TEST(DryRunParity, TheProgramsOwnRoadIsToldAndMatchesThePrintedCommand) {
+    TempFolder dir;
+    RunMagick({"convert", "-size", "800x600", "plasma:", "-seed", "4", "-blur", "0x1", "-quality",
+               "95", dir / "photo.jpg"});
+    RunMagick({"convert", dir / "photo.jpg", "-sampling-factor", "1x1", "-colorspace", "Gray",
+               dir / "grey.jpg"});
+    RunMagick({"convert", dir / "photo.jpg", "PNG24:" + (dir / "photo.png")});
+    const std::string turbo =
+        "# the program's own road: TurboJPEG decodes 800x600 at 1/2 (400x300) to 8-bit RGB";
+    const std::string resize = "; the engine's Lanczos3 resizes to 200x150";
+    const struct {
+        std::string input;
+        std::vector<std::string> options;
+        std::string output;
+        std::string road;  // the comment line; empty: none, ImageMagick does the work
+    } cases[] = {
+        {"photo.jpg",
+         {"-r", "200x200", "--quality", "90"},
+         "photo.jpg",
+         turbo + resize + "; written as JPG at quality 90"},
+        {"photo.jpg",
+         {"-r", "200x200", "-f", "png", "--strip"},
+         "photo.png",
+         turbo + resize + "; then ImageMagick: metadata stripped; written as PNG"},
+        // A grey JPEG is read with a palette: ImageMagick resizes it.
+        {"grey.jpg", {"-r", "200x200", "-f", "png"}, "grey.png", ""},
+        {"photo.png",
+         {"-r", "200x200", "-f", "png"},
+         "photo.png",
+         "# the program's own road: ImageMagick decodes PNG 800x600" + resize + "; written as PNG"},
+        {"photo.jpg", {"-r", "200x200", "-f", "png", "--filter", "catrom"}, "photo.png", ""},
+        {"photo.jpg", {"-r", "1000x1000", "--enlarge", "-f", "png"}, "photo.png", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input + " " + c.options[1]);
+        TempFolder out;
+        TempFolder reference;
+        std::vector<std::string> arguments = {"-n", "-o", out.path()};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        arguments.push_back(c.input);
+        std::string printed;
+        ASSERT_EQ(RunShell(dir.path(), Tool(arguments), &printed), 0) << printed;
+        const size_t lineEnd = printed.find('\n');
+        ASSERT_NE(lineEnd, std::string::npos) << printed;
+        EXPECT_EQ(printed.substr(lineEnd + 1), c.road.empty() ? "" : c.road + "\n");
+        ASSERT_EQ(RunShell(dir.path(), printed, nullptr), 0) << printed;
+        ASSERT_EQ(std::rename((out / c.output).c_str(), (reference / c.output).c_str()), 0)
+            << printed;
+        arguments[0] = "--overwrite=yes";
+        std::string report;
+        ASSERT_EQ(RunShell(dir.path(), Tool(arguments), &report), 0) << report;
+        EXPECT_GE(Psnr(out / c.output, reference / c.output), 40.0) << printed;
     }
 }
 

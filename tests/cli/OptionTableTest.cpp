@@ -15,8 +15,9 @@ namespace {
 // A value the option accepts, by the name its help gives the value.
 std::string SampleValue(const OptionSpec& option) {
     static const std::map<std::string, std::string> samples = {
-        {"EXT", "png"}, {"DIR", "/tmp/out"}, {"WxH", "10x10"}, {"F", "0.5"},
-        {"N", "2"},     {"COLOR", "white"},  {"K/N", "1/2"}};
+        {"EXT", "png"}, {"DIR", "/tmp/out"},  {"WxH", "10x10"},
+        {"F", "0.5"},   {"N", "2"},           {"COLOR", "white"},
+        {"K/N", "1/2"}, {"NAME", "Web 1920"}, {"TEMPLATE", "{name}-1"}};
     auto words = OptionValueWords(option);
     if (!words.empty()) {
         return words.front();
@@ -106,6 +107,29 @@ TEST(OptionTable, ParsesTheUsualCommandLineForms) {
     }
 }
 
+// --filter takes ImageMagick's names in any letter case, for the output it stands in; its
+// completion offers every name, the default first.
+TEST(OptionTable, FilterTakesImageMagicksNamesPerOutput) {
+    CliOptions options;
+    ASSERT_EQ(
+        ParseCommandLine({"--filter", "Catrom", "--and", "--filter=box", "a.png"}, options).status,
+        ParseStatus::Ok);
+    EXPECT_EQ(options.stored.picture.filter, ResizeFilter::Catrom);
+    EXPECT_EQ(options.stored.moreOutputs.at(0).picture.filter, ResizeFilter::Box);
+    CliOptions refused;
+    const ParseResult result = ParseCommandLine({"--filter", "sinc", "a.png"}, refused);
+    EXPECT_EQ(result.status, ParseStatus::UsageError);
+    EXPECT_EQ(result.message.rfind("--filter wants one of lanczos, lanczos2, ", 0), 0u)
+        << result.message;
+    for (const auto& option : OptionTable()) {
+        if (std::string(option.longName) == "--filter") {
+            const auto words = OptionValueWords(option);
+            EXPECT_EQ(words.front(), "lanczos");
+            EXPECT_EQ(words.size(), 13u);
+        }
+    }
+}
+
 // Options apply in the order given onto one record: a later option wins.
 TEST(OptionTable, OptionsApplyInTheOrderGiven) {
     CliOptions options;
@@ -147,11 +171,15 @@ std::string Everything(const CliOptions& o) {
 TEST(OptionTable, EveryOptionChangesWhatItNames) {
     // Values unlike the defaults.
     const std::map<std::string, std::string> values = {
-        {"--format", "gif"},      {"--output", "/tmp/out"}, {"--resize", "10x10"},
-        {"--scale", "0.5"},       {"--quality", "2"},       {"--background", "red"},
-        {"--overwrite", "yes"},   {"--save-settings", "a"}, {"--jobs", "2"},
-        {"--files-from", "list"}, {"--shard", "1/2"},       {"--report", "r.jsonl"},
-        {"--memory-limit", "1G"}, {"--disk-limit", "2G"},   {"--base", "photos"}};
+        {"--format", "gif"},        {"--output", "/tmp/out"}, {"--resize", "10x10"},
+        {"--scale", "0.5"},         {"--quality", "2"},       {"--background", "red"},
+        {"--overwrite", "yes"},     {"--save-settings", "a"}, {"--jobs", "2"},
+        {"--files-from", "list"},   {"--shard", "1/2"},       {"--report", "r.jsonl"},
+        {"--memory-limit", "1G"},   {"--disk-limit", "2G"},   {"--base", "photos"},
+        {"--long-edge", "100"},     {"--short-edge", "100"},  {"--fill", "10x10"},
+        {"--crop", "north"},        {"--max-bytes", "500K"},  {"--sharpen", "0.5"},
+        {"--subsampling", "4:4:4"}, {"--name", "{name}-x"},   {"--label", "web"},
+        {"--preset", "Web 1920"},   {"--filter", "box"}};
     // A state each flag has something to change in: the opposite flags first.
     const std::vector<std::string> opposite = {
         "--format",    "png",       "--output",       "/tmp/o",

@@ -9,6 +9,7 @@
 
 #include "engine/output/OutputPath.h"
 #include "engine/record/OutputFormats.h"
+#include "engine/record/OutputPresets.h"
 #include "engine/record/ProjectConfig.h"
 #include "platform/FileSystem.h"
 #include "settings/ProjectConfigList.h"
@@ -365,13 +366,22 @@ StoredOptions ChosenOptions() {
     options.picture = {75, true, "#336699", true, true};
     options.exists = ExistsRule::Number;
     options.unknownLines = {"later-option=on"};
+    // Two further outputs and a preset of the user's: the block keeps them after the record.
+    options.picture.name = "{name}-main";
+    for (const char* preset : {"Thumbnail 256 square", "Feed 1080 x 1350"}) {
+        options.moreOutputs.push_back(FindPreset(preset, {})->recipe);
+    }
+    options.moreOutputs[1].picture.maxBytes = 300 * 1024;
+    options.presets.push_back({"Mine", options.moreOutputs[0]});
     return options;
 }
 
 bool SameOptions(const StoredOptions& a, const StoredOptions& b) {
     return a.picture.quality == b.picture.quality && a.picture.strip == b.picture.strip &&
            a.picture.background == b.picture.background && a.picture.toSrgb == b.picture.toSrgb &&
-           a.exists == b.exists && a.unknownLines == b.unknownLines;
+           a.exists == b.exists && a.unknownLines == b.unknownLines &&
+           OptionsBlockBytes(DefaultConfig(), a) == OptionsBlockBytes(DefaultConfig(), b) &&
+           a.moreOutputs.size() == b.moreOutputs.size() && a.presets.size() == b.presets.size();
 }
 
 TEST(SettingsFile, SaveThenLoadBringsTheSavedValuesBackAndKeepsTheInputList) {

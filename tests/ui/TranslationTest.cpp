@@ -25,6 +25,7 @@
 #include "ui/CWndListCtrl.h"
 #include "ui/FileFilters.h"
 #include "ui/OptionsDialog.h"
+#include "ui/OutputEditor.h"
 #include "ui/StringTableText.h"
 #include "ui/Translations.h"
 
@@ -203,6 +204,7 @@ TEST(Translations, AccessKeysStayOnTheirControlsAndUniqueInEachWindow) {
     const KeyedWindow windows[] = {
         {"main window", [&] { return std::make_unique<CDlgMain>(profile); }},
         {"options", [] { return std::make_unique<OptionsDialog>(); }},
+        {"output editor", [] { return std::make_unique<OutputEditor>(); }},
         {"progress", [] { return std::make_unique<CDlgConvert>(); }},
         {"overwrite question", [] { return std::make_unique<CDlgOverwrite>(); }},
         {"about", [] { return std::make_unique<CDlgAbout>(); }},

@@ -12,9 +12,10 @@ add_scalindo_test(ui_main_window_test
     ${CMAKE_CURRENT_LIST_DIR}/GrownWindowTest.cpp
     QT LIBS ui)
 
-# "Options...": its dialog, the batch it drives, and its settings through scalindo-batch.
+# "Options...": its dialog and its outputs, the batch it drives, and its settings through
+# scalindo-batch.
 add_scalindo_test(ui_options_dialog_test ${CMAKE_CURRENT_LIST_DIR}/OptionsDialogTest.cpp
-    QT LIBS ui cli)
+    ${CMAKE_CURRENT_LIST_DIR}/OutputsPartTest.cpp QT LIBS ui cli)
 target_compile_definitions(ui_options_dialog_test PRIVATE
     SCALINDO_BATCH_PATH="$<TARGET_FILE:scalindo-batch>")
 add_dependencies(ui_options_dialog_test scalindo-batch)
