@@ -14,6 +14,9 @@ namespace scalindo {
 // The largest whole factor that keeps `stored` at least `margin` times `target` on both
 // sides; 1 when there is none.
 int BoxShrinkFactor(Size stored, Size target, int margin);
+// The margin of the reads that shrink rows as they arrive (PNG, TIFF): twice the target at
+// least before the Lanczos3.
+constexpr int kStreamedShrinkMargin = 2;
 
 // Sample: uint8_t or uint16_t.
 template <typename Sample>

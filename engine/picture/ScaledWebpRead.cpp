@@ -21,7 +21,9 @@ namespace {
 constexpr double kDecodeMargin = 1.5;
 constexpr int kLeastAveraged = 2;
 
-Size DecodeSize(Size stored, Size target) {
+}  // namespace
+
+Size WebpDecodeSize(Size stored, Size target) {
     const Size scaled{static_cast<int32_t>(std::lround(target.cx * kDecodeMargin)),
                       static_cast<int32_t>(std::lround(target.cy * kDecodeMargin))};
     if (stored.cx < scaled.cx * kLeastAveraged || stored.cy < scaled.cy * kLeastAveraged) {
@@ -29,6 +31,8 @@ Size DecodeSize(Size stored, Size target) {
     }
     return scaled;
 }
+
+namespace {
 
 // The 8-bit RGB pixels at `size`, or none on any error (ImageMagick then reads the file and
 // reports the damage in its words).
@@ -70,8 +74,8 @@ ImagePtr ReadScaledWebp(const InputFile& input, const PictureSteps& steps) {
     if (!start || !CheckMemoryNeed(start->pinged.get(), "WEBP", false, 0, 0).ok()) {
         return nullptr;
     }
-    std::optional<Pixels8> decoded =
-        DecodeAtSize(ReadWholeFile(input), start->stored, DecodeSize(start->stored, start->target));
+    std::optional<Pixels8> decoded = DecodeAtSize(ReadWholeFile(input), start->stored,
+                                                  WebpDecodeSize(start->stored, start->target));
     if (!decoded) {
         return nullptr;
     }

@@ -7,10 +7,14 @@
 #include "engine/picture/InputFile.h"
 #include "engine/picture/Magick.h"
 #include "engine/picture/PictureSteps.h"
+#include "engine/record/Geometry.h"
 
 namespace scalindo {
 
 // The picture at the stored target size of `steps`, or none when this read does not take it.
 ImagePtr ReadScaledWebp(const InputFile& input, const PictureSteps& steps);
+
+// The size libwebp decodes a `stored` picture at for `target`.
+Size WebpDecodeSize(Size stored, Size target);
 
 }  // namespace scalindo

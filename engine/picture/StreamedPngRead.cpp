@@ -18,9 +18,6 @@
 namespace scalindo {
 namespace {
 
-// Twice the target at least before the Lanczos3, as for the other scaled reads.
-constexpr int kShrinkMargin = 2;
-
 // Chunks after the pixels that only the full read sees: text (added below as ImageMagick's
 // read adds it) and EXIF (the ping's container metadata already took it).
 bool ReadAfterPixels(const std::string& type) {
@@ -171,7 +168,7 @@ ImagePtr ReadStreamedPng(const InputFile& input, const PictureSteps& steps) {
         !CheckMemoryNeed(start->pinged.get(), "PNG", false, 0, 0).ok()) {
         return nullptr;
     }
-    const int factor = BoxShrinkFactor(start->stored, start->target, kShrinkMargin);
+    const int factor = BoxShrinkFactor(start->stored, start->target, kStreamedShrinkMargin);
     std::optional<ShrunkPng> shrunk = ShrinkWhileDecoding(input, start->stored, factor);
     if (!shrunk) {
         return nullptr;

@@ -17,9 +17,6 @@
 namespace scalindo {
 namespace {
 
-// Twice the target at least before the Lanczos3, as for the other scaled reads.
-constexpr int kShrinkMargin = 2;
-
 // The open input as libtiff reads it: every read at its own offset, never the descriptor's.
 struct TiffSource {
     int descriptor;
@@ -182,7 +179,7 @@ ImagePtr ReadStreamedTiff(const InputFile& input, const PictureSteps& steps) {
     if (layout.channels == 0 || source.complained) {
         return nullptr;
     }
-    const int factor = BoxShrinkFactor(start->stored, start->target, kShrinkMargin);
+    const int factor = BoxShrinkFactor(start->stored, start->target, kStreamedShrinkMargin);
     return layout.bits == 8
                ? ReadSamples<uint8_t>(tiff.get(), source, *start, layout.channels, factor)
                : ReadSamples<uint16_t>(tiff.get(), source, *start, layout.channels, factor);
