@@ -34,7 +34,10 @@ bool IsMagick(const Image* pinged, const char* coder) {
 // The reads of the whole picture's rows, shrunk as they arrive: 16-bit TIFF samples too.
 bool TakesStreamedRead(const Image* pinged, const PictureSteps& steps) {
     if (IsMagick(pinged, "png")) {
-        return OneFrameShrunkByLanczos(pinged, steps);
+        // Interlaced rows come in passes: ImageMagick reads those.
+        const char* interlace = GetImageProperty(pinged, "png:IHDR.interlace_method");
+        return (interlace == nullptr || interlace[0] == '0') &&
+               OneFrameShrunkByLanczos(pinged, steps);
     }
     return IsMagick(pinged, "tiff") && steps.filter == ResizeFilter::Lanczos && !steps.coalesce &&
            steps.frames.size() == 1 && GetNextImageInList(pinged) == nullptr &&

@@ -148,6 +148,8 @@ TEST(DryRunParity, TheProgramsOwnRoadIsToldAndMatchesThePrintedCommand) {
                dir / "grey.jpg"});
     RunMagick({"convert", dir / "photo.jpg", "PNG24:" + (dir / "photo.png")});
     RunMagick({"convert", dir / "photo.jpg", "-quality", "90", dir / "photo.webp"});
+    RunMagick(
+        {"convert", dir / "photo.jpg", "-interlace", "PNG", "PNG24:" + (dir / "interlaced.png")});
     RunMagick({"convert", dir / "photo.jpg", "-depth", "16", dir / "deep.tif"});
     const std::string turbo =
         "# the program's own road: TurboJPEG decodes 800x600 at 1/2 (400x300) to 8-bit RGB";
@@ -174,6 +176,11 @@ TEST(DryRunParity, TheProgramsOwnRoadIsToldAndMatchesThePrintedCommand) {
          "# the program's own road: libpng decodes 800x600 row by row, each shrunk by 2x2 boxes "
          "as it arrives (400x300), 8-bit" +
              resize + "; written as PNG"},
+        // Interlaced rows come in passes: ImageMagick decodes, the fast resize resizes.
+        {"interlaced.png",
+         {"-r", "200x200", "-f", "png"},
+         "interlaced.png",
+         "# the program's own road: ImageMagick decodes PNG 800x600" + resize + "; written as PNG"},
         {"photo.webp",
          {"-r", "200x200", "-f", "png"},
          "photo.png",
