@@ -27,6 +27,8 @@ run_packages=(
     libjxl-dev
     # TurboJPEG: JPEGs made smaller are decoded at scale straight to 8 bits
     libturbojpeg0-dev
+    # libpng: PNGs made smaller are decoded row by row and shrunk as the rows arrive
+    libpng-dev
     # fonts for the dialogs
     fonts-liberation fonts-dejavu-core
 )

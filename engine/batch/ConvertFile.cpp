@@ -11,7 +11,7 @@
 #include "engine/picture/Magick.h"
 #include "engine/picture/PicturePipeline.h"
 #include "engine/picture/PixelRoad.h"
-#include "engine/picture/ScaledJpegRead.h"
+#include "engine/picture/ScaledRead.h"
 #include "engine/picture/TargetLimits.h"
 #include "platform/AsciiText.h"
 #include "platform/FileSystem.h"
@@ -84,12 +84,12 @@ struct CommittedFiles {
 };
 
 // The read that serves every plan: the smallest decode that is large enough for each. One
-// plan may take the scaled JPEG read, which comes already sized.
+// plan may take a scaled read (JPEG, WebP, PNG), which comes already sized.
 ImagePtr ReadForPlans(const InputFile& input, const std::vector<const ConvertPlan*>& plans,
                       OpenReport& report) {
     if (plans.size() == 1) {
-        if (ImagePtr images = ReadScaledJpeg(input, plans.front()->steps)) {
-            report.coder = "JPEG";
+        if (ImagePtr images = ReadScaled(input, plans.front()->steps)) {
+            report.coder = input.content().coder;
             return images;
         }
     }
@@ -267,7 +267,8 @@ void MakeOutputs(const InputFile& input, std::vector<OutputWork>& outputs, bool 
         }
         work.result.coder = report.coder;
         if (!decoded) {
-            Settle(work, ConvertOutcome::Failed, report.reason);
+            Settle(work, report.notAPicture ? ConvertOutcome::NotAnImage : ConvertOutcome::Failed,
+                   report.reason);
             continue;
         }
         CommittedFiles files;

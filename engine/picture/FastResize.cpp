@@ -13,9 +13,9 @@ bool IsGrey(const Image* frame) {
     return frame->colorspace == GRAYColorspace;
 }
 
-bool EightBitColours(const Image* frame) {
-    return frame->depth <= 8 && (frame->colorspace == sRGBColorspace ||
-                                 frame->colorspace == RGBColorspace || IsGrey(frame));
+bool PlainColours(const Image* frame, size_t deepest) {
+    return frame->depth <= deepest && (frame->colorspace == sRGBColorspace ||
+                                       frame->colorspace == RGBColorspace || IsGrey(frame));
 }
 
 // The filter ImageMagick's resize would choose is Lanczos, unwidened.
@@ -29,8 +29,12 @@ bool TakesLanczos(const Image* frame, Size size) {
 }  // namespace
 
 bool FastResizeApplies(const Image* frame, Size size) {
+    return FastShrinkApplies(frame, size, 8);
+}
+
+bool FastShrinkApplies(const Image* frame, Size size, size_t deepest) {
     return g_enabled.load(std::memory_order_relaxed) && size.cx > 0 && size.cy > 0 &&
-           EightBitColours(frame) && TakesLanczos(frame, size);
+           PlainColours(frame, deepest) && TakesLanczos(frame, size);
 }
 
 bool FastResize(ImagePtr& frame, Size size, Status* status) {
@@ -66,6 +70,10 @@ bool FastResize(ImagePtr& frame, Size size, Status* status) {
 
 void SetFastResizeEnabled(bool enabled) {
     g_enabled.store(enabled, std::memory_order_relaxed);
+}
+
+bool FastResizeEnabled() {
+    return g_enabled.load(std::memory_order_relaxed);
 }
 
 }  // namespace scalindo

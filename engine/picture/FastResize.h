@@ -15,12 +15,16 @@ namespace scalindo {
 // filter (made smaller, no palette, no transparency, the frame's default filter) and 8 bits
 // hold every sample.
 bool FastResizeApplies(const Image* frame, Size size);
+// The same for samples of up to `deepest` bits (the reads that resize 16-bit samples).
+bool FastShrinkApplies(const Image* frame, Size size, size_t deepest);
 
 // Resizes `frame` to `size` when FastResizeApplies; false (frame untouched) otherwise.
 // `status` says why a fast resize that applied failed.
 bool FastResize(ImagePtr& frame, Size size, Status* status);
 
-// On by default; tests turn it off to compare with ImageMagick's own resize.
+// On by default; tests turn it off to compare with ImageMagick's own read and resize (the
+// scaled reads and the program's WebP ping follow it too).
 void SetFastResizeEnabled(bool enabled);
+bool FastResizeEnabled();
 
 }  // namespace scalindo

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <type_traits>
 
 namespace scalindo {
 namespace {
@@ -30,8 +32,10 @@ struct AxisTaps {
     std::vector<int32_t> weight;  // count per output sample
 };
 
-AxisTaps MakeTaps(int sourceLength, int targetLength) {
-    const double scale = static_cast<double>(sourceLength) / targetLength;
+// `extent`: how many source samples the target spans (at most sourceLength; less where the
+// last source sample stands for a part of a sample only).
+AxisTaps MakeTaps(int sourceLength, double extent, int targetLength) {
+    const double scale = extent / targetLength;
     const double filterScale = std::max(scale, 1.0);
     const double support = kSupport * filterScale;
     AxisTaps taps;
@@ -62,49 +66,57 @@ AxisTaps MakeTaps(int sourceLength, int targetLength) {
     return taps;
 }
 
-uint8_t ToByte(int32_t fixed) {
-    const int32_t value = (fixed + kWeightOne / 2) >> kWeightBits;
-    return static_cast<uint8_t>(std::clamp(value, 0, 255));
+// The sums of 8-bit samples fit 32 bits; those of 16-bit samples need 64.
+template <typename Sample>
+using SumOf = std::conditional_t<sizeof(Sample) == 1, int32_t, int64_t>;
+
+template <typename Sample>
+Sample ToSample(SumOf<Sample> fixed) {
+    const SumOf<Sample> value = fixed >> kWeightBits;
+    return static_cast<Sample>(
+        std::clamp<SumOf<Sample>>(value, 0, std::numeric_limits<Sample>::max()));
 }
 
-template <int Channels>
-void ResampleRow(const uint8_t* source, const AxisTaps& taps, int width, uint8_t* target) {
+template <typename Sample, int Channels>
+void ResampleRow(const Sample* source, const AxisTaps& taps, int width, Sample* target) {
     for (int out = 0; out < width; ++out) {
-        const uint8_t* pixel = source + static_cast<size_t>(taps.first[out]) * Channels;
+        const Sample* pixel = source + static_cast<size_t>(taps.first[out]) * Channels;
         const int32_t* weights = &taps.weight[static_cast<size_t>(out) * taps.count];
-        int32_t sums[Channels] = {};
+        SumOf<Sample> sums[Channels] = {};
         for (int k = 0; k < taps.count; ++k, pixel += Channels) {
             for (int c = 0; c < Channels; ++c) {
-                sums[c] += weights[k] * pixel[c];
+                sums[c] += SumOf<Sample>{weights[k]} * pixel[c];
             }
         }
         for (int c = 0; c < Channels; ++c) {
-            target[out * Channels + c] = ToByte(sums[c]);
+            target[out * Channels + c] = ToSample<Sample>(sums[c] + kWeightOne / 2);
         }
     }
 }
 
-void ResampleRowAnyChannels(const uint8_t* source, const AxisTaps& taps, int width, int channels,
-                            uint8_t* target) {
+template <typename Sample>
+void ResampleRowAnyChannels(const Sample* source, const AxisTaps& taps, int width, int channels,
+                            Sample* target) {
     switch (channels) {
         case 1:
-            return ResampleRow<1>(source, taps, width, target);
+            return ResampleRow<Sample, 1>(source, taps, width, target);
         case 2:
-            return ResampleRow<2>(source, taps, width, target);
+            return ResampleRow<Sample, 2>(source, taps, width, target);
         case 3:
-            return ResampleRow<3>(source, taps, width, target);
+            return ResampleRow<Sample, 3>(source, taps, width, target);
         default:
-            return ResampleRow<4>(source, taps, width, target);
+            return ResampleRow<Sample, 4>(source, taps, width, target);
     }
 }
 
 // Rows resampled across: every source row to `width` pixels.
-Pixels8 ResampleAcross(const Pixels8& source, int width) {
-    Pixels8 result{width, source.height, source.channels, {}};
+template <typename Sample>
+PixelsOf<Sample> ResampleAcross(const PixelsOf<Sample>& source, double extent, int width) {
+    PixelsOf<Sample> result{width, source.height, source.channels, {}};
     const size_t sourceRow = static_cast<size_t>(source.width) * source.channels;
     const size_t targetRow = static_cast<size_t>(width) * source.channels;
     result.bytes.resize(targetRow * static_cast<size_t>(source.height));
-    const AxisTaps taps = MakeTaps(source.width, width);
+    const AxisTaps taps = MakeTaps(source.width, extent, width);
     for (int y = 0; y < source.height; ++y) {
         ResampleRowAnyChannels(&source.bytes[y * sourceRow], taps, width, source.channels,
                                &result.bytes[y * targetRow]);
@@ -114,35 +126,56 @@ Pixels8 ResampleAcross(const Pixels8& source, int width) {
 
 // Columns resampled down: each output row is a weighted sum of whole source rows, which
 // the compiler turns into vector code.
-Pixels8 ResampleDown(const Pixels8& source, int height) {
-    Pixels8 result{source.width, height, source.channels, {}};
+template <typename Sample>
+PixelsOf<Sample> ResampleDown(const PixelsOf<Sample>& source, double extent, int height) {
+    PixelsOf<Sample> result{source.width, height, source.channels, {}};
     const size_t row = static_cast<size_t>(source.width) * source.channels;
     result.bytes.resize(row * static_cast<size_t>(height));
-    const AxisTaps taps = MakeTaps(source.height, height);
-    std::vector<int32_t> sums(row);
+    const AxisTaps taps = MakeTaps(source.height, extent, height);
+    std::vector<SumOf<Sample>> sums(row);
     for (int out = 0; out < height; ++out) {
         std::fill(sums.begin(), sums.end(), kWeightOne / 2);
         const int32_t* weights = &taps.weight[static_cast<size_t>(out) * taps.count];
         for (int k = 0; k < taps.count; ++k) {
-            const uint8_t* line = &source.bytes[(taps.first[out] + k) * row];
-            const int32_t weight = weights[k];
+            const Sample* line = &source.bytes[(taps.first[out] + k) * row];
+            const SumOf<Sample> weight = weights[k];
             for (size_t i = 0; i < row; ++i) {
                 sums[i] += weight * line[i];
             }
         }
-        uint8_t* target = &result.bytes[out * row];
+        Sample* target = &result.bytes[out * row];
         for (size_t i = 0; i < row; ++i) {
-            target[i] = static_cast<uint8_t>(std::clamp(sums[i] >> kWeightBits, 0, 255));
+            target[i] = ToSample<Sample>(sums[i]);
         }
     }
     return result;
 }
 
+template <typename Sample>
+PixelsOf<Sample> Resample(const PixelsOf<Sample>& source, int width, int height, double extentX,
+                          double extentY) {
+    PixelsOf<Sample> across = width == source.width && extentX == source.width
+                                  ? source
+                                  : ResampleAcross(source, extentX, width);
+    return height == source.height && extentY == source.height
+               ? across
+               : ResampleDown(across, extentY, height);
+}
+
 }  // namespace
 
 Pixels8 ResampleLanczos3(const Pixels8& source, int width, int height) {
-    Pixels8 across = width == source.width ? source : ResampleAcross(source, width);
-    return height == source.height ? across : ResampleDown(across, height);
+    return ResampleLanczos3(source, width, height, source.width, source.height);
+}
+
+Pixels8 ResampleLanczos3(const Pixels8& source, int width, int height, double extentX,
+                         double extentY) {
+    return Resample(source, width, height, extentX, extentY);
+}
+
+Pixels16 ResampleLanczos3(const Pixels16& source, int width, int height, double extentX,
+                          double extentY) {
+    return Resample(source, width, height, extentX, extentY);
 }
 
 }  // namespace scalindo

@@ -1,5 +1,5 @@
-// A separable Lanczos3 resampler on 8-bit interleaved pixels (grey, RGB or RGBA), in plain
-// C++ with 14-bit fixed-point weights. Shrinking widens the filter by the shrink factor, as
+// A separable Lanczos3 resampler on 8- or 16-bit interleaved pixels (grey, RGB or RGBA), in
+// plain C++ with 14-bit fixed-point weights. Shrinking widens the filter by the shrink factor, as
 // ImageMagick's Lanczos does, so the two agree within rounding.
 #pragma once
 
@@ -33,16 +33,28 @@ struct UninitializedAllocator : std::allocator<T> {
     }
 };
 
-using PixelBytes = std::vector<uint8_t, UninitializedAllocator<uint8_t>>;
+template <typename Sample>
+using SampleVector = std::vector<Sample, UninitializedAllocator<Sample>>;
+using PixelBytes = SampleVector<uint8_t>;
 
-struct Pixels8 {
+template <typename Sample>
+struct PixelsOf {
     int width = 0;
     int height = 0;
-    int channels = 0;  // samples per pixel, interleaved
-    PixelBytes bytes;  // rows top to bottom, no padding
+    int channels = 0;            // samples per pixel, interleaved
+    SampleVector<Sample> bytes;  // rows top to bottom, no padding
 };
+using Pixels8 = PixelsOf<uint8_t>;
+using Pixels16 = PixelsOf<uint16_t>;  // 16-bit samples, as deep pictures hold them
 
 // `source` resampled to width x height (both at least 1).
 Pixels8 ResampleLanczos3(const Pixels8& source, int width, int height);
+// The same where the target spans `extentX` x `extentY` source pixels from the top left (at
+// most the source's sides): a source whose last column or row stands for a part of one, as a
+// box shrink by a factor that does not divide the side leaves it.
+Pixels8 ResampleLanczos3(const Pixels8& source, int width, int height, double extentX,
+                         double extentY);
+Pixels16 ResampleLanczos3(const Pixels16& source, int width, int height, double extentX,
+                          double extentY);
 
 }  // namespace scalindo

@@ -14,11 +14,13 @@
 #include "engine/picture/AnimatedPng.h"
 #include "engine/picture/CameraRaw.h"
 #include "engine/picture/ContainerMetadata.h"
+#include "engine/picture/FastResize.h"
 #include "engine/picture/FrameCount.h"
 #include "engine/picture/HeifPicture.h"
 #include "engine/picture/JpegXlRead.h"
 #include "engine/picture/MagickPolicy.h"
 #include "engine/picture/PictureLimits.h"
+#include "engine/picture/WebpPing.h"
 #include "platform/FileSystem.h"
 #include "platform/LockedFolder.h"
 
@@ -310,6 +312,11 @@ Status PngSizeRefusal(const InputFile& file) {
 // Every frame's header, at most one frame more than allowed: enough to refuse a file of too
 // many frames without reading them all.
 ImagePtr PingFrames(const InputFile& file, const std::string& coder, OpenReport* report) {
+    if (coder == "WEBP" && FastResizeEnabled()) {
+        if (ImagePtr still = PingStillWebp(file)) {
+            return still;
+        }
+    }
     ImageInfoPtr info = InfoFor(file, coder);
     info->scene = 0;
     info->number_scenes = kMaxPictureFrames + 1;
@@ -477,6 +484,8 @@ ImagePtr OpenImage(const InputFile& file, const OpenRequest& request, OpenReport
     ImagePtr read = ReadFrames(file, coder, request, report);
     if (read) {
         AddContainerMetadata(file, coder, read.get());
+    } else if (coder == "WEBP" && report != nullptr) {
+        report->notAPicture = true;
     }
     return read;
 }

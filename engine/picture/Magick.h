@@ -90,6 +90,9 @@ struct OpenReport {
     std::string reason;   // why no picture came back
     std::string warning;  // read, but damaged: "the picture is damaged: ..."
     std::string coder;    // the decoder the content called for ("JPEG", "PNG", "RAW", ...)
+    // The pixels did not decode where the ping could not tell (a still WebP, which the program
+    // pings without decoding): not a picture, as ImageMagick's own ping would have found.
+    bool notAPicture = false;
 };
 
 // The one way to open a picture. Pings or reads an opened input with the decoder its content calls

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
+#include "engine/picture/BoxShrink.h"
 #include "engine/picture/FastResize.h"
 #include "engine/picture/JpegScale.h"
+#include "engine/picture/ScaledWebpRead.h"
 #include "engine/record/RecipeLines.h"
 #include "platform/AsciiText.h"
 
@@ -25,9 +27,52 @@ bool OneFrameShrunkByLanczos(const Image* pinged, const PictureSteps& steps) {
            FastResizeApplies(pinged, StoredTarget(steps.frames.front()));
 }
 
+bool IsMagick(const Image* pinged, const char* coder) {
+    return AsciiLower(pinged->magick) == coder;
+}
+
+// The reads of the whole picture's rows, shrunk as they arrive: 16-bit TIFF samples too.
+bool TakesStreamedRead(const Image* pinged, const PictureSteps& steps) {
+    if (IsMagick(pinged, "png")) {
+        // Interlaced rows come in passes: ImageMagick reads those.
+        const char* interlace = GetImageProperty(pinged, "png:IHDR.interlace_method");
+        return (interlace == nullptr || interlace[0] == '0') &&
+               OneFrameShrunkByLanczos(pinged, steps);
+    }
+    return IsMagick(pinged, "tiff") && steps.filter == ResizeFilter::Lanczos && !steps.coalesce &&
+           steps.frames.size() == 1 && GetNextImageInList(pinged) == nullptr &&
+           steps.frames.front().target.resize &&
+           FastShrinkApplies(pinged, StoredTarget(steps.frames.front()), 16);
+}
+
+std::string StreamedWords(const char* decoder, const Image* pinged, Size stored, Size target) {
+    const int factor = BoxShrinkFactor(stored, target, kStreamedShrinkMargin);
+    std::string words = std::string(decoder) + " decodes " + SizeWords(stored) + " row by row";
+    if (factor > 1) {
+        const Size shrunk{(stored.cx + factor - 1) / factor, (stored.cy + factor - 1) / factor};
+        words += ", each shrunk by " + std::to_string(factor) + "x" + std::to_string(factor) +
+                 " boxes as it arrives (" + SizeWords(shrunk) + ")";
+    }
+    return words + ", " + std::to_string(pinged->depth <= 8 ? 8 : 16) + "-bit";
+}
+
 std::string DecodeWords(PixelRoad road, const Image* pinged, const PictureSteps& steps) {
     const Size stored = PingedSize(pinged);
     const Size target = StoredTarget(steps.frames.front());
+    if (road == PixelRoad::ScaledWebp) {
+        const Size decoded = WebpDecodeSize(stored, target);
+        return "libwebp decodes " + SizeWords(stored) +
+               (decoded.cx == stored.cx && decoded.cy == stored.cy
+                    ? std::string()
+                    : " scaling to " + SizeWords(decoded) + " as it goes") +
+               " to 8-bit RGB";
+    }
+    if (road == PixelRoad::StreamedPng) {
+        return StreamedWords("libpng", pinged, stored, target);
+    }
+    if (road == PixelRoad::StreamedTiff) {
+        return StreamedWords("libtiff", pinged, stored, target);
+    }
     if (road == PixelRoad::ScaledJpeg) {
         const int factor = JpegShrinkFactor(stored, target);
         const Size decoded{(stored.cx + factor - 1) / factor, (stored.cy + factor - 1) / factor};
@@ -121,6 +166,13 @@ bool TakesScaledJpegRead(const Image* pinged, const PictureSteps& steps) {
 PixelRoad ChooseRoad(const Image* pinged, const PictureSteps& steps, bool readServesOthers) {
     if (!readServesOthers && TakesScaledJpegRead(pinged, steps)) {
         return PixelRoad::ScaledJpeg;
+    }
+    if (!readServesOthers && IsMagick(pinged, "webp") && pinged->matte == MagickFalse &&
+        OneFrameShrunkByLanczos(pinged, steps)) {
+        return PixelRoad::ScaledWebp;
+    }
+    if (!readServesOthers && TakesStreamedRead(pinged, steps)) {
+        return IsMagick(pinged, "png") ? PixelRoad::StreamedPng : PixelRoad::StreamedTiff;
     }
     return OneFrameShrunkByLanczos(pinged, steps) ? PixelRoad::FastResize : PixelRoad::Magick;
 }

@@ -1,5 +1,6 @@
 // Which code makes a picture's pixels: ImageMagick throughout, or one of the program's own
-// roads for the common cases (ScaledJpegRead, FastResize). The real run takes a road on the
+// roads for the common cases (ScaledJpegRead, ScaledWebpRead, StreamedPngRead,
+// StreamedTiffRead, FastResize). The real run takes a road on the
 // decoded picture; a dry run decides it from the ping, and says it in words beside the convert
 // command, whose file the road matches within 40 dB.
 #pragma once
@@ -12,9 +13,12 @@
 namespace scalindo {
 
 enum class PixelRoad {
-    Magick,      // ImageMagick decodes and resizes, as the convert command does
-    ScaledJpeg,  // TurboJPEG decodes at a scale, the engine's Lanczos3 resizes
-    FastResize,  // ImageMagick decodes, the engine's Lanczos3 resizes the 8-bit samples
+    Magick,        // ImageMagick decodes and resizes, as the convert command does
+    ScaledJpeg,    // TurboJPEG decodes at a scale, the engine's Lanczos3 resizes
+    ScaledWebp,    // libwebp decodes scaling as it goes, the engine's Lanczos3 resizes
+    StreamedPng,   // libpng's rows shrunk by boxes as they arrive, the engine's Lanczos3 resizes
+    StreamedTiff,  // libtiff's rows shrunk by boxes as they arrive, the engine's Lanczos3 resizes
+    FastResize,    // ImageMagick decodes, the engine's Lanczos3 resizes the 8-bit samples
 };
 
 // The stored-orientation size `frame` is resized to.

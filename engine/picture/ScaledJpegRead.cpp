@@ -1,7 +1,6 @@
 #include "engine/picture/ScaledJpegRead.h"
 
 #include <turbojpeg.h>
-#include <unistd.h>
 
 #include <memory>
 #include <optional>
@@ -11,6 +10,7 @@
 #include "engine/picture/Lanczos3.h"
 #include "engine/picture/PictureLimits.h"
 #include "engine/picture/PixelRoad.h"
+#include "engine/picture/ScaledRead.h"
 
 namespace scalindo {
 namespace {
@@ -19,25 +19,6 @@ struct TurboJpegDeleter {
     void operator()(void* handle) const { tjDestroy(handle); }
 };
 using TurboJpegPtr = std::unique_ptr<void, TurboJpegDeleter>;
-
-std::vector<unsigned char> ReadWhole(const InputFile& input) {
-    std::vector<unsigned char> bytes(input.size());
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t got = pread(input.descriptor(), bytes.data() + done, bytes.size() - done,
-                            static_cast<off_t>(done));
-        if (got <= 0) {
-            return {};
-        }
-        done += static_cast<size_t>(got);
-    }
-    return bytes;
-}
-
-bool StepsFit(const InputFile& input, const PictureSteps& steps) {
-    return input.content().coder == "JPEG" && !steps.coalesce && steps.frames.size() == 1 &&
-           steps.frames.front().target.resize && steps.filter == ResizeFilter::Lanczos;
-}
 
 // The 8-bit RGB pixels at 1/factor, or none on any error or warning (ImageMagick then reads
 // the file and reports the damage in its words).
@@ -64,42 +45,28 @@ std::optional<Pixels8> DecodeAtScale(const std::vector<unsigned char>& jpeg, int
 }  // namespace
 
 ImagePtr ReadScaledJpeg(const InputFile& input, const PictureSteps& steps) {
-    if (!StepsFit(input, steps)) {
+    std::optional<ScaledReadStart> start = StartScaledRead(input, steps, "JPEG");
+    if (!start) {
         return nullptr;
     }
-    OpenReport report;
-    ImagePtr pinged = OpenImage(input, OpenRequest{OpenMode::Ping, 0, 0}, &report);
-    if (!pinged || !TakesScaledJpegRead(pinged.get(), steps)) {
+    // TurboJPEG reads colour JPEGs alone: a grey one is ImageMagick's to decode.
+    if (!TakesScaledJpegRead(start->pinged.get(), steps)) {
         return nullptr;
     }
-    const Size target = StoredTarget(steps.frames.front());
-    const Size stored{static_cast<int32_t>(pinged->columns), static_cast<int32_t>(pinged->rows)};
-    const Size hint = JpegSizeHint(stored, target);
-    if (!CheckMemoryNeed(pinged.get(), "JPEG", false, static_cast<uint64_t>(hint.cx),
+    const Size hint = JpegSizeHint(start->stored, start->target);
+    if (!CheckMemoryNeed(start->pinged.get(), "JPEG", false, static_cast<uint64_t>(hint.cx),
                          static_cast<uint64_t>(hint.cy))
              .ok()) {
         return nullptr;
     }
     std::optional<Pixels8> decoded =
-        DecodeAtScale(ReadWhole(input), JpegShrinkFactor(stored, target));
+        DecodeAtScale(ReadWholeFile(input), JpegShrinkFactor(start->stored, start->target));
     if (!decoded) {
         return nullptr;
     }
-    Pixels8 small = ResampleLanczos3(*decoded, target.cx, target.cy);
+    Pixels8 small = ResampleLanczos3(*decoded, start->target.cx, start->target.cy);
     decoded.reset();
-    ExceptionPtr exception = NewException();
-    pinged->ping = MagickFalse;  // else its copy would keep no pixels
-    ImagePtr picture(CloneImage(pinged.get(), static_cast<size_t>(target.cx),
-                                static_cast<size_t>(target.cy), MagickTrue, exception.get()));
-    if (!picture) {
-        return nullptr;
-    }
-    if (ImportImagePixels(picture.get(), 0, 0, picture->columns, picture->rows, "RGB", CharPixel,
-                          small.bytes.data()) == MagickFalse) {
-        return nullptr;
-    }
-    CountPictureRead();
-    return picture;
+    return IntoPinged(start->pinged.get(), small);
 }
 
 }  // namespace scalindo

@@ -147,6 +147,10 @@ TEST(DryRunParity, TheProgramsOwnRoadIsToldAndMatchesThePrintedCommand) {
     RunMagick({"convert", dir / "photo.jpg", "-sampling-factor", "1x1", "-colorspace", "Gray",
                dir / "grey.jpg"});
     RunMagick({"convert", dir / "photo.jpg", "PNG24:" + (dir / "photo.png")});
+    RunMagick({"convert", dir / "photo.jpg", "-quality", "90", dir / "photo.webp"});
+    RunMagick(
+        {"convert", dir / "photo.jpg", "-interlace", "PNG", "PNG24:" + (dir / "interlaced.png")});
+    RunMagick({"convert", dir / "photo.jpg", "-depth", "16", dir / "deep.tif"});
     const std::string turbo =
         "# the program's own road: TurboJPEG decodes 800x600 at 1/2 (400x300) to 8-bit RGB";
     const std::string resize = "; the engine's Lanczos3 resizes to 200x150";
@@ -169,7 +173,26 @@ TEST(DryRunParity, TheProgramsOwnRoadIsToldAndMatchesThePrintedCommand) {
         {"photo.png",
          {"-r", "200x200", "-f", "png"},
          "photo.png",
+         "# the program's own road: libpng decodes 800x600 row by row, each shrunk by 2x2 boxes "
+         "as it arrives (400x300), 8-bit" +
+             resize + "; written as PNG"},
+        // Interlaced rows come in passes: ImageMagick decodes, the fast resize resizes.
+        {"interlaced.png",
+         {"-r", "200x200", "-f", "png"},
+         "interlaced.png",
          "# the program's own road: ImageMagick decodes PNG 800x600" + resize + "; written as PNG"},
+        {"photo.webp",
+         {"-r", "200x200", "-f", "png"},
+         "photo.png",
+         "# the program's own road: libwebp decodes 800x600 scaling to 300x225 as it goes to "
+         "8-bit RGB" +
+             resize + "; written as PNG"},
+        {"deep.tif",
+         {"-r", "200x200", "-f", "png"},
+         "deep.png",
+         "# the program's own road: libtiff decodes 800x600 row by row, each shrunk by 2x2 boxes "
+         "as it arrives (400x300), 16-bit" +
+             resize + "; written as PNG"},
         {"photo.jpg", {"-r", "200x200", "-f", "png", "--filter", "catrom"}, "photo.png", ""},
         {"photo.jpg", {"-r", "1000x1000", "--enlarge", "-f", "png"}, "photo.png", ""},
     };
