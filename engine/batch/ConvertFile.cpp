@@ -83,12 +83,33 @@ struct CommittedFiles {
     std::vector<std::string> kept;
 };
 
+// The plan whose output is at least as large as every other's on both sides; none when no
+// plan is.
+const ConvertPlan* LargestPlan(const std::vector<const ConvertPlan*>& plans) {
+    for (const ConvertPlan* candidate : plans) {
+        const Size size = candidate->target.size;
+        bool coversAll = true;
+        for (const ConvertPlan* other : plans) {
+            coversAll = coversAll && size.cx >= other->target.size.cx &&
+                        size.cy >= other->target.size.cy &&
+                        candidate->steps.frames.front().orientation ==
+                            other->steps.frames.front().orientation;
+        }
+        if (coversAll) {
+            return candidate;
+        }
+    }
+    return nullptr;
+}
+
 // The read that serves every plan: the smallest decode that is large enough for each. One
 // plan may take a scaled read (JPEG, WebP, PNG), which comes already sized.
 ImagePtr ReadForPlans(const InputFile& input, const std::vector<const ConvertPlan*>& plans,
                       OpenReport& report) {
-    if (plans.size() == 1) {
-        if (ImagePtr images = ReadScaled(input, plans.front()->steps)) {
+    // The scaled read made for the largest output serves the smaller ones too: they are
+    // made smaller again from its 8-bit pixels, as a run of that output alone would be.
+    if (const ConvertPlan* largest = LargestPlan(plans)) {
+        if (ImagePtr images = ReadScaled(input, largest->steps)) {
             report.coder = input.content().coder;
             return images;
         }
