@@ -1,7 +1,6 @@
 #include "engine/picture/ContainerMetadata.h"
 
 #include <libheif/heif.h>
-#include <unistd.h>
 
 #include "engine/picture/ExifBlock.h"
 #include "engine/picture/PngChunks.h"
@@ -16,21 +15,9 @@ namespace {
 constexpr uint32_t kMaxBlockBytes = 16u << 20;
 const char kPngXmpKeyword[] = "XML:com.adobe.xmp";
 
+// A block of the file no longer than the program takes one to be.
 bool ReadAt(const InputFile& file, uint64_t at, uint64_t length, std::string& out) {
-    if (at > file.size() || length > file.size() - at || length > kMaxBlockBytes) {
-        return false;
-    }
-    out.resize(length);
-    return pread(file.descriptor(), out.data(), length, static_cast<off_t>(at)) ==
-           static_cast<ssize_t>(length);
-}
-
-uint32_t LittleEndian32(const std::string& bytes, size_t at) {
-    uint32_t value = 0;
-    for (size_t i = 4; i-- > 0;) {
-        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-    }
-    return value;
+    return length <= kMaxBlockBytes && file.ReadAt(at, length, out);
 }
 
 // An iTXt chunk's text when its keyword is the XMP one and it is stored uncompressed.

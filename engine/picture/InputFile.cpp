@@ -47,4 +47,21 @@ InputFile::~InputFile() {
     }
 }
 
+bool InputFile::ReadAt(uint64_t at, uint64_t length, std::string& out) const {
+    if (at > size_ || length > size_ - at) {
+        return false;
+    }
+    out.resize(length);
+    return pread(descriptor_, out.data(), length, static_cast<off_t>(at)) ==
+           static_cast<ssize_t>(length);
+}
+
+uint32_t LittleEndian32(const std::string& bytes, size_t at) {
+    uint32_t value = 0;
+    for (size_t i = 4; i-- > 0;) {
+        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    }
+    return value;
+}
+
 }  // namespace scalindo

@@ -31,6 +31,9 @@ public:
     const std::string& sameFileName() const { return sameFileName_; }
     // The open file itself, for reading its structure with pread.
     int descriptor() const { return descriptor_; }
+    // The `length` bytes at `at` into `out`; false when the file has not so many or a read
+    // fails.
+    bool ReadAt(uint64_t at, uint64_t length, std::string& out) const;
 
 private:
     std::string path_;
@@ -40,5 +43,8 @@ private:
     uint64_t size_ = 0;
     SniffResult content_;
 };
+
+// The unsigned 32-bit little-endian number at `at` of `bytes` (RIFF's sizes).
+uint32_t LittleEndian32(const std::string& bytes, size_t at);
 
 }  // namespace scalindo

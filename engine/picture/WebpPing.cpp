@@ -1,7 +1,6 @@
 #include "engine/picture/WebpPing.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 #include <webp/decode.h>
 
 #include <cstdint>
@@ -14,23 +13,6 @@ namespace {
 constexpr uint64_t kMaxProfileBytes = 16u << 20;
 // Enough of the picture's own chunk for libwebp to read its header.
 constexpr uint64_t kPictureHeaderBytes = 64;
-
-bool ReadAt(const InputFile& file, uint64_t at, uint64_t length, std::string& out) {
-    if (at > file.size() || length > file.size() - at) {
-        return false;
-    }
-    out.resize(length);
-    return pread(file.descriptor(), out.data(), length, static_cast<off_t>(at)) ==
-           static_cast<ssize_t>(length);
-}
-
-uint32_t LittleEndian32(const std::string& bytes, size_t at) {
-    uint32_t value = 0;
-    for (size_t i = 4; i-- > 0;) {
-        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-    }
-    return value;
-}
 
 void SetProfile(Image* image, const char* name, const std::string& bytes) {
     StringInfo* profile = AcquireStringInfo(bytes.size());
@@ -62,7 +44,7 @@ struct WebpChunks {
 bool WalkChunks(const InputFile& file, WebpChunks& chunks) {
     std::string head;
     for (uint64_t at = 12; at < file.size();) {
-        if (!ReadAt(file, at, 8, head)) {
+        if (!file.ReadAt(at, 8, head)) {
             return false;
         }
         const uint32_t length = LittleEndian32(head, 4);
@@ -75,7 +57,7 @@ bool WalkChunks(const InputFile& file, WebpChunks& chunks) {
                                : type == "XMP " ? &chunks.xmp
                                                 : nullptr;
         if (profile != nullptr &&
-            (length > kMaxProfileBytes || !ReadAt(file, at + 8, length, *profile))) {
+            (length > kMaxProfileBytes || !file.ReadAt(at + 8, length, *profile))) {
             return false;
         }
         chunks.animation = chunks.animation || type == "ANIM" || type == "ANMF";
@@ -94,7 +76,7 @@ ImagePtr PingStillWebp(const InputFile& file) {
     std::string head;
     WebPBitstreamFeatures features;
     if (!WalkChunks(file, chunks) || chunks.animation ||
-        !ReadAt(file, 0, std::min(file.size(), chunks.pictureAt + kPictureHeaderBytes), head) ||
+        !file.ReadAt(0, std::min(file.size(), chunks.pictureAt + kPictureHeaderBytes), head) ||
         WebPGetFeatures(reinterpret_cast<const uint8_t*>(head.data()), head.size(), &features) !=
             VP8_STATUS_OK ||
         features.has_animation || features.width <= 0 || features.height <= 0) {
