@@ -51,7 +51,8 @@ make_screenshots() {
     for n in $(seq 1 "$count"); do
         convert "$(debian_photos)/$(ls "$(debian_photos)" | sed -n "${n}p")" \
             -resize '1920x1200^' -gravity center -extent 1920x1200 \
-            -fill '#f0f0f0' -draw 'rectangle 0,0 600,1200' -fill black -pointsize 18 \
+            -fill '#f0f0f0' -draw 'rectangle 0,0 600,1200' -fill black \
+            -font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf -pointsize 18 \
             -draw "text 20,40 'Scalindo screenshot $n'" -depth 8 "$dir/screen$n.png"
     done
 }
