@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
+#include <utility>
 
 #include "engine/batch/BatchRequest.h"
 #include "engine/output/NameTemplate.h"
@@ -46,6 +48,13 @@ NameFacts FactsOf(const std::string& path, size_t counter, const OutputPlan& out
         AddPictureFacts(path, output, facts);
     }
     return facts;
+}
+
+// The same file as one of the batch's inputs, however the name spells it.
+bool IsPictureOfBatch(const std::string& path,
+                      const std::set<std::pair<uint64_t, uint64_t>>& inputs) {
+    const auto identity = platform::FileIdentity(path);
+    return identity && inputs.count(*identity) > 0;
 }
 
 }  // namespace
@@ -93,9 +102,23 @@ Status CheckOutputNames(const BatchRequest& request,
     // The first output's own collisions are the batch's old rule (a later file replaces or
     // waits); a further output must name files no other output or file names.
     std::map<std::string, std::string> seen;  // name -> the input that makes it
+    // A further output never writes over a picture of the batch: the question before
+    // originals are replaced is about the first output's names.
+    std::set<std::pair<uint64_t, uint64_t>> inputs;
+    for (const std::string& input : request.record.files) {
+        if (auto identity = platform::FileIdentity(input)) {
+            inputs.insert(*identity);
+        }
+    }
     for (size_t k = 0; k < names.size(); ++k) {
         for (size_t i = 0; i < names[k].size(); ++i) {
             auto [at, added] = seen.emplace(names[k][i], request.record.files[i]);
+            if (k > 0 && IsPictureOfBatch(names[k][i], inputs)) {
+                return Status::Error("output " + std::to_string(k + 1) + " would replace \"" +
+                                     names[k][i] +
+                                     "\", a picture of this batch: give it another name, "
+                                     "format or folder");
+            }
             if (!added && k > 0) {
                 return Status::Error("two outputs would have the name \"" + names[k][i] +
                                      "\" (from \"" + at->second + "\" and \"" +

@@ -78,6 +78,7 @@ TEST_F(OutputRecipes, NamesThatLeaveTheFolderOrCollideAreRefusedBeforeAnythingIs
         {"an unknown field", {"--name", "{title}"}, "unknown field {title}"},
         {"two outputs one name", {"--and", "-r", "10x10"}, "two outputs would have the name"},
         {"an output and another file's", {"--and", "--name", "b"}, "two outputs would have"},
+        {"an output over an input", {"--and", "-f", "png", "-o", "."}, "a picture of this batch"},
         {"an unknown preset", {"--preset", "Web 1921"}, "unknown preset"},
         {"a fill without a height", {"--fill", "256"}, "--fill wants WIDTHxHEIGHT"},
         {"a crop nobody knows", {"--crop", "middle"}, "--crop wants"},
