@@ -45,7 +45,7 @@ make_camera_photos() {
 }
 
 # make_screenshots DIR COUNT: 8-bit PNGs of 1920x1200 made from the same photographs with
-# flat areas and text, as a screen looks.
+# flat areas and text, as a screen looks (the text in DejaVu Sans, which the run set installs).
 make_screenshots() {
     local dir=$1 count=$2 n
     for n in $(seq 1 "$count"); do

@@ -56,8 +56,6 @@ test_packages=(
 bench_packages=(
     # real photographs for the speed and quality benchmarks (re-encoded as cameras write them)
     plasma-workspace-wallpapers mate-backgrounds
-    # the font the screenshots' text is drawn with
-    fonts-dejavu-core
 )
 
 packages=("${run_packages[@]}")
