@@ -2,8 +2,9 @@
 # The guards that run in CI after the normal tests: clang-format over every tracked C++ file,
 # the lock annotations checked by clang (every clang build), the test suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, scalindo-batch under ThreadSanitizer with Ctrl-C, and every
-# fuzz target for FUZZ_SECONDS (default 60) each. Each stage builds in its own folder
-# (build-asan/, build-tsan/, build-fuzz/); each can also be run alone from scripts/guards/.
+# fuzz target for FUZZ_SECONDS (default 60) each. The sanitizer tests and the fuzz targets share
+# one build (build-asan/), ThreadSanitizer has its own (build-tsan/); each stage can also be run
+# alone from scripts/guards/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/guards/common.sh

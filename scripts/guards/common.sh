@@ -20,8 +20,18 @@ guards_configure() {
     if command -v ccache >/dev/null; then
         launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     fi
+    # Line tables are all a sanitizer's stacks need (file and line); full debug information
+    # made these builds a third slower.
     cmake -S "$guards_root" -B "$guards_root/$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" "$@" >/dev/null
+        -DCMAKE_CXX_COMPILER=clang++ "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" \
+        "${launcher[@]}" "$@" >/dev/null
+}
+
+# The one address and undefined-behaviour build (build-asan/): the test suite and the fuzz
+# targets (with the fuzzer's coverage in every library) come from it, so CI compiles the
+# program under these checks once.
+guards_configure_asan() {
+    guards_configure build-asan -DSCALINDO_SANITIZE=address,undefined -DSCALINDO_FUZZ=ON
 }
 
 # Sanitizer reports shortened for a CI log: each report's headings and the first frames of

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets (build-fuzz/, clang, address and undefined checks) and runs each
+# Builds the fuzz targets (in build-asan/, the address and undefined-behaviour build the
+# sanitizer tests use) and runs each
 # for FUZZ_SECONDS (default 60) over a copy of its seed corpus in tests/fuzz/corpus/.
 # Fails on the first crash, sanitizer report, broken promise, leak or time-out; the input
-# that did it is kept as build-fuzz/findings/<target>/crash-* (add it to the corpus once fixed).
+# that did it is kept as build-asan/findings/<target>/crash-* (add it to the corpus once fixed).
 #   scripts/guards/fuzz.sh                    every target, 60 s each
 #   FUZZ_SECONDS=3600 scripts/guards/fuzz.sh picture   one target, an hour
 # GUARDS_FUZZ_REPORT_ONLY names targets whose known findings are printed but do not fail.
@@ -14,8 +15,8 @@ seconds=${FUZZ_SECONDS:-60}
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(settings_file profile_records cli_options geometry picture)
 
-guards_configure build-fuzz -DSCALINDO_FUZZ=ON
-cmake --build build-fuzz --parallel "$guards_jobs" --target fuzzers
+guards_configure_asan
+cmake --build build-asan --parallel "$guards_jobs" --target fuzzers
 
 # Per target: the longest input worth trying, and the slowest one input may be.
 declare -A max_len=([settings_file]=3000 [profile_records]=12000 [cli_options]=512
@@ -29,11 +30,11 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 failed=0
 for target in "${targets[@]}"; do
     # Absolute paths: a target may change its current folder.
-    binary=$guards_root/build-fuzz/tests/fuzz/fuzz_$target
+    binary=$guards_root/build-asan/tests/fuzz/fuzz_$target
     seeds=$guards_root/tests/fuzz/corpus/$target
     [ -x "$binary" ] && [ -d "$seeds" ] || { echo "fuzz: no target '$target'"; exit 2; }
     # New inputs go to a scratch corpus: the committed seeds stay as they are.
-    work=$guards_root/build-fuzz/findings/$target
+    work=$guards_root/build-asan/findings/$target
     rm -rf "$work"
     mkdir -p "$work/corpus"
     status=0
