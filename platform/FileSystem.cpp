@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -63,36 +62,30 @@ Status ApplyFileStatus(const FileStatus& status, const std::string& path) {
     return Status::Ok();
 }
 
-Status CopyOpenFile(int from, uint64_t size, const std::string& path) {
-    const int to = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (to < 0) {
+Status WriteWholeFile(const std::string& path, const std::string& bytes) {
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (file < 0) {
         return Status::Error("cannot write the output: " + ErrnoText(errno));
     }
-    char buffer[1 << 16];
-    uint64_t done = 0;
-    int error = 0;
-    while (done < size && error == 0) {
-        const size_t want = static_cast<size_t>(std::min<uint64_t>(sizeof buffer, size - done));
-        const ssize_t got = pread(from, buffer, want, static_cast<off_t>(done));
-        if (got <= 0) {
-            error = got < 0 && errno != EINTR ? errno : (got == 0 ? EIO : 0);
+    const char* next = bytes.data();
+    size_t length = bytes.size();
+    while (length > 0) {
+        const ssize_t written = write(file, next, length);
+        if (written < 0 && errno == EINTR) {
             continue;
         }
-        for (ssize_t put = 0; put < got && error == 0;) {
-            const ssize_t wrote = write(to, buffer + put, static_cast<size_t>(got - put));
-            if (wrote > 0) {
-                put += wrote;
-            } else if (wrote == 0 || errno != EINTR) {
-                error = wrote == 0 ? EIO : errno;
-            }
+        if (written <= 0) {
+            const int error = written < 0 ? errno : EIO;
+            close(file);
+            return Status::Error("cannot write the output: " + ErrnoText(error));
         }
-        done += static_cast<uint64_t>(got);
+        next += written;
+        length -= static_cast<size_t>(written);
     }
-    if (close(to) != 0 && error == 0) {
-        error = errno;
+    if (close(file) != 0) {
+        return Status::Error("cannot write the output: " + ErrnoText(errno));
     }
-    return error == 0 ? Status::Ok()
-                      : Status::Error("cannot write the output: " + ErrnoText(error));
+    return Status::Ok();
 }
 
 bool PathExists(const std::string& path) {

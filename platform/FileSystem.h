@@ -31,9 +31,9 @@ std::optional<FileStatus> ReadFileStatus(const std::string& path);
 // exist or a step fails. A read-only status removes every write permission bit.
 Status ApplyFileStatus(const FileStatus& status, const std::string& path);
 
-// Writes the first `size` bytes of the open file `from` over the file `path` (made when
-// missing); the system's reason when a step fails.
-Status CopyOpenFile(int from, uint64_t size, const std::string& path);
+// Writes `bytes` as the whole file `path` (made when missing); the system's reason, in
+// "cannot write the output: ..." words, when a step fails (a full disk, a failing device).
+Status WriteWholeFile(const std::string& path, const std::string& bytes);
 
 // A file, folder or link (even a dangling one) of that name exists.
 bool PathExists(const std::string& path);

@@ -1,6 +1,7 @@
 #include "engine/batch/ConvertFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -159,8 +160,12 @@ Status KeepInputBytesIfSmaller(const InputFile& input, const std::string& staged
     if (!written || static_cast<uint64_t>(written->size) <= input.size()) {
         return Status::Ok();
     }
+    std::string bytes;
+    if (!input.ReadAt(0, input.size(), bytes)) {
+        return Status::Error("the input could not be read again: " + platform::ErrnoText(EIO));
+    }
     *kept = true;
-    return platform::CopyOpenFile(input.descriptor(), input.size(), staged);
+    return platform::WriteWholeFile(staged, bytes);
 }
 
 // Makes one output from the decoded picture; `decoded` is taken when it is the last use.

@@ -41,10 +41,12 @@ NameFacts FactsOf(const std::string& path, size_t counter, const OutputPlan& out
     facts.inputPath = path;
     facts.counter = counter;
     facts.label = output.picture.label.empty() ? std::to_string(number) : output.picture.label;
-    if (auto status = platform::ReadFileStatus(path)) {
-        facts.fileTime = status->modified.tv_sec;
-    }
+    // The file is looked at only for a template that names what only the file tells: a name
+    // from the list alone costs no system call (a share of a million names stays cheap).
     if (needsPicture) {
+        if (auto status = platform::ReadFileStatus(path)) {
+            facts.fileTime = status->modified.tv_sec;
+        }
         AddPictureFacts(path, output, facts);
     }
     return facts;

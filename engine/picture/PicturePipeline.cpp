@@ -1,10 +1,5 @@
 #include "engine/picture/PicturePipeline.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -301,44 +296,13 @@ Status ApplySteps(ImagePtr& images, const PictureSteps& steps) {
 
 namespace {
 
-// Writes the encoded bytes itself, so a full disk or a failing device is reported with the
-// system's reason, which ImageMagick's own messages leave out.
-Status WriteBytes(const std::string& path, const std::string& bytes) {
-    int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (file < 0) {
-        return Status::Error("cannot write the output: " + platform::ErrnoText(errno));
-    }
-    const char* next = bytes.data();
-    size_t length = bytes.size();
-    while (length > 0) {
-        ssize_t written = write(file, next, length);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            int error = written < 0 ? errno : EIO;
-            close(file);
-            return Status::Error("cannot write the output: " + platform::ErrnoText(error));
-        }
-        next += written;
-        length -= static_cast<size_t>(written);
-    }
-    if (close(file) != 0) {
-        return Status::Error("cannot write the output: " + platform::ErrnoText(errno));
-    }
-    return Status::Ok();
-}
-
 // What a format's library adds to the file once written (TIFF's EXIF directories).
 using WrittenCompletion = std::function<Status(const std::string& path)>;
 
 // The written file within the target, after a completion made it larger.
 Status CheckWrittenSize(const std::string& path, int64_t maxBytes) {
-    struct stat written {};
-    if (maxBytes <= 0 || stat(path.c_str(), &written) != 0) {
-        return Status::Ok();
-    }
-    return CheckFixedSize(static_cast<uint64_t>(written.st_size), maxBytes);
+    const auto written = maxBytes > 0 ? platform::ReadFileStatus(path) : std::nullopt;
+    return written ? CheckFixedSize(static_cast<uint64_t>(written->size), maxBytes) : Status::Ok();
 }
 
 // Every output file goes through here: encoded (at the highest quality that fits a size
@@ -349,7 +313,9 @@ Status WriteOutputFile(const QualityEncoder& encode, const SizeSearch& search,
     if (Status encoded = EncodeWithinSize(encode, search, bytes); !encoded.ok()) {
         return encoded;
     }
-    if (Status written = WriteBytes(path, bytes); !written.ok()) {
+    // Written by the program itself, so a full disk or a failing device is reported with the
+    // system's reason, which ImageMagick's own messages leave out.
+    if (Status written = platform::WriteWholeFile(path, bytes); !written.ok()) {
         return written;
     }
     if (!complete) {

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <map>
 
@@ -48,26 +47,36 @@ bool ParseNumber(const std::string& text, Number& value, Number low, Number high
     return true;
 }
 
-// A decimal such as "0.5" (from_chars for doubles is not in this compiler's library).
-bool ParseAmount(const std::string& text, double& value) {
-    if (text.empty() || text.size() > 16 ||
-        text.find_first_not_of("0123456789.") != std::string::npos) {
-        return false;
-    }
-    char* end = nullptr;
-    const double read = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !std::isfinite(read) || read < 0 ||
-        read > kMaxSharpen) {
+// Decimals are read and written with from_chars and to_chars, never through the C locale:
+// the window runs under the user's, where "0.5" may be written "0,5".
+template <typename Real>
+bool ParseReal(const std::string& text, Real& value) {
+    Real read{};
+    const char* end = text.data() + text.size();
+    auto [ptr, error] = std::from_chars(text.data(), end, read);
+    if (error != std::errc() || ptr != end || text.empty()) {
         return false;
     }
     value = read;
     return true;
 }
 
-std::string AmountText(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
+// A sharpening amount such as "0.5".
+bool ParseAmount(const std::string& text, double& value) {
+    double read = 0;
+    if (!ParseReal(text, read) || !std::isfinite(read) || read < 0 || read > kMaxSharpen) {
+        return false;
+    }
+    value = read;
+    return true;
+}
+
+// The shortest text that reads back as the same number.
+template <typename Real>
+std::string RealText(Real value) {
+    char text[64];
+    auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return error == std::errc() ? std::string(text, end) : "0";
 }
 
 // Text a line can hold: no line ends or other control characters.
@@ -181,12 +190,8 @@ const std::map<std::string, ShapeKey>& ShapeKeys() {
          [](auto& v, auto& s) { return ParseNumber<int32_t>(v, s.nHeight, 1, kMaxSide); }},
         {"scale",
          [](auto& v, auto& s) {
-             double scale = 0;
-             if (!ParseAmount(v, scale) || scale <= 0) {
-                 return false;
-             }
-             s.fScale = static_cast<float>(scale);
-             return true;
+             // Any factor the record can hold, as the record holds it.
+             return ParseReal(v, s.fScale);
          }},
         {"keep-aspect", [](auto& v, auto& s) { return ParseFlag(v, s.bKeepAspect); }},
         {"match-long-sides", [](auto& v, auto& s) { return ParseFlag(v, s.bMatchLongSides); }},
@@ -201,7 +206,7 @@ std::string ShapeLines(const std::string& prefix, const OutputShape& shape) {
     };
     return line("format", FormatText(shape)) + line("resize", ResizeText(shape)) +
            line("width", std::to_string(shape.nWidth)) +
-           line("height", std::to_string(shape.nHeight)) + line("scale", AmountText(shape.fScale)) +
+           line("height", std::to_string(shape.nHeight)) + line("scale", RealText(shape.fScale)) +
            line("keep-aspect", YesNo(shape.bKeepAspect != 0)) +
            line("match-long-sides", YesNo(shape.bMatchLongSides != 0)) +
            line("no-enlarge", YesNo(shape.bNoEnlarge != 0));
@@ -349,7 +354,7 @@ std::string LaterKeyLines(const std::string& prefix, const ConvertOptions& p) {
     later(p.crop != defaults.crop, "crop", GravityName(p.crop));
     later(p.maxBytes > 0 && p.maxBytes <= kMaxBytes, "max-bytes", std::to_string(p.maxBytes));
     later(p.name != defaults.name && !p.name.empty() && IsLineText(p.name), "name", p.name);
-    later(p.sharpen > 0 && p.sharpen <= kMaxSharpen, "sharpen", AmountText(p.sharpen));
+    later(p.sharpen > 0 && p.sharpen <= kMaxSharpen, "sharpen", RealText(p.sharpen));
     later(p.progressive, "progressive", YesNo(true));
     later(p.chroma != defaults.chroma, "chroma", ChromaName(p.chroma));
     later(p.neverLarger, "never-larger", YesNo(true));

@@ -96,6 +96,32 @@ TEST_F(OutputRecipes, NamesThatLeaveTheFolderOrCollideAreRefusedBeforeAnythingIs
     }
 }
 
+// {date} is the picture's own EXIF date in every container that carries EXIF, and the file's
+// time where the picture has none.
+TEST_F(OutputRecipes, TheDateOfANameIsThePicturesOwnInEveryContainer) {
+    const std::vector<std::string> inputs = {"c.jpg", "c.png", "c.webp", "c.tif"};
+    for (const std::string& name : inputs) {
+        MakePicture(folder / name, 120, 90);
+        ASSERT_EQ(test::RunShellCommand(folder.path(),
+                                        "exiftool -q -overwrite_original "
+                                        "'-DateTimeOriginal=2021:07:14 09:30:00' " +
+                                            test::ShellWords({name}))
+                      .status,
+                  0)
+            << name;
+    }
+    ASSERT_EQ(test::RunShellCommand(folder.path(), "touch -d '2020-02-03 12:00' a.png").status, 0);
+    std::vector<std::string> words = {"-o", "out", "-f", "jpg", "--name", "{date}-{name}-{ext}"};
+    words.insert(words.end(), inputs.begin(), inputs.end());
+    words.push_back("a.png");
+    const ToolRun run = RunTool(folder.path(), words);
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(FolderEntries(folder / "out"),
+              (std::vector<std::string>{"2020-02-03-a-png.jpg", "2021-07-14-c-jpg.jpg",
+                                        "2021-07-14-c-png.jpg", "2021-07-14-c-tif.jpg",
+                                        "2021-07-14-c-webp.jpg"}));
+}
+
 // Saved, the outputs come back from the settings file; its first 2680 bytes are the record of
 // the first output, as a file saved without --and holds it.
 TEST_F(OutputRecipes, SettingsFilesKeepEveryOutputAndOlderReadersTheFirst) {

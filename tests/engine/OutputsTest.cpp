@@ -2,6 +2,7 @@
 // from templates; never-larger; the outputs kept with the stored options.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,62 @@ TEST(Outputs, ThreeOutputsReadTheInputOnce) {
     for (const ConvertResult& each : result.more) {
         EXPECT_EQ(each.outcome, ConvertOutcome::Converted) << each.reason;
         EXPECT_EQ(each.written.size(), 1u);
+    }
+}
+
+ConvertOptions Sized(SizeRuleKind kind, int32_t width, int32_t height) {
+    ConvertOptions options;
+    options.size = {kind, width, height};
+    options.crop = Gravity::Attention;
+    return options;
+}
+
+// Every kind of input the one read meets (scaled JPEG, WebP, PNG and 16-bit TIFF reads,
+// ImageMagick's read of transparency, grey and frames) makes three outputs of three rules
+// from one decode: each of the right size, the first frame's where a format writes frames.
+TEST(Outputs, EveryKindOfInputMakesEveryOutputFromOneRead) {
+    TempFolder folder;
+    const struct {
+        const char* name;
+        std::vector<std::string> drawing;  // convert's arguments before the output name
+    } inputs[] = {
+        {"photo.jpg", {"-size", "400x300", "plasma:", "-quality", "90"}},
+        {"photo.webp", {"-size", "400x300", "plasma:"}},
+        {"screen.png", {"-size", "400x300", "plasma:", "-depth", "8"}},
+        {"deep.tif", {"-size", "400x300", "gradient:red-blue", "-depth", "16"}},
+        {"clear.png", {"-size", "400x300", "gradient:red-none"}},
+        {"grey.jpg", {"-size", "400x300", "gradient:", "-colorspace", "Gray"}},
+        {"frames.gif", {"-size", "400x300", "xc:red", "xc:green", "xc:blue"}},
+    };
+    for (const auto& input : inputs) {
+        SCOPED_TRACE(input.name);
+        const std::string path = folder / input.name;
+        std::vector<std::string> drawing = {"convert"};
+        drawing.insert(drawing.end(), input.drawing.begin(), input.drawing.end());
+        drawing.push_back(path);
+        test::RunMagick(drawing);
+        TempFolder out;
+        const std::vector<OutputJob> more = {{out / "long.webp", ConfigWriting("webp", out.path()),
+                                              Sized(SizeRuleKind::LongEdge, 100, 0)},
+                                             {out / "short.png", ConfigWriting("png", out.path()),
+                                              Sized(SizeRuleKind::ShortEdge, 50, 0)}};
+        const uint64_t readsBefore = PictureReadsSoFar();
+        const ConvertResult result =
+            ConvertFile(path, out / "fill.jpg", ConfigWriting("jpg", out.path()),
+                        ExistsRule::Replace, Sized(SizeRuleKind::Fill, 64, 64), more);
+        EXPECT_EQ(PictureReadsSoFar() - readsBefore, 1u);
+        ASSERT_EQ(result.more.size(), 2u);
+        const struct {
+            const ConvertResult* result;
+            Size size;
+        } outputs[] = {
+            {&result, {64, 64}}, {&result.more[0], {100, 75}}, {&result.more[1], {67, 50}}};
+        for (const auto& output : outputs) {
+            ASSERT_EQ(output.result->outcome, ConvertOutcome::Converted) << output.result->reason;
+            ASSERT_FALSE(output.result->written.empty());
+            EXPECT_EQ(PingSize(output.result->written.front()), output.size)
+                << output.result->written.front();
+        }
     }
 }
 
@@ -194,6 +251,34 @@ TEST(Outputs, ThreeOutputsKeptWithTheStoredOptions) {
     EXPECT_TRUE(NeedsOptionsBlock(config, read));
 }
 
+// The numbers of a further output come back as they were written, whatever the factor the
+// record could hold (a block the reader refused would lose every option after the record).
+TEST(Outputs, DecimalsOfAnOutputComeBackExactly) {
+    const struct {
+        float scale;
+        double sharpen;
+    } cases[] = {{0.5f, 0.5}, {15.0f, 10.0}, {0.333f, 0.25}, {0.001f, 1.0 / 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        StoredOptions options;
+        OutputRecipe recipe;
+        recipe.shape.nResizeMode = kResizePercent;
+        recipe.shape.fScale = c.scale;
+        recipe.picture.sharpen = c.sharpen;
+        options.moreOutputs.push_back(recipe);
+        const std::string block = OptionsBlockBytes(DefaultConfig(), options);
+        StoredOptions read;
+        std::string damage;
+        ASSERT_TRUE(ReadOptionsBlock(reinterpret_cast<const uint8_t*>(block.data()), block.size(),
+                                     read, &damage))
+            << damage;
+        ASSERT_EQ(read.moreOutputs.size(), 1u);
+        EXPECT_EQ(read.moreOutputs[0].shape.fScale, c.scale);
+        EXPECT_EQ(read.moreOutputs[0].picture.sharpen, c.sharpen);
+        EXPECT_EQ(OptionsBlockBytes(DefaultConfig(), read), block);
+    }
+}
+
 TEST(Outputs, DamagedOutputLinesRefuseTheBlock) {
     for (const char* line : {"output.2.size-rule=fill:0x5", "output.2.crop=middle",
                              "output.2.format=xyz", "output.1.quality=5", "preset.1.quality=5"}) {
@@ -210,6 +295,14 @@ TEST(Outputs, DamagedOutputLinesRefuseTheBlock) {
             EXPECT_FALSE(ok);
         }
     }
+}
+
+// A new output starts as the record's defaults would make it.
+TEST(Outputs, ANewOutputHasTheRecordsDefaults) {
+    const OutputShape fresh;
+    const OutputShape recorded = ShapeOf(DefaultConfig());
+    static_assert(sizeof(OutputShape) == 10 * 4, "ten plain fields, no padding");
+    EXPECT_EQ(std::memcmp(&fresh, &recorded, sizeof fresh), 0);
 }
 
 TEST(Outputs, PresetsAreFoundByTheirNamesAsPeopleTypeThem) {
