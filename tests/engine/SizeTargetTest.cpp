@@ -10,6 +10,7 @@
 #include "engine/batch/ConvertFile.h"
 #include "engine/picture/MemoryBudget.h"
 #include "engine/picture/SizeTarget.h"
+#include "support/Apng.h"
 #include "support/ConvertOne.h"
 #include "support/Fixtures.h"
 #include "support/ToolRun.h"
@@ -163,6 +164,18 @@ TEST(SizeTarget, EachFrameFileAndEachAnimationFits) {
     }
 }
 
+// A PNG's chunks but tIME, the time of writing, which differs between two encodes a second
+// apart; other files as they are.
+std::string WithoutTimeOfWriting(const std::string& bytes) {
+    if (bytes.rfind("\x89PNG", 0) != 0)
+        return bytes;
+    std::string kept = bytes.substr(0, 8);
+    for (const auto& chunk : test::apng::Chunks(bytes))
+        if (chunk.type != "tIME")
+            kept += test::apng::Chunk(chunk.type, chunk.data);
+    return kept;
+}
+
 // A target the first encode meets changes nothing: the same bytes as without one. (TIFF is
 // left out: libtiff skips a pad byte before its directory, which in memory is whatever was
 // there.)
@@ -175,7 +188,7 @@ TEST(SizeTarget, TargetMetAtFirstLeavesTheBytes) {
         Converted plain = ConvertTo(input, ext, 0, 0);
         Converted sized = ConvertTo(input, ext, 0, static_cast<int64_t>(plain.bytes.size()));
         ASSERT_EQ(sized.result.outcome, ConvertOutcome::Converted) << sized.result.reason;
-        EXPECT_TRUE(sized.bytes == plain.bytes);
+        EXPECT_TRUE(WithoutTimeOfWriting(sized.bytes) == WithoutTimeOfWriting(plain.bytes));
     }
 }
 
