@@ -25,6 +25,28 @@ int JpegShrinkFactor(Size stored, Size target) {
     return 1;
 }
 
+int JpegDecodeEighths(Size stored, Size target) {
+    if (target.cx <= 0 || target.cy <= 0) {
+        return 8;
+    }
+    auto keeps = [](int32_t side, int eighths, int32_t wanted) {
+        return int64_t{side} * eighths / 8 * 10 >= int64_t{wanted} * kKeepTenths;
+    };
+    for (int eighths = 1; eighths < 8; ++eighths) {
+        if (keeps(stored.cx, eighths, target.cx) && keeps(stored.cy, eighths, target.cy)) {
+            return eighths;
+        }
+    }
+    return 8;
+}
+
+Size JpegDecodedSize(Size stored, int eighths) {
+    auto side = [eighths](int32_t length) {
+        return static_cast<int32_t>((int64_t{length} * eighths + 7) / 8);
+    };
+    return {side(stored.cx), side(stored.cy)};
+}
+
 Size JpegSizeHint(Size stored, Size target) {
     const int factor = JpegShrinkFactor(stored, target);
     if (factor == 1) {

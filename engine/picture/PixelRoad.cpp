@@ -1,6 +1,7 @@
 #include "engine/picture/PixelRoad.h"
 
 #include <cstdio>
+#include <numeric>
 
 #include "engine/picture/BoxShrink.h"
 #include "engine/picture/FastResize.h"
@@ -74,10 +75,11 @@ std::string DecodeWords(PixelRoad road, const Image* pinged, const PictureSteps&
         return StreamedWords("libtiff", pinged, stored, target);
     }
     if (road == PixelRoad::ScaledJpeg) {
-        const int factor = JpegShrinkFactor(stored, target);
-        const Size decoded{(stored.cx + factor - 1) / factor, (stored.cy + factor - 1) / factor};
-        return "TurboJPEG decodes " + SizeWords(stored) + " at 1/" + std::to_string(factor) + " (" +
-               SizeWords(decoded) + ") to 8-bit RGB";
+        const int eighths = JpegDecodeEighths(stored, target);
+        const int common = std::gcd(eighths, 8);
+        return "TurboJPEG decodes " + SizeWords(stored) + " at " +
+               std::to_string(eighths / common) + "/" + std::to_string(8 / common) + " (" +
+               SizeWords(JpegDecodedSize(stored, eighths)) + ") to 8-bit RGB";
     }
     std::string words =
         "ImageMagick decodes " + std::string(pinged->magick) + " " + SizeWords(stored);

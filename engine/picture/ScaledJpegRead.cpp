@@ -22,7 +22,7 @@ using TurboJpegPtr = std::unique_ptr<void, TurboJpegDeleter>;
 
 // The 8-bit RGB pixels at 1/factor, or none on any error or warning (ImageMagick then reads
 // the file and reports the damage in its words).
-std::optional<Pixels8> DecodeAtScale(const std::vector<unsigned char>& jpeg, int factor) {
+std::optional<Pixels8> DecodeAtScale(const std::vector<unsigned char>& jpeg, int eighths) {
     TurboJpegPtr decoder(tjInitDecompress());
     int width = 0, height = 0, subsampling = 0, colourspace = 0;
     if (!decoder || tjDecompressHeader3(decoder.get(), jpeg.data(), jpeg.size(), &width, &height,
@@ -32,7 +32,7 @@ std::optional<Pixels8> DecodeAtScale(const std::vector<unsigned char>& jpeg, int
     if (colourspace != TJCS_YCbCr && colourspace != TJCS_RGB) {
         return std::nullopt;
     }
-    const tjscalingfactor scale{1, factor};
+    const tjscalingfactor scale{eighths, 8};
     Pixels8 pixels{TJSCALED(width, scale), TJSCALED(height, scale), 3, {}};
     pixels.bytes.resize(static_cast<size_t>(pixels.width) * pixels.height * 3);
     if (tjDecompress2(decoder.get(), jpeg.data(), jpeg.size(), pixels.bytes.data(), pixels.width, 0,
@@ -53,14 +53,14 @@ ImagePtr ReadScaledJpeg(const InputFile& input, const PictureSteps& steps) {
     if (!TakesScaledJpegRead(start->pinged.get(), steps)) {
         return nullptr;
     }
-    const Size hint = JpegSizeHint(start->stored, start->target);
-    if (!CheckMemoryNeed(start->pinged.get(), "JPEG", false, static_cast<uint64_t>(hint.cx),
-                         static_cast<uint64_t>(hint.cy))
+    const int eighths = JpegDecodeEighths(start->stored, start->target);
+    const Size decodedSize = JpegDecodedSize(start->stored, eighths);
+    if (!CheckMemoryNeed(start->pinged.get(), "JPEG", false, static_cast<uint64_t>(decodedSize.cx),
+                         static_cast<uint64_t>(decodedSize.cy))
              .ok()) {
         return nullptr;
     }
-    std::optional<Pixels8> decoded =
-        DecodeAtScale(ReadWholeFile(input), JpegShrinkFactor(start->stored, start->target));
+    std::optional<Pixels8> decoded = DecodeAtScale(ReadWholeFile(input), eighths);
     if (!decoded) {
         return nullptr;
     }

@@ -152,7 +152,7 @@ TEST(DryRunParity, TheProgramsOwnRoadIsToldAndMatchesThePrintedCommand) {
         {"convert", dir / "photo.jpg", "-interlace", "PNG", "PNG24:" + (dir / "interlaced.png")});
     RunMagick({"convert", dir / "photo.jpg", "-depth", "16", dir / "deep.tif"});
     const std::string turbo =
-        "# the program's own road: TurboJPEG decodes 800x600 at 1/2 (400x300) to 8-bit RGB";
+        "# the program's own road: TurboJPEG decodes 800x600 at 3/8 (300x225) to 8-bit RGB";
     const std::string resize = "; the engine's Lanczos3 resizes to 200x150";
     const struct {
         std::string input;
@@ -164,6 +164,12 @@ TEST(DryRunParity, TheProgramsOwnRoadIsToldAndMatchesThePrintedCommand) {
          {"-r", "200x200", "--quality", "90"},
          "photo.jpg",
          turbo + resize + "; written as JPG at quality 90"},
+        // A scale of eighths that is not a power of two's.
+        {"photo.jpg",
+         {"-r", "360x360", "--quality", "90"},
+         "photo.jpg",
+         "# the program's own road: TurboJPEG decodes 800x600 at 5/8 (500x375) to 8-bit RGB; "
+         "the engine's Lanczos3 resizes to 360x270; written as JPG at quality 90"},
         {"photo.jpg",
          {"-r", "200x200", "-f", "png", "--strip"},
          "photo.png",

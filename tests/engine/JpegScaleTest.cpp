@@ -41,6 +41,33 @@ TEST(JpegScale, FactorForSourceAndTarget) {
     }
 }
 
+// TurboJPEG's M/8: the smallest that keeps 1.3 times the target on both sides, whatever M.
+TEST(JpegScale, EighthsForSourceAndTarget) {
+    const struct {
+        const char* name;
+        Size stored;
+        Size target;
+        int eighths;
+        Size decoded;
+    } cases[] = {
+        {"12 MP to 640x480", {4000, 3000}, {640, 480}, 2, {1000, 750}},
+        {"12 MP to 1000x750: 3/8 where 1/2 was", {4000, 3000}, {1000, 750}, 3, {1500, 1125}},
+        {"12 MP to 1900x1425: 5/8 where all was", {4000, 3000}, {1900, 1425}, 5, {2500, 1875}},
+        {"12 MP to 2400x1800", {4000, 3000}, {2400, 1800}, 7, {3500, 2625}},
+        {"12 MP to 2900x2175 needs all", {4000, 3000}, {2900, 2175}, 8, {4000, 3000}},
+        {"exactly 1.3x at 3/8", {2080, 1560}, {600, 450}, 3, {780, 585}},
+        {"just under 1.3x at 3/8", {2079, 1560}, {600, 450}, 4, {1040, 780}},
+        {"the short side decides", {4000, 1000}, {640, 480}, 5, {2500, 625}},
+        {"odd sides round up", {4001, 3001}, {1000, 750}, 3, {1501, 1126}},
+        {"no target", {4000, 3000}, {0, 0}, 8, {4000, 3000}},
+        {"enlarging", {300, 200}, {600, 400}, 8, {300, 200}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(JpegDecodeEighths(c.stored, c.target), c.eighths) << c.name;
+        EXPECT_EQ(JpegDecodedSize(c.stored, c.eighths), c.decoded) << c.name;
+    }
+}
+
 // ImageMagick's decoder turns the hint into a scale of its own: the picture it hands back must
 // be the 1/N decode the rule chose, never a smaller or a full one.
 TEST(JpegScale, DecoderHonoursTheHint) {
