@@ -2,10 +2,13 @@
 // coder hands over 8-bit YCbCr without transparency and loses the colour profile and tag.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/picture/InputFile.h"
 #include "engine/picture/Magick.h"
+#include "engine/record/Geometry.h"
 #include "platform/Status.h"
 
 namespace scalindo {
@@ -18,6 +21,12 @@ namespace scalindo {
 // libheif reports no damage it decoded past.
 ImagePtr OpenHeif(const InputFile& file, bool pingOnly, Status* why = nullptr,
                   std::string* damage = nullptr);
+
+// The primary picture of an opaque 8-bit file, `expected` in size once turned, decoded to 8-bit
+// RGB and handed to `row` a row at a time, top to bottom, without a copy of the whole picture.
+// False when the file is anything else or cannot be decoded (OpenHeif then says why).
+bool DecodeHeifRows(const InputFile& file, Size expected,
+                    const std::function<void(const uint8_t* row)>& row);
 
 // True for the extensions written through EncodeHeif ("avif", "heic", "heif"; any case).
 bool IsHeifExtension(const std::string& extension);

@@ -207,26 +207,75 @@ ImagePtr Decode(heif_image_handle* handle, Status* why) {
     return image;
 }
 
+// The file's bytes and its primary picture's handle; the handle reads from the bytes.
+struct OpenedHeif {
+    std::string bytes;
+    std::unique_ptr<heif_context, ContextDeleter> context;
+    HandlePtr handle;
+    bool unreadable = false;  // the file itself, before libheif saw it
+    heif_error error{heif_error_Ok, heif_suberror_Unspecified, ""};
+};
+
+std::unique_ptr<OpenedHeif> OpenPrimary(const InputFile& file) {
+    auto opened = std::make_unique<OpenedHeif>();
+    if (!ReadWhole(file, opened->bytes)) {
+        opened->unreadable = true;
+        return opened;
+    }
+    opened->context.reset(heif_context_alloc());
+    opened->error = heif_context_read_from_memory_without_copy(
+        opened->context.get(), opened->bytes.data(), opened->bytes.size(), nullptr);
+    heif_image_handle* raw = nullptr;
+    if (opened->error.code == heif_error_Ok) {
+        opened->error = heif_context_get_primary_image_handle(opened->context.get(), &raw);
+    }
+    opened->handle.reset(raw);
+    return opened;
+}
+
 }  // namespace
+
+bool DecodeHeifRows(const InputFile& file, Size expected,
+                    const std::function<void(const uint8_t* row)>& row) {
+    std::unique_ptr<OpenedHeif> opened = OpenPrimary(file);
+    heif_image_handle* handle = opened->handle.get();
+    if (handle == nullptr || heif_image_handle_has_alpha_channel(handle) != 0 ||
+        heif_image_handle_get_luma_bits_per_pixel(handle) > 8) {
+        return false;
+    }
+    heif_image* raw = nullptr;
+    const heif_error error =
+        heif_decode_image(handle, &raw, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr);
+    HeifImagePtr decoded(raw);
+    if (error.code != heif_error_Ok || !decoded ||
+        heif_image_get_width(decoded.get(), heif_channel_interleaved) != expected.cx ||
+        heif_image_get_height(decoded.get(), heif_channel_interleaved) != expected.cy) {
+        return false;
+    }
+    int stride = 0;
+    const uint8_t* plane =
+        heif_image_get_plane_readonly(decoded.get(), heif_channel_interleaved, &stride);
+    if (plane == nullptr || stride < expected.cx * 3) {
+        return false;
+    }
+    for (int y = 0; y < expected.cy; ++y) {
+        row(plane + size_t(y) * size_t(stride));
+    }
+    return true;
+}
 
 ImagePtr OpenHeif(const InputFile& file, bool pingOnly, Status* why, std::string* damage) {
     if (damage != nullptr) {
         damage->clear();
     }
-    std::string bytes;
-    if (!ReadWhole(file, bytes)) {
+    std::unique_ptr<OpenedHeif> opened = OpenPrimary(file);
+    HandlePtr& handle = opened->handle;
+    if (opened->unreadable) {
         return NoPicture(why, "the HEIF file cannot be read");
     }
-    std::unique_ptr<heif_context, ContextDeleter> context(heif_context_alloc());
-    heif_error error = heif_context_read_from_memory_without_copy(context.get(), bytes.data(),
-                                                                  bytes.size(), nullptr);
-    heif_image_handle* raw = nullptr;
-    if (error.code == heif_error_Ok) {
-        error = heif_context_get_primary_image_handle(context.get(), &raw);
-    }
-    HandlePtr handle(raw);
-    if (error.code != heif_error_Ok || !handle) {
-        return NoPicture(why, std::string("the HEIF file cannot be opened: ") + error.message);
+    if (opened->error.code != heif_error_Ok || !handle) {
+        return NoPicture(why,
+                         std::string("the HEIF file cannot be opened: ") + opened->error.message);
     }
     ImagePtr image;
     if (pingOnly) {

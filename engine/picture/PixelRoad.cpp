@@ -74,6 +74,18 @@ std::string DecodeWords(PixelRoad road, const Image* pinged, const PictureSteps&
     if (road == PixelRoad::StreamedTiff) {
         return StreamedWords("libtiff", pinged, stored, target);
     }
+    if (road == PixelRoad::ScaledHeif) {
+        const int factor = BoxShrinkFactor(stored, target, kStreamedShrinkMargin);
+        std::string words = "libheif decodes " + SizeWords(stored) + " to 8-bit RGB";
+        if (factor > 1) {
+            words +=
+                ", each row shrunk by " + std::to_string(factor) + "x" + std::to_string(factor) +
+                " boxes (" +
+                SizeWords({(stored.cx + factor - 1) / factor, (stored.cy + factor - 1) / factor}) +
+                ")";
+        }
+        return words;
+    }
     if (road == PixelRoad::ScaledJpeg) {
         const int eighths = JpegDecodeEighths(stored, target);
         const int common = std::gcd(eighths, 8);
@@ -172,6 +184,10 @@ PixelRoad ChooseRoad(const Image* pinged, const PictureSteps& steps, bool readSe
     if (!readServesOthers && IsMagick(pinged, "webp") && pinged->matte == MagickFalse &&
         OneFrameShrunkByLanczos(pinged, steps)) {
         return PixelRoad::ScaledWebp;
+    }
+    if (!readServesOthers && (IsMagick(pinged, "heic") || IsMagick(pinged, "avif")) &&
+        pinged->matte == MagickFalse && OneFrameShrunkByLanczos(pinged, steps)) {
+        return PixelRoad::ScaledHeif;
     }
     if (!readServesOthers && TakesStreamedRead(pinged, steps)) {
         return IsMagick(pinged, "png") ? PixelRoad::StreamedPng : PixelRoad::StreamedTiff;

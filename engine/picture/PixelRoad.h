@@ -1,6 +1,6 @@
 // Which code makes a picture's pixels: ImageMagick throughout, or one of the program's own
 // roads for the common cases (ScaledJpegRead, ScaledWebpRead, StreamedPngRead,
-// StreamedTiffRead, FastResize). The real run takes a road on the
+// StreamedTiffRead, ScaledHeifRead, FastResize). The real run takes a road on the
 // decoded picture; a dry run decides it from the ping, and says it in words beside the convert
 // command, whose file the road matches within 40 dB.
 #pragma once
@@ -18,6 +18,7 @@ enum class PixelRoad {
     ScaledWebp,    // libwebp decodes scaling as it goes, the engine's Lanczos3 resizes
     StreamedPng,   // libpng's rows shrunk by boxes as they arrive, the engine's Lanczos3 resizes
     StreamedTiff,  // libtiff's rows shrunk by boxes as they arrive, the engine's Lanczos3 resizes
+    ScaledHeif,    // libheif decodes, its rows shrunk by boxes, the engine's Lanczos3 resizes
     FastResize,    // ImageMagick decodes, the engine's Lanczos3 resizes the 8-bit samples
 };
 

@@ -5,6 +5,7 @@
 #include "engine/picture/ContainerMetadata.h"
 #include "engine/picture/FastResize.h"
 #include "engine/picture/PixelRoad.h"
+#include "engine/picture/ScaledHeifRead.h"
 #include "engine/picture/ScaledJpegRead.h"
 #include "engine/picture/ScaledWebpRead.h"
 #include "engine/picture/StreamedPngRead.h"
@@ -26,6 +27,9 @@ ImagePtr ReadByContent(const InputFile& input, const PictureSteps& steps) {
     }
     if (coder == "TIFF") {
         return ReadStreamedTiff(input, steps);
+    }
+    if (coder == "HEIC" || coder == "AVIF") {
+        return ReadScaledHeif(input, steps);
     }
     return nullptr;
 }
@@ -76,6 +80,16 @@ std::vector<unsigned char> ReadWholeFile(const InputFile& input) {
 namespace {
 
 template <typename Sample>
+ImagePtr ShrunkIntoPingedAs(const ScaledReadStart& start, const PixelsOf<Sample>& shrunk,
+                            int factor) {
+    // The last box column and row may stand for part of a box: the extent says how much.
+    const PixelsOf<Sample> small = ResampleLanczos3(shrunk, start.target.cx, start.target.cy,
+                                                    static_cast<double>(start.stored.cx) / factor,
+                                                    static_cast<double>(start.stored.cy) / factor);
+    return IntoPinged(start.pinged.get(), small);
+}
+
+template <typename Sample>
 ImagePtr IntoPingedAs(Image* pinged, const PixelsOf<Sample>& small, StorageType storage) {
     ExceptionPtr exception = NewException();
     pinged->ping = MagickFalse;  // else its copy would keep no pixels
@@ -91,6 +105,14 @@ ImagePtr IntoPingedAs(Image* pinged, const PixelsOf<Sample>& small, StorageType 
 }
 
 }  // namespace
+
+ImagePtr ShrunkIntoPinged(const ScaledReadStart& start, const Pixels8& shrunk, int factor) {
+    return ShrunkIntoPingedAs(start, shrunk, factor);
+}
+
+ImagePtr ShrunkIntoPinged(const ScaledReadStart& start, const Pixels16& shrunk, int factor) {
+    return ShrunkIntoPingedAs(start, shrunk, factor);
+}
 
 ImagePtr IntoPinged(Image* pinged, const Pixels8& small) {
     return IntoPingedAs(pinged, small, CharPixel);

@@ -173,11 +173,7 @@ ImagePtr ReadStreamedPng(const InputFile& input, const PictureSteps& steps) {
     if (!shrunk) {
         return nullptr;
     }
-    Pixels8 small = ResampleLanczos3(shrunk->pixels, start->target.cx, start->target.cy,
-                                     static_cast<double>(start->stored.cx) / factor,
-                                     static_cast<double>(start->stored.cy) / factor);
-    shrunk->pixels = Pixels8{};
-    ImagePtr picture = IntoPinged(start->pinged.get(), small);
+    ImagePtr picture = ShrunkIntoPinged(*start, shrunk->pixels, factor);
     for (const auto& [key, text] : shrunk->textAfterPixels) {
         if (picture) {
             SetImageProperty(picture.get(), key.c_str(), text.c_str());

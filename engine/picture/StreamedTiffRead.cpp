@@ -128,16 +128,6 @@ std::optional<PixelsOf<Sample>> ShrinkRows(TIFF* tiff, const TiffSource& source,
     return shrink.Take();
 }
 
-// The shrunk pixels, resized to `target`, in a copy of the pinged picture.
-template <typename Sample>
-ImagePtr ResizedIntoPinged(const PixelsOf<Sample>& shrunk, const ScaledReadStart& start,
-                           int factor) {
-    PixelsOf<Sample> small = ResampleLanczos3(shrunk, start.target.cx, start.target.cy,
-                                              static_cast<double>(start.stored.cx) / factor,
-                                              static_cast<double>(start.stored.cy) / factor);
-    return IntoPinged(start.pinged.get(), small);
-}
-
 // The properties ImageMagick's read adds to its ping's of a plain layout: the strips' rows,
 // and that no extra sample says how transparency is stored.
 void AddReadProperties(TIFF* tiff, Image* picture) {
@@ -152,7 +142,7 @@ ImagePtr ReadSamples(TIFF* tiff, const TiffSource& source, const ScaledReadStart
                      int channels, int factor) {
     std::optional<PixelsOf<Sample>> shrunk =
         ShrinkRows<Sample>(tiff, source, start.stored, channels, factor);
-    ImagePtr picture = shrunk ? ResizedIntoPinged(*shrunk, start, factor) : nullptr;
+    ImagePtr picture = shrunk ? ShrunkIntoPinged(start, *shrunk, factor) : nullptr;
     if (picture) {
         AddReadProperties(tiff, picture.get());
     }

@@ -151,6 +151,7 @@ TEST(DryRunParity, TheProgramsOwnRoadIsToldAndMatchesThePrintedCommand) {
     RunMagick(
         {"convert", dir / "photo.jpg", "-interlace", "PNG", "PNG24:" + (dir / "interlaced.png")});
     RunMagick({"convert", dir / "photo.jpg", "-depth", "16", dir / "deep.tif"});
+    RunMagick({"convert", dir / "photo.jpg", "-quality", "90", dir / "photo.heic"});
     const std::string turbo =
         "# the program's own road: TurboJPEG decodes 800x600 at 3/8 (300x225) to 8-bit RGB";
     const std::string resize = "; the engine's Lanczos3 resizes to 200x150";
@@ -198,6 +199,12 @@ TEST(DryRunParity, TheProgramsOwnRoadIsToldAndMatchesThePrintedCommand) {
          "deep.png",
          "# the program's own road: libtiff decodes 800x600 row by row, each shrunk by 2x2 boxes "
          "as it arrives (400x300), 16-bit" +
+             resize + "; written as PNG"},
+        {"photo.heic",
+         {"-r", "200x200", "-f", "png"},
+         "photo.png",
+         "# the program's own road: libheif decodes 800x600 to 8-bit RGB, each row shrunk by 2x2 "
+         "boxes (400x300)" +
              resize + "; written as PNG"},
         {"photo.jpg", {"-r", "200x200", "-f", "png", "--filter", "catrom"}, "photo.png", ""},
         {"photo.jpg", {"-r", "1000x1000", "--enlarge", "-f", "png"}, "photo.png", ""},

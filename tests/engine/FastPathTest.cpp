@@ -445,6 +445,72 @@ TEST_F(FastPathTest, AnimatedWebpLeftToImageMagick) {
     EXPECT_EQ(result.outcome, ConvertOutcome::Converted) << result.reason;
 }
 
+// HEIF and AVIF made smaller from libheif's decoded rows: the same size, colours, profile and
+// metadata as the whole read and ImageMagick's resize give. Transparency and deep samples take
+// the whole read.
+TEST_F(FastPathTest, ScaledHeifReadMatchesTheWholeRead) {
+    MakePhoto(in / "photo.png", {"-depth", "8"});
+    MakePhoto(in / "photo.jpg", {"-quality", "95"});
+    TagOrientation(in / "photo.jpg", 1);
+    test::RunMagick({"convert", in / "photo.png", "-alpha", "set", "-channel", "A", "-evaluate",
+                     "set", "50%", "PNG32:" + (in / "clear.png")});
+    const struct {
+        const char* name;
+        const char* make;  // run in the input folder
+        bool taken;
+        const char* ext;
+        Size box;
+        bool srgb;
+    } cases[] = {
+        {"HEIC to JPEG", "heif-enc -q 90 photo.png -o out.heic", true, "jpg", {100, 100}, false},
+        {"HEIC 4:4:4, boxes cut at the sides",
+         "heif-enc -q 90 -p chroma=444 photo.png -o out.heic",
+         true,
+         "png",
+         {233, 233},
+         false},
+        {"HEIC with EXIF from a JPEG",
+         "heif-enc -q 90 photo.jpg -o out.heic",
+         true,
+         "png",
+         {150, 150},
+         false},
+        {"AVIF tagged P3, to sRGB",
+         "avifenc --cicp 12/13/0 photo.png out.avif",
+         true,
+         "jpg",
+         {150, 150},
+         true},
+        {"AVIF tagged P3, profile kept",
+         "avifenc --cicp 12/13/0 photo.png out.avif",
+         true,
+         "png",
+         {120, 120},
+         false},
+        {"HEIC with transparency",
+         "heif-enc -q 90 clear.png -o out.heic",
+         false,
+         "png",
+         {100, 100},
+         false},
+        {"10-bit AVIF", "avifenc -d 10 photo.png out.avif", false, "png", {100, 100}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string make = c.make;
+        const std::string made = make.substr(make.rfind(' ') + 1);
+        const std::string input = in / (std::string(c.name) + made.substr(made.rfind('.')));
+        const std::string command = "cd '" + in.path() + "' && " + make +
+                                    " >/dev/null 2>&1 && mv " + made + " '" + input + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        const MatrixCase matrix{c.name, {}, 0, c.ext, c.box, false, c.srgb, 0};
+        ConvertOptions options;
+        options.toSrgb = c.srgb;
+        EXPECT_EQ(TakesScaledRead(input, Config(fastOut.path(), matrix), options), c.taken);
+        ExpectSameAsImageMagick(input, matrix, options);
+    }
+}
+
 // TIFF strips decoded row by row by libtiff and shrunk as they arrive: 16-bit samples stay
 // 16 bits where the output keeps them.
 TEST_F(FastPathTest, StreamedTiffReadMatchesImageMagick) {
