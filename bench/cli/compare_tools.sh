@@ -6,9 +6,12 @@
 # same encoder settings (quality 92, 4:2:0, optimized Huffman tables). The figures are CPU
 # milliseconds per picture (user + system, from /usr/bin/time), the best of ROUNDS interleaved
 # rounds, so a busy machine slows every contender alike; peak memory is the largest resident
-# size. Every ratio divides two figures of this run.
+# size. Every ratio divides two figures of this run. The "full jobs" cases give wall time
+# instead: scalindo-batch with -j JOBS (the machine's cores), vipsthumbnail and convert as JOBS
+# processes side by side, each with a share of the files.
 #   usage: bench/cli/compare_tools.sh [build-folder]   (ROUNDS=3, PHOTOS=8 by default;
 #   CORPUS=<folder> keeps the pictures for the next run)
+# ONLY=<text> runs the cases whose names hold it.
 # BEFORE=<another build folder> adds that build's scalindo-batch as one more contender, so a
 # change is measured against the program before it in the same run.
 set -euo pipefail
@@ -19,6 +22,7 @@ floor="$build/bench/bench_jpeg_floor"
 rounds=${ROUNDS:-3}
 work=$(mktemp -d "${TMPDIR:-/tmp}/scalindo-compare-XXXXXX")
 trap 'rm -rf "$work"' EXIT
+jobs=${JOBS:-$(nproc)}  # before OMP_NUM_THREADS=1, which nproc would report
 export VIPS_CONCURRENCY=1 MAGICK_THREAD_LIMIT=1 OMP_NUM_THREADS=1
 
 corpus=${CORPUS:-$work/corpus}  # CORPUS=<folder> keeps the corpus for the next run
@@ -40,18 +44,19 @@ if [ ! -f "$corpus/complete" ]; then
     touch "$corpus/complete"
 fi
 
-declare -A cpu rss count
+declare -A cpu rss count wall
 # measure KEY COMMAND...: runs COMMAND into a fresh output folder ($OUT), keeps the lowest
 # CPU milliseconds and peak resident kilobytes of KEY.
 measure() {
     local key=$1; shift
     export OUT="$work/out"
     rm -rf "$OUT"; mkdir -p "$OUT"
-    /usr/bin/time -f '%U %S %M' -o "$work/time" bash -c '"$@"' _ "$@" >/dev/null 2>&1 ||
+    /usr/bin/time -f '%U %S %M %e' -o "$work/time" bash -c '"$@"' _ "$@" >/dev/null 2>&1 ||
         echo "$key failed" >&2
-    local ms kb
-    read -r ms kb < <(awk '{ printf "%d %d\n", ($1 + $2) * 1000, $3 }' "$work/time")
+    local ms kb elapsed
+    read -r ms kb elapsed < <(awk '{ printf "%d %d %d\n", ($1 + $2) * 1000, $3, $4 * 1000 }' "$work/time")
     if [ -z "${cpu[$key]:-}" ] || [ "$ms" -lt "${cpu[$key]}" ]; then cpu[$key]=$ms; fi
+    if [ -z "${wall[$key]:-}" ] || [ "$elapsed" -lt "${wall[$key]}" ]; then wall[$key]=$elapsed; fi
     if [ -z "${rss[$key]:-}" ] || [ "$kb" -lt "${rss[$key]}" ]; then rss[$key]=$kb; fi
 }
 
@@ -70,16 +75,26 @@ run_convert() { local box=$1 ext=$2 file; shift 2
             -quality 92 "$OUT/${name%.*}.$ext"
     done; }
 run_floor() { local box=$1; shift 2; "$floor" "$box" 92 "$OUT" "$@"; }
+# Full jobs: the program's own jobs, the others as that many processes with a share each.
+run_scalindo_jobs() { local box=$1 ext=$2; shift 2
+    "$tool" -q -j "$JOBS" -f "$ext" --quality 92 -r "$box" -o "$OUT" --overwrite yes "$@"; }
+side_by_side() { local who=$1 box=$2 ext=$3; shift 3
+    local per=$(( ($# + JOBS - 1) / JOBS ))
+    printf '%s\0' "$@" | xargs -0 -P "$JOBS" -n "$per" bash -c "$who \"\$@\"" _ "$box" "$ext"; }
+run_vips_jobs() { side_by_side run_vips "$@"; }
+run_convert_jobs() { side_by_side run_convert "$@"; }
 
-export -f run_scalindo run_before run_vips run_convert run_floor
-export tool floor BEFORE
+export -f run_scalindo run_before run_vips run_convert run_floor run_scalindo_jobs side_by_side
+export -f run_vips_jobs run_convert_jobs
+export tool floor BEFORE JOBS=$jobs
 
 # add_case NAME BOX EXT FOLDER CONTENDERS...: every contender on every file of FOLDER.
 cases=()
 declare -A case_box case_ext case_dir case_who
 add_case() {
     cases+=("$1"); case_box[$1]=$2; case_ext[$1]=$3; case_dir[$1]=$4; shift 4
-    case_who[${cases[-1]}]="$*${BEFORE:+ before}"
+    case_who[${cases[-1]}]="$*"
+    [[ ${cases[-1]} == full* ]] || case_who[${cases[-1]}]+="${BEFORE:+ before}"
 }
 add_case "JPEG 12 MP -> 640x480" 640x480 jpg jpeg scalindo vips convert floor
 add_case "JPEG 12 MP -> 1920x1080" 1920x1080 jpg jpeg scalindo vips convert floor
@@ -87,6 +102,8 @@ add_case "PNG screenshot -> JPEG 640" 640x480 jpg png scalindo vips convert
 add_case "TIFF 16-bit 24 MP -> PNG 640" 640x480 png tiff16 scalindo vips convert
 add_case "WebP 12 MP -> JPEG 640" 640x480 jpg webp scalindo vips convert
 add_case "HEIC 12 MP -> JPEG 640" 640x480 jpg heic scalindo vips convert
+add_case "full jobs: JPEG 12 MP -> 640x480" 640x480 jpg jpeg scalindo_jobs vips_jobs convert_jobs
+add_case "full jobs: JPEG 12 MP -> 1920x1080" 1920x1080 jpg jpeg scalindo_jobs vips_jobs
 for big in huge.jpg photo24.png deep24.tif; do
     add_case "peak memory: $big -> 640" 640x480 jpg "big/$big" scalindo vips
 done
@@ -94,6 +111,7 @@ done
 for round in $(seq 1 "$rounds"); do
     echo "round $round of $rounds..." >&2
     for name in "${cases[@]}"; do
+        [[ $name == *${ONLY:-}* ]] || continue
         shopt -s nullglob
         if [ -d "$corpus/${case_dir[$name]}" ]; then
             files=("$corpus/${case_dir[$name]}"/*)
@@ -112,7 +130,7 @@ echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg); best of $rounds
 printf '%-34s %9s %9s %9s %9s %9s %8s %8s %8s\n' case scalindo before vips convert floor \
     "s/vips" "s/floor" "s/before"
 for name in "${cases[@]}"; do
-    [[ $name == peak* ]] && continue
+    [[ $name == peak* || $name == full* || -z ${count[$name]:-} ]] && continue
     n=${count[$name]}
     per() { [ -n "${cpu[$name|$1]:-}" ] && echo $((cpu[$name|$1] / n)) || echo "-"; }
     s=$(per scalindo) b=$(per before) v=$(per vips) c=$(per convert) f=$(per floor)
@@ -122,9 +140,16 @@ for name in "${cases[@]}"; do
         "$(divide "$s" "$v")" "$ratio_floor" "$ratio_before"
 done
 echo "(CPU ms per picture, one thread each)"
+printf '%-40s %12s %12s %12s %8s\n' "case ($jobs jobs)" "scalindo ms" "vips ms" "convert ms" "s/vips"
+for name in "${cases[@]}"; do
+    [[ $name == full* && -n ${count[$name]:-} ]] || continue
+    s=${wall[$name|scalindo_jobs]} v=${wall[$name|vips_jobs]} c=${wall[$name|convert_jobs]:--}
+    printf '%-40s %12s %12s %12s %8s\n' "${name#full jobs: }" "$s" "$v" "$c" "$(divide "$s" "$v")"
+done
+echo "(wall ms for the whole folder)"
 printf '%-34s %12s %12s %12s %8s\n' case "scalindo MB" "before MB" "vips MB" "s/vips"
 for name in "${cases[@]}"; do
-    [[ $name == peak* ]] || continue
+    [[ $name == peak* && -n ${count[$name]:-} ]] || continue
     s=$((rss[$name|scalindo] / 1024)) v=$((rss[$name|vips] / 1024)) b="-"
     [ -n "${rss[$name|before]:-}" ] && b=$((rss[$name|before] / 1024))
     printf '%-34s %12s %12s %12s %8s\n' "${name#peak memory: }" "$s" "$b" "$v" "$(divide "$s" "$v")"

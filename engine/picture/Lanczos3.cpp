@@ -138,9 +138,18 @@ PixelsOf<Sample> ResampleDown(const PixelsOf<Sample>& source, double extent, int
         const int32_t* weights = &taps.weight[static_cast<size_t>(out) * taps.count];
         for (int k = 0; k < taps.count; ++k) {
             const Sample* line = &source.bytes[(taps.first[out] + k) * row];
-            const SumOf<Sample> weight = weights[k];
-            for (size_t i = 0; i < row; ++i) {
-                sums[i] += weight * line[i];
+            if constexpr (sizeof(Sample) == 1) {
+                // Weights and 8-bit samples both fit 16 bits: the widening 16-bit multiply
+                // every x86-64 has, where a 32-bit one takes SSE4.1.
+                const int16_t weight = static_cast<int16_t>(weights[k]);
+                for (size_t i = 0; i < row; ++i) {
+                    sums[i] += int32_t{weight} * int16_t{line[i]};
+                }
+            } else {
+                const SumOf<Sample> weight = weights[k];
+                for (size_t i = 0; i < row; ++i) {
+                    sums[i] += weight * line[i];
+                }
             }
         }
         Sample* target = &result.bytes[out * row];
@@ -151,15 +160,30 @@ PixelsOf<Sample> ResampleDown(const PixelsOf<Sample>& source, double extent, int
     return result;
 }
 
+// Whether the columns go first: the pass across rows sums one pixel at a time and costs about
+// four times the pass down (whole rows at once, in vector code) per tap, so it should run on
+// as few rows as it can, which is usually after the rows were made fewer.
+bool DownFirst(int sourceWidth, int sourceHeight, int width, int height) {
+    const double across = 4.0 * width * kSupport * std::max(1.0, double(sourceWidth) / width);
+    const double down = kSupport * std::max(1.0, double(sourceHeight) / height);
+    const double acrossFirst = across * sourceHeight + down * width * height;
+    const double downFirst = down * sourceWidth * height + across * height;
+    return downFirst < acrossFirst;
+}
+
 template <typename Sample>
 PixelsOf<Sample> Resample(const PixelsOf<Sample>& source, int width, int height, double extentX,
                           double extentY) {
-    PixelsOf<Sample> across = width == source.width && extentX == source.width
-                                  ? source
-                                  : ResampleAcross(source, extentX, width);
-    return height == source.height && extentY == source.height
-               ? across
-               : ResampleDown(across, extentY, height);
+    const bool sameWidth = width == source.width && extentX == source.width;
+    const bool sameHeight = height == source.height && extentY == source.height;
+    if (sameWidth || sameHeight) {
+        return sameWidth ? (sameHeight ? source : ResampleDown(source, extentY, height))
+                         : ResampleAcross(source, extentX, width);
+    }
+    if (DownFirst(source.width, source.height, width, height)) {
+        return ResampleAcross(ResampleDown(source, extentY, height), extentX, width);
+    }
+    return ResampleDown(ResampleAcross(source, extentX, width), extentY, height);
 }
 
 }  // namespace

@@ -360,6 +360,9 @@ TEST_F(FastPathTest, ScaledWebpAndPngReadsMatchImageMagick) {
         ConvertOptions options;
         options.strip = c.strip;
         options.toSrgb = c.srgb;
+        // At its default quality the WebP encoder turns a step of rounding into a blotch: the
+        // reads are compared at a quality that keeps what they made.
+        options.quality = std::string(c.ext) == "webp" ? 95 : 0;
         EXPECT_TRUE(TakesScaledRead(input, Config(fastOut.path(), matrix), options));
         ExpectSameAsImageMagick(input, matrix, options);
     }
