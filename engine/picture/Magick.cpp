@@ -1,5 +1,6 @@
 #include "engine/picture/Magick.h"
 
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <wand/MagickWand.h>
@@ -170,9 +171,20 @@ std::string ExceptionText(const ExceptionInfo* exception) {
     return MessageText(exception->reason, exception->description);
 }
 
+// A picture's buffers (a decoded photo, its resized copy, ImageMagick's pixels) take a few to a
+// few dozen megabytes and are freed and asked for again for every file. By default glibc maps
+// such blocks afresh or hands the heap's top back at once, so every file paid again for
+// faulting its pages in: a sixth of the CPU time of a 12 MP JPEG made 1440 x 1080. Blocks up
+// to 64 MB now come from the heap, and up to 256 MB of free heap stays for the next file.
+void KeepFreedPictureMemoryForReuse() {
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+}
+
 }  // namespace
 
 MagickRuntime::MagickRuntime(const char* programPath) {
+    KeepFreedPictureMemoryForReuse();
     status_ = MakePrivateFolder(g_privateFolder);
     if (!status_.ok()) {
         return;
