@@ -2,6 +2,7 @@
 // M/8 scale that keeps 1.3x the target, the engine's Lanczos3 on 8-bit RGB, and an optimized
 // 4:2:0 encode. No metadata, no orientation: what is left is decoding, resampling, encoding.
 //   usage: bench_jpeg_floor WIDTHxHEIGHT QUALITY OUTPUT-FOLDER JPEG...
+#include <malloc.h>
 #include <turbojpeg.h>
 
 #include <algorithm>
@@ -79,6 +80,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     setenv("TJ_OPTIMIZE", "1", 1);  // TurboJPEG 2.x reads its Huffman optimisation from here
+    // Buffers freed by one picture serve the next without faulting their pages in again, as
+    // the program's own start arranges.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     tjhandle decoder = tjInitDecompress();
     tjhandle encoder = tjInitCompress();
     int failures = 0;
