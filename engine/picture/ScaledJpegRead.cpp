@@ -20,7 +20,7 @@ struct TurboJpegDeleter {
 };
 using TurboJpegPtr = std::unique_ptr<void, TurboJpegDeleter>;
 
-// The 8-bit RGB pixels at 1/factor, or none on any error or warning (ImageMagick then reads
+// The 8-bit RGB pixels at eighths/8, or none on any error or warning (ImageMagick then reads
 // the file and reports the damage in its words).
 std::optional<Pixels8> DecodeAtScale(const std::vector<unsigned char>& jpeg, int eighths) {
     TurboJpegPtr decoder(tjInitDecompress());
@@ -64,7 +64,11 @@ ImagePtr ReadScaledJpeg(const InputFile& input, const PictureSteps& steps) {
     if (!decoded) {
         return nullptr;
     }
-    Pixels8 small = ResampleLanczos3(*decoded, start->target.cx, start->target.cy);
+    // A side that does not divide by 8 ends in a part of a block: its last decoded pixel
+    // stands for less than a whole one, and the resize must know how much.
+    Pixels8 small = ResampleLanczos3(*decoded, start->target.cx, start->target.cy,
+                                     start->stored.cx * eighths / 8.0,
+                                     start->stored.cy * eighths / 8.0);
     decoded.reset();
     return IntoPinged(start->pinged.get(), small);
 }

@@ -232,6 +232,34 @@ TEST_F(FastPathTest, SameResultAsImageMagick) {
     }
 }
 
+// A side that does not divide by 8 ends in part of a block, so the last pixel of a scaled
+// decode stands for part of one: on a detailed picture a resize that took the decode as whole
+// pixels drifted toward the right and bottom (36 dB at 3/8). Every scale keeps its edges:
+// the output matches ImageMagick's Lanczos resize of the whole decoded picture.
+TEST_F(FastPathTest, ScaledJpegKeepsTheEdgesOfSidesThatDoNotDivideBy8) {
+    const std::string input = in / "odd.jpg";
+    MakePhoto(input,
+              {"-attenuate", "0.8", "+noise", "Gaussian", "-resize", "957x637!", "-quality", "95"});
+    ImagePtr whole = Read(input);
+    ASSERT_TRUE(whole);
+    const struct {
+        const char* scale;
+        Size box;
+    } cases[] = {{"1/8", {80, 80}}, {"3/8", {250, 250}}, {"1/2", {300, 300}}, {"5/8", {400, 400}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        const MatrixCase matrix{c.scale, {}, 0, "png", c.box, false, false, 0};
+        EXPECT_TRUE(TakesScaledRead(input, Config(fastOut.path(), matrix), {}));
+        const Output fast = ConvertWith(true, input, Config(fastOut.path(), matrix), {});
+        ASSERT_TRUE(fast.image);
+        ExceptionPtr exception = NewException();
+        ImagePtr reference(ResizeImage(whole.get(), fast.image->columns, fast.image->rows,
+                                       LanczosFilter, 1.0, exception.get()));
+        ASSERT_TRUE(reference);
+        EXPECT_GE(Psnr(fast.image.get(), reference.get()), 40.0);
+    }
+}
+
 // The pictures the fast path cannot take still convert, through ImageMagick.
 TEST_F(FastPathTest, LeavesOtherPicturesToImageMagick) {
     const struct {
