@@ -311,19 +311,21 @@ int DryRun(const BatchRequest& request, Terminal& terminal) {
     }
     FinishFilesOnStop();  // the lines printed so far stay whole
     for (size_t i = 0; i < request.record.files.size(); ++i) {
+        if (g_stopRequested) {
+            return kExitStopped;
+        }
+        std::vector<ConvertPlan> plans;
+        std::vector<Status> fits;
+        Status pinged = PlanOutputs(request.record.files[i], outputs, plans, fits);
         for (size_t k = 0; k < outputs.size(); ++k) {
-            if (g_stopRequested) {
-                return kExitStopped;
-            }
-            ConvertPlan plan;
-            if (Status planned = PlanConversion(request.record.files[i], outputs[k].config, plan,
-                                                outputs[k].picture, outputs.size() > 1);
-                !planned.ok()) {
+            const Status& planned = pinged.ok() ? fits[k] : pinged;
+            if (!planned.ok()) {
                 terminal.out << "failed " << Printable(request.shown[i]) << ": "
                              << Printable(planned.message()) << "\n";
                 ++failed;
                 break;
             }
+            ConvertPlan& plan = plans[k];
             plan.outputPath = names[k][i];
             std::string line;
             for (const auto& word : ConvertArguments(plan)) {

@@ -209,20 +209,50 @@ Status WritePlan(const InputFile& input, ImagePtr& decoded, bool lastUse, const 
 
 }  // namespace
 
-Status PlanConversion(const std::string& inputPath, const ProjectConfig& config, ConvertPlan& plan,
-                      const ConvertOptions& options, bool readServesOthers) {
+Status PlanOutputs(const std::string& inputPath, const std::vector<OutputPlan>& outputs,
+                   std::vector<ConvertPlan>& plans, std::vector<Status>& fits) {
     const InputFile input(inputPath);
     Status why;
     ImagePtr pinged = PingInput(input, &why);
     if (!pinged) {
         return why;
     }
-    Status targets;
-    PlanFromPing(pinged.get(), input.path(), MakeOutputPath(input.path(), config), config, options,
-                 plan, &targets);
-    const PixelRoad road = ChooseRoad(pinged.get(), plan.steps, readServesOthers);
-    plan.roadWords = RoadWords(road, pinged.get(), plan.steps, PathExtension(plan.outputPath));
-    return targets;
+    plans.assign(outputs.size(), ConvertPlan());
+    fits.assign(outputs.size(), Status::Ok());
+    std::vector<const ConvertPlan*> all;
+    for (size_t k = 0; k < outputs.size(); ++k) {
+        PlanFromPing(pinged.get(), input.path(), MakeOutputPath(input.path(), outputs[k].config),
+                     outputs[k].config, outputs[k].picture, plans[k], &fits[k]);
+        all.push_back(&plans[k]);
+    }
+    // As ReadForPlans reads: the largest output's own road, the others from its picture.
+    const ConvertPlan* largest = outputs.size() > 1 ? LargestPlan(all) : &plans.front();
+    for (size_t k = 0; k < plans.size(); ++k) {
+        ConvertPlan& plan = plans[k];
+        const std::string extension = PathExtension(plan.outputPath);
+        if (largest == nullptr || largest == &plan) {
+            const PixelRoad road = ChooseRoad(pinged.get(), plan.steps, largest == nullptr);
+            plan.roadWords = RoadWords(road, pinged.get(), plan.steps, extension);
+            continue;
+        }
+        const size_t from = static_cast<size_t>(largest - plans.data());
+        const PixelRoad road = ChooseRoad(pinged.get(), plan.steps, true);
+        plan.roadWords = RoadWords(road, pinged.get(), plan.steps, extension,
+                                   SharedReadWords(from + 1, largest->target.size));
+    }
+    return Status::Ok();
+}
+
+Status PlanConversion(const std::string& inputPath, const ProjectConfig& config, ConvertPlan& plan,
+                      const ConvertOptions& options) {
+    std::vector<ConvertPlan> plans;
+    std::vector<Status> fits;
+    Status pinged = PlanOutputs(inputPath, {OutputPlan{config, options}}, plans, fits);
+    if (!pinged.ok()) {
+        return pinged;
+    }
+    plan = std::move(plans.front());
+    return fits.front();
 }
 
 std::string ExistingOutput(const std::string& outputPath) {

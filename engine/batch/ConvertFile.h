@@ -11,6 +11,7 @@
 #include "engine/record/ConvertOptions.h"
 #include "engine/record/ExistsRule.h"
 #include "engine/record/Geometry.h"
+#include "engine/record/OutputPlan.h"
 #include "engine/record/ProjectConfig.h"
 #include "platform/Status.h"
 
@@ -65,10 +66,16 @@ std::vector<std::string> ConvertArguments(const std::string& input, const Target
 std::vector<std::string> ConvertArguments(const ConvertPlan& plan);
 // Pings the input and decides the output size and steps; an error saying why when it is no
 // picture.
-// `readServesOthers`: the same read makes further outputs of the file.
 Status PlanConversion(const std::string& inputPath, const ProjectConfig& config, ConvertPlan& plan,
-                      const ConvertOptions& options = ConvertOptions(),
-                      bool readServesOthers = false);
+                      const ConvertOptions& options = ConvertOptions());
+
+// Every output of one input planned from one ping, as ConvertFile makes them: the largest
+// output (at least as large as every other on both sides) takes its own road and the others
+// are made from its picture, and each plan's road words say so. One plan per output, in order,
+// and whether its sizes may be made in `fits`; an error saying why when the input is no
+// picture.
+Status PlanOutputs(const std::string& inputPath, const std::vector<OutputPlan>& outputs,
+                   std::vector<ConvertPlan>& plans, std::vector<Status>& fits);
 
 // The existing file that an overwrite question about `outputPath` names: the output itself
 // or else its first frame file "base-0.ext"; empty when neither exists.

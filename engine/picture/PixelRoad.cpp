@@ -196,11 +196,12 @@ PixelRoad ChooseRoad(const Image* pinged, const PictureSteps& steps, bool readSe
 }
 
 std::string RoadWords(PixelRoad road, const Image* pinged, const PictureSteps& steps,
-                      const std::string& outputExtension) {
+                      const std::string& outputExtension, const std::string& decoded) {
     if (road == PixelRoad::Magick) {
         return {};
     }
-    std::string words = "# the program's own road: " + DecodeWords(road, pinged, steps) +
+    std::string words = "# the program's own road: " +
+                        (decoded.empty() ? DecodeWords(road, pinged, steps) : decoded) +
                         "; the engine's Lanczos3 resizes to " +
                         SizeWords(StoredTarget(steps.frames.front()));
     const std::string after = AfterWords(steps);
@@ -208,6 +209,10 @@ std::string RoadWords(PixelRoad road, const Image* pinged, const PictureSteps& s
         words += "; then ImageMagick: " + after;
     }
     return words + "; " + EncoderWords(steps, outputExtension);
+}
+
+std::string SharedReadWords(size_t output, Size size) {
+    return "made from output " + std::to_string(output) + "'s picture (" + SizeWords(size) + ")";
 }
 
 }  // namespace scalindo

@@ -36,7 +36,13 @@ PixelRoad ChooseRoad(const Image* pinged, const PictureSteps& steps, bool readSe
 
 // A road other than ImageMagick's in words, as one line: decoder and scale, resampler, the
 // steps after it and the encoder's settings for `outputExtension`; empty for PixelRoad::Magick.
+// `decoded`, when given, says where the pixels come from instead of the road's decoder (see
+// SharedReadWords).
 std::string RoadWords(PixelRoad road, const Image* pinged, const PictureSteps& steps,
-                      const std::string& outputExtension);
+                      const std::string& outputExtension, const std::string& decoded = {});
+
+// Where an output made from another output's picture gets its pixels: "made from output 1's
+// picture (1440x1080)".
+std::string SharedReadWords(size_t output, Size size);
 
 }  // namespace scalindo

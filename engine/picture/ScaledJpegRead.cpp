@@ -66,9 +66,9 @@ ImagePtr ReadScaledJpeg(const InputFile& input, const PictureSteps& steps) {
     }
     // A side that does not divide by 8 ends in a part of a block: its last decoded pixel
     // stands for less than a whole one, and the resize must know how much.
-    Pixels8 small = ResampleLanczos3(*decoded, start->target.cx, start->target.cy,
-                                     start->stored.cx * eighths / 8.0,
-                                     start->stored.cy * eighths / 8.0);
+    Pixels8 small =
+        ResampleLanczos3(*decoded, start->target.cx, start->target.cy,
+                         start->stored.cx * eighths / 8.0, start->stored.cy * eighths / 8.0);
     decoded.reset();
     return IntoPinged(start->pinged.get(), small);
 }

@@ -231,5 +231,55 @@ TEST(DryRunParity, TheProgramsOwnRoadIsToldAndMatchesThePrintedCommand) {
     }
 }
 
+// Several outputs of one file share one read: the largest output's road, the others made from
+// its picture. The dry run says so for each, and each printed command makes its file within
+// 40 dB of the real run's.
+TEST(DryRunParity, SeveralOutputsSayWhereEachGetsItsPixels) {
+    TempFolder dir;
+    RunMagick({"convert", "-size", "800x600", "plasma:", "-seed", "4", "-blur", "0x1", "-quality",
+               "95", dir / "photo.jpg"});
+    RunMagick({"convert", dir / "photo.jpg", "-quality", "90", dir / "photo.heic"});
+    const struct {
+        std::string input;
+        std::string road;  // the first output's words
+    } cases[] = {
+        {"photo.jpg", "TurboJPEG decodes 800x600 at 3/8 (300x225) to 8-bit RGB"},
+        {"photo.heic",
+         "libheif decodes 800x600 to 8-bit RGB, each row shrunk by 2x2 boxes (400x300)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        TempFolder out;
+        TempFolder reference;
+        std::vector<std::string> arguments = {"-n", "-o",      out.path(), "-f",           "png",
+                                              "-r", "200x200", "--name",   "{name}-big",   "--and",
+                                              "-r", "100x100", "--name",   "{name}-small", c.input};
+        std::string printed;
+        ASSERT_EQ(RunShell(dir.path(), Tool(arguments), &printed), 0) << printed;
+        const std::string base = c.input.substr(0, c.input.find('.'));
+        std::vector<std::string> lines;
+        for (size_t at = 0, end; (end = printed.find('\n', at)) != std::string::npos;
+             at = end + 1) {
+            lines.push_back(printed.substr(at, end - at));
+        }
+        ASSERT_EQ(lines.size(), 4u) << printed;
+        EXPECT_EQ(lines[1], "# the program's own road: " + c.road +
+                                "; the engine's Lanczos3 resizes to 200x150; written as PNG");
+        EXPECT_EQ(lines[3],
+                  "# the program's own road: made from output 1's picture (200x150); the "
+                  "engine's Lanczos3 resizes to 100x75; written as PNG");
+        ASSERT_EQ(RunShell(dir.path(), printed, nullptr), 0) << printed;
+        for (const std::string name : {base + "-big.png", base + "-small.png"}) {
+            ASSERT_EQ(std::rename((out / name).c_str(), (reference / name).c_str()), 0) << name;
+        }
+        arguments[0] = "--overwrite=yes";
+        std::string report;
+        ASSERT_EQ(RunShell(dir.path(), Tool(arguments), &report), 0) << report;
+        for (const std::string name : {base + "-big.png", base + "-small.png"}) {
+            EXPECT_GE(Psnr(out / name, reference / name), 40.0) << name;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace scalindo
