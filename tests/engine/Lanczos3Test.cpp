@@ -111,33 +111,33 @@ const ResampleCase kCases[] = {
     {"RGB, one pixel across", 40, 30, 3, 1, 12, 0, 0},
 };
 
-// Two passes in fixed point round twice and weigh with 14 bits: one step of an 8-bit sample
-// at most; for 16-bit samples the weights' rounding shows, a few steps in 65,535.
-TEST(Lanczos3Test, EightBitSamplesMatchAPlainLanczos3) {
+// Every case of kCases resized from noise of `Sample`s, within `steps` of the plain Lanczos3.
+template <typename Sample>
+void ExpectEveryCaseWithin(int steps, unsigned seed) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
-        const Pixels8 source = Noise<uint8_t>(c.width, c.height, c.channels, 3);
+        const PixelsOf<Sample> source = Noise<Sample>(c.width, c.height, c.channels, seed);
         const double x = c.extentX > 0 ? c.extentX : c.width;
         const double y = c.extentY > 0 ? c.extentY : c.height;
-        const Pixels8 resized = ResampleLanczos3(source, c.targetWidth, c.targetHeight, x, y);
+        const PixelsOf<Sample> resized =
+            ResampleLanczos3(source, c.targetWidth, c.targetHeight, x, y);
         ASSERT_EQ(resized.width, c.targetWidth);
         ASSERT_EQ(resized.height, c.targetHeight);
         ASSERT_EQ(resized.channels, c.channels);
         EXPECT_LE(
-            LargestDifference(resized, Reference(source, c.targetWidth, c.targetHeight, x, y)), 1);
+            LargestDifference(resized, Reference(source, c.targetWidth, c.targetHeight, x, y)),
+            steps);
     }
 }
 
+// Two passes in fixed point round twice and weigh with 14 bits: one step of an 8-bit sample
+// at most; for 16-bit samples the weights' rounding shows, a few steps in 65,535.
+TEST(Lanczos3Test, EightBitSamplesMatchAPlainLanczos3) {
+    ExpectEveryCaseWithin<uint8_t>(1, 3);
+}
+
 TEST(Lanczos3Test, SixteenBitSamplesMatchAPlainLanczos3) {
-    for (const auto& c : kCases) {
-        SCOPED_TRACE(c.name);
-        const Pixels16 source = Noise<uint16_t>(c.width, c.height, c.channels, 5);
-        const double x = c.extentX > 0 ? c.extentX : c.width;
-        const double y = c.extentY > 0 ? c.extentY : c.height;
-        const Pixels16 resized = ResampleLanczos3(source, c.targetWidth, c.targetHeight, x, y);
-        EXPECT_LE(
-            LargestDifference(resized, Reference(source, c.targetWidth, c.targetHeight, x, y)), 16);
-    }
+    ExpectEveryCaseWithin<uint16_t>(16, 5);
 }
 
 }  // namespace
