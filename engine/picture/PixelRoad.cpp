@@ -46,15 +46,22 @@ bool TakesStreamedRead(const Image* pinged, const PictureSteps& steps) {
            FastShrinkApplies(pinged, StoredTarget(steps.frames.front()), 16);
 }
 
-std::string StreamedWords(const char* decoder, const Image* pinged, Size stored, Size target) {
+// The row reads' box shrink: `rows` ("each", "each row"), the boxes, `when` it happens and the
+// shrunk size; empty when the rows are kept whole.
+std::string BoxWords(const char* rows, Size stored, Size target, const char* when) {
     const int factor = BoxShrinkFactor(stored, target, kStreamedShrinkMargin);
-    std::string words = std::string(decoder) + " decodes " + SizeWords(stored) + " row by row";
-    if (factor > 1) {
-        const Size shrunk{(stored.cx + factor - 1) / factor, (stored.cy + factor - 1) / factor};
-        words += ", each shrunk by " + std::to_string(factor) + "x" + std::to_string(factor) +
-                 " boxes as it arrives (" + SizeWords(shrunk) + ")";
+    if (factor <= 1) {
+        return {};
     }
-    return words + ", " + std::to_string(pinged->depth <= 8 ? 8 : 16) + "-bit";
+    const Size shrunk{(stored.cx + factor - 1) / factor, (stored.cy + factor - 1) / factor};
+    return std::string(", ") + rows + " shrunk by " + std::to_string(factor) + "x" +
+           std::to_string(factor) + " boxes" + when + " (" + SizeWords(shrunk) + ")";
+}
+
+std::string StreamedWords(const char* decoder, const Image* pinged, Size stored, Size target) {
+    return std::string(decoder) + " decodes " + SizeWords(stored) + " row by row" +
+           BoxWords("each", stored, target, " as it arrives") + ", " +
+           std::to_string(pinged->depth <= 8 ? 8 : 16) + "-bit";
 }
 
 std::string DecodeWords(PixelRoad road, const Image* pinged, const PictureSteps& steps) {
@@ -75,16 +82,8 @@ std::string DecodeWords(PixelRoad road, const Image* pinged, const PictureSteps&
         return StreamedWords("libtiff", pinged, stored, target);
     }
     if (road == PixelRoad::ScaledHeif) {
-        const int factor = BoxShrinkFactor(stored, target, kStreamedShrinkMargin);
-        std::string words = "libheif decodes " + SizeWords(stored) + " to 8-bit RGB";
-        if (factor > 1) {
-            words +=
-                ", each row shrunk by " + std::to_string(factor) + "x" + std::to_string(factor) +
-                " boxes (" +
-                SizeWords({(stored.cx + factor - 1) / factor, (stored.cy + factor - 1) / factor}) +
-                ")";
-        }
-        return words;
+        return "libheif decodes " + SizeWords(stored) + " to 8-bit RGB" +
+               BoxWords("each row", stored, target, "");
     }
     if (road == PixelRoad::ScaledJpeg) {
         const int eighths = JpegDecodeEighths(stored, target);
