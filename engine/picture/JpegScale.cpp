@@ -4,11 +4,15 @@ namespace scalindo {
 
 namespace {
 
-// 1.3 as a fraction, so the rule holds in integers: side / N >= 1.3 * target.
+// 1.3 as a fraction, so the rule holds in integers: side * M / 8 >= 1.3 * target.
 constexpr int64_t kKeepTenths = 13;
 
-bool Keeps(int32_t side, int factor, int32_t target) {
-    return int64_t{side / factor} * 10 >= int64_t{target} * kKeepTenths;
+// Whether a decode at `eighths`/8 keeps 1.3 times `target` on both sides of `stored`.
+bool KeepsAt(Size stored, Size target, int eighths) {
+    auto keeps = [eighths](int32_t side, int32_t wanted) {
+        return int64_t{side} * eighths / 8 * 10 >= int64_t{wanted} * kKeepTenths;
+    };
+    return keeps(stored.cx, target.cx) && keeps(stored.cy, target.cy);
 }
 
 }  // namespace
@@ -18,7 +22,7 @@ int JpegShrinkFactor(Size stored, Size target) {
         return 1;
     }
     for (int factor : {8, 4, 2}) {
-        if (Keeps(stored.cx, factor, target.cx) && Keeps(stored.cy, factor, target.cy)) {
+        if (KeepsAt(stored, target, 8 / factor)) {
             return factor;
         }
     }
@@ -29,11 +33,8 @@ int JpegDecodeEighths(Size stored, Size target) {
     if (target.cx <= 0 || target.cy <= 0) {
         return 8;
     }
-    auto keeps = [](int32_t side, int eighths, int32_t wanted) {
-        return int64_t{side} * eighths / 8 * 10 >= int64_t{wanted} * kKeepTenths;
-    };
     for (int eighths = 1; eighths < 8; ++eighths) {
-        if (keeps(stored.cx, eighths, target.cx) && keeps(stored.cy, eighths, target.cy)) {
+        if (KeepsAt(stored, target, eighths)) {
             return eighths;
         }
     }
